@@ -1,0 +1,23 @@
+#pragma once
+// The text forms of an ionic charge: the display form ("", "+", "-", "2+", "3-") that the student
+// sees and enters, and the signed form ("0", "1", "-1", "2", "-3"), the decimal of the charge.
+// Every function works on a NUL-terminated text held in a field of `size` bytes and never writes
+// past it.
+
+#include <cstddef>
+#include <string>
+
+inline constexpr std::size_t ChargeFieldSize = 10;
+
+// Rewrites a charge text in place into the display form.
+void ChargeToDisplay(char* s, std::size_t size = ChargeFieldSize);
+// The signed integer charge of a charge text ("2+" gives 2, "-" gives -1, "" gives 0).
+int ChargeFromText(const char* s);
+// Rewrites a negative charge text in place into the signed form ("2-" gives "-2"); other texts stay.
+void ChargeToSigned(char* s, std::size_t size = ChargeFieldSize);
+// Removes in place every character that is not a digit from 1 to 9.
+void DigitsOnly(char* s);
+// Writes the decimal of a charge into a field, held to what the field can show.
+void WriteChargeDecimal(char* field, long long charge, std::size_t size = ChargeFieldSize);
+// The display form of an integer charge.
+std::string ChargeDisplay(long long charge);

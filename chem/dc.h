@@ -1,0 +1,21 @@
+#pragma once
+// The drawing surface the core lays text out on. The program implements it over QPainter; tests
+// use a fake with fixed metrics that records what is drawn.
+
+#include <string_view>
+
+struct TSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+class TDC {
+public:
+    virtual ~TDC() = default;
+    // Draws text with its top-left corner at (x, y) in the current font.
+    virtual void TextOut(int x, int y, std::string_view text) = 0;
+    // The width and height of text in the current font.
+    virtual TSize GetTextExtent(std::string_view text) = 0;
+    // A straight line in the current pen, from (x1, y1) to (x2, y2).
+    virtual void Line(int x1, int y1, int x2, int y2) = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The layout of an equation held as texts on one line: count digits lowered by d, charges raised
+// by d, " + " between substances and " -> " after the last reactant.
+
+#include "chem/equation_text.h"
+
+class TDC;
+
+enum class TSeparators {
+    // " + " only after a slot whose formula text is not empty (the result dialog).
+    AfterUsedSlots,
+    // " + " after every slot that is not the last of its side (the reaction list).
+    AfterEverySlot,
+};
+
+// Lays out text from the pen (x, y), drawing each item on dc and advancing x by its measured
+// width. The charge texts must already be in the display form.
+void DrawEquationLine(TDC& dc, const TEquationText& text, int& x, int y, int d,
+                      TSeparators separators = TSeparators::AfterUsedSlots);
+
+// The line height of the text layouts: the height of "X".
+int LineHeight(TDC& dc);

@@ -1,0 +1,32 @@
+#pragma once
+// The 200-byte equation text: an equation held as texts, five 10-byte NUL-terminated fields in
+// each of four groups (reactant formulas, reactant charges, product formulas, product charges).
+
+#include <array>
+#include <cstddef>
+
+inline constexpr int SlotsPerSide = 5;
+inline constexpr int FieldSize = 10;
+inline constexpr int EquationTextSize = 200;
+
+enum class TSide { Reactants, Products };
+
+struct TEquationText {
+    std::array<char, EquationTextSize> Bytes{};
+
+    char* Formula(TSide side, int i) { return &Bytes[Offset(side, i)]; }
+    char* Charge(TSide side, int i) { return &Bytes[Offset(side, i) + 50]; }
+    const char* Formula(TSide side, int i) const { return &Bytes[Offset(side, i)]; }
+    const char* Charge(TSide side, int i) const { return &Bytes[Offset(side, i) + 50]; }
+    void Clear() { Bytes.fill(0); }
+
+    bool operator==(const TEquationText&) const = default;
+
+private:
+    static std::size_t Offset(TSide side, int i) { return (side == TSide::Reactants ? 0 : 100) + FieldSize * i; }
+};
+
+// True when slot i is 4 or every formula text of that side after slot i is empty.
+bool IsLastReactant(const TEquationText& text, int i);
+bool IsLastProduct(const TEquationText& text, int i);
+bool IsLastOfSide(const TEquationText& text, TSide side, int i);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "chem/symbol.h"
+
+#include <string>
+#include <vector>
+
+class TDC;
+
+// One substance of an equation being built: its characters in writing order, the formula text
+// first and the charge characters last. The five flags are the input state of the keyboards
+// that edit one formula at a time; they travel with the formula so that Undo restores them.
+struct TFormula {
+    std::vector<TSymbol> Symbols;
+    bool DigitsEnabled = false;
+    bool ElementsEnabled = false;
+    bool OpenParenEnabled = false;
+    bool CloseParenEnabled = false;
+    bool ChargesEnabled = false;
+
+    // Replaces dest's symbols with copies of these and copies the five flags.
+    void CopyTo(TFormula& dest) const;
+    // Writes the formula text and the trailing run of superscript symbols (the charge) into two
+    // zeroed 10-byte fields; symbol 0 always stays in the formula text.
+    void SplitText(char* formulaField, char* chargeField) const;
+    // All symbols that are not superscript, as one NUL-terminated text in a 10-byte destination.
+    void FormulaText(char* dest) const;
+    // All superscript symbols, likewise.
+    void ChargeText(char* dest) const;
+    // Draws the symbols in order with the same pen.
+    void Draw(TDC& dc, int& x, int& y) const;
+
+    int Length() const { return static_cast<int>(Symbols.size()); }
+    // The characters of all symbols, in order.
+    std::string Text() const;
+};

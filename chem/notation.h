@@ -1,0 +1,17 @@
+#pragma once
+// The plain text notation of equations used for accessible texts and the library text format:
+// species joined by " + ", sides by " -> ", a charge of +-1 written "+" or "-" and any other as
+// "^" with its display form ("Ag+ + Cl- -> AgCl", "Fe^3+", "SO4^2-").
+
+#include "chem/equation.h"
+#include "chem/equation_text.h"
+
+#include <string>
+#include <string_view>
+
+// One species: its formula text followed by its charge, given as any charge text.
+std::string SpeciesNotation(std::string_view formula, const char* chargeText);
+// The used slots of an equation text (charges in any text form).
+std::string EquationNotation(const TEquationText& text);
+// An equation being built, as far as it goes ("Ag+ + Cl- ->").
+std::string EquationNotation(const TEquation& equation);

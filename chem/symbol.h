@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+class TDC;
+
+// How a symbol sits on the line.
+enum TSymbolKind : std::int32_t {
+    skSuperscript = 0, // a character of a charge, raised
+    skSubscript = 1,   // a count digit, lowered
+    skNormal = 2,      // an element letter or a parenthesis
+};
+
+// One character of an equation being built.
+struct TSymbol {
+    char Char;
+    std::int32_t Kind;
+
+    TSymbol(char c, std::int32_t kind) : Char(c), Kind(kind) {}
+    bool operator==(const TSymbol&) const = default;
+
+    // Draws the character at the pen, 3 pixels lower or higher by kind, and advances x by its width.
+    void Draw(TDC& dc, int& x, int& y) const;
+};

@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs what is missing, builds Kem Tutor and runs every test.
+#   scripts/test.sh              the normal build, in build/
+#   scripts/test.sh --sanitize   the same tests with AddressSanitizer and UBSan, in build-sanitize/
+set -eu
+cd "$(dirname "$0")/.."
+sh scripts/deps.sh
+dir=build
+flags=""
+if [ "${1:-}" = "--sanitize" ]; then
+    dir=build-sanitize
+    flags="-DKEM_SANITIZE=ON -DKEM_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+fi
+cmake -S . -B "$dir" $flags >/dev/null
+cmake --build "$dir" -j "$(nproc)"
+cd "$dir"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --output-on-failure -j "$(nproc)"
