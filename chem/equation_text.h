@@ -23,7 +23,9 @@ struct TEquationText {
     bool operator==(const TEquationText&) const = default;
 
 private:
-    static std::size_t Offset(TSide side, int i) { return (side == TSide::Reactants ? 0 : 100) + FieldSize * i; }
+    static std::size_t Offset(TSide side, int i) {
+        return (side == TSide::Reactants ? 0 : 100) + FieldSize * i;
+    }
 };
 
 // True when slot i is 4 or every formula text of that side after slot i is empty.

@@ -1,0 +1,62 @@
+#include "chem/equation.h"
+
+#include "chem/dc.h"
+
+#include <algorithm>
+
+namespace {
+
+void CopySide(const std::vector<TFormula>& from, std::vector<TFormula>& to) {
+    to.clear();
+    to.reserve(from.size());
+    for (const TFormula& formula : from)
+        to.push_back(TFormula{formula.Symbols});
+}
+
+void SplitSide(const std::vector<TFormula>& side, TEquationText& text, TSide which) {
+    const int n = std::min<int>(static_cast<int>(side.size()), SlotsPerSide);
+    for (int i = 0; i < n; ++i)
+        side[i].SplitText(text.Formula(which, i), text.Charge(which, i));
+}
+
+void DrawSeparator(TDC& dc, int& x, int y, std::string_view separator) {
+    dc.TextOut(x, y, separator);
+    x += dc.GetTextExtent(separator).Width;
+}
+
+} // namespace
+
+void TEquation::CopyTo(TEquation& dest) const {
+    CopySide(Reactants, dest.Reactants);
+    CopySide(Products, dest.Products);
+    dest.ArrowEntered = ArrowEntered;
+    dest.DigitsEnabled = DigitsEnabled;
+    dest.ElementsEnabled = ElementsEnabled;
+    dest.OpenParenEnabled = OpenParenEnabled;
+    dest.CloseParenEnabled = CloseParenEnabled;
+    dest.PlusEnabled = PlusEnabled;
+    dest.ChargesEnabled = ChargesEnabled;
+    dest.ArrowEnabled = ArrowEnabled;
+}
+
+TEquationText TEquation::ToText() const {
+    TEquationText text;
+    SplitSide(Reactants, text, TSide::Reactants);
+    SplitSide(Products, text, TSide::Products);
+    return text;
+}
+
+void TEquation::Draw(TDC& dc, int& x, int& y) const {
+    for (std::size_t i = 0; i < Reactants.size(); ++i) {
+        Reactants[i].Draw(dc, x, y);
+        if (i + 1 < Reactants.size())
+            DrawSeparator(dc, x, y, " + ");
+        else if (ArrowEntered)
+            DrawSeparator(dc, x, y, " -> ");
+    }
+    for (std::size_t j = 0; j < Products.size(); ++j) {
+        Products[j].Draw(dc, x, y);
+        if (j + 1 < Products.size())
+            DrawSeparator(dc, x, y, " + ");
+    }
+}

@@ -1,0 +1,45 @@
+#include "chem/equation_line.h"
+
+#include "chem/dc.h"
+
+#include <cstring>
+
+namespace {
+
+void Put(TDC& dc, int& x, int y, std::string_view text) {
+    dc.TextOut(x, y, text);
+    x += dc.GetTextExtent(text).Width;
+}
+
+// The formula characters with count digits lowered, then the charge raised when there is one.
+void PutSubstance(TDC& dc, const TEquationText& text, TSide side, int i, int& x, int y, int d) {
+    for (const char* c = text.Formula(side, i); *c; ++c)
+        Put(dc, x, y + (*c >= '1' && *c <= '9' ? d : 0), std::string_view(c, 1));
+    const char* charge = text.Charge(side, i);
+    if (*charge)
+        Put(dc, x, y - d, std::string_view(charge, strnlen(charge, FieldSize)));
+}
+
+} // namespace
+
+void DrawEquationLine(TDC& dc, const TEquationText& text, int& x, int y, int d, TSeparators separators) {
+    const bool everySlot = separators == TSeparators::AfterEverySlot;
+    for (int i = 0; i < SlotsPerSide; ++i) {
+        PutSubstance(dc, text, TSide::Reactants, i, x, y, d);
+        if (IsLastReactant(text, i)) {
+            Put(dc, x, y, " -> ");
+            break;
+        }
+        if (everySlot || text.Formula(TSide::Reactants, i)[0] != '\0')
+            Put(dc, x, y, " + ");
+    }
+    for (int j = 0; j < SlotsPerSide; ++j) {
+        PutSubstance(dc, text, TSide::Products, j, x, y, d);
+        if (IsLastProduct(text, j))
+            break;
+        if (everySlot || text.Formula(TSide::Products, j)[0] != '\0')
+            Put(dc, x, y, " + ");
+    }
+}
+
+int LineHeight(TDC& dc) { return dc.GetTextExtent("X").Height; }

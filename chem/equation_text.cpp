@@ -1,0 +1,12 @@
+#include "chem/equation_text.h"
+
+bool IsLastOfSide(const TEquationText& text, TSide side, int i) {
+    for (int k = i + 1; k < SlotsPerSide; ++k)
+        if (text.Formula(side, k)[0] != '\0')
+            return false;
+    return true;
+}
+
+bool IsLastReactant(const TEquationText& text, int i) { return IsLastOfSide(text, TSide::Reactants, i); }
+
+bool IsLastProduct(const TEquationText& text, int i) { return IsLastOfSide(text, TSide::Products, i); }

@@ -1,0 +1,64 @@
+#include "chem/formula.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MaxFieldText = 9;
+
+// Writes the characters of symbols [first, last) into a 10-byte field, never past its ninth byte.
+void WriteRun(const std::vector<TSymbol>& symbols, int first, int last, char* field) {
+    int n = 0;
+    for (int k = first; k < last && n < MaxFieldText; ++k)
+        field[n++] = symbols[k].Char;
+}
+
+template <typename Keep> void WriteSelected(const std::vector<TSymbol>& symbols, char* dest, Keep keep) {
+    int n = 0;
+    for (const TSymbol& symbol : symbols)
+        if (keep(symbol) && n < MaxFieldText)
+            dest[n++] = symbol.Char;
+    dest[n] = '\0';
+}
+
+} // namespace
+
+void TFormula::CopyTo(TFormula& dest) const {
+    dest.Symbols = Symbols;
+    dest.DigitsEnabled = DigitsEnabled;
+    dest.ElementsEnabled = ElementsEnabled;
+    dest.OpenParenEnabled = OpenParenEnabled;
+    dest.CloseParenEnabled = CloseParenEnabled;
+    dest.ChargesEnabled = ChargesEnabled;
+}
+
+void TFormula::SplitText(char* formulaField, char* chargeField) const {
+    const int n = Length();
+    if (n == 0)
+        return;
+    int k = n - 1;
+    while (k > 0 && Symbols[k].Kind == skSuperscript)
+        --k;
+    WriteRun(Symbols, 0, k + 1, formulaField);
+    WriteRun(Symbols, k + 1, n, chargeField);
+}
+
+void TFormula::FormulaText(char* dest) const {
+    WriteSelected(Symbols, dest, [](const TSymbol& s) { return s.Kind != skSuperscript; });
+}
+
+void TFormula::ChargeText(char* dest) const {
+    WriteSelected(Symbols, dest, [](const TSymbol& s) { return s.Kind == skSuperscript; });
+}
+
+void TFormula::Draw(TDC& dc, int& x, int& y) const {
+    for (const TSymbol& symbol : Symbols)
+        symbol.Draw(dc, x, y);
+}
+
+std::string TFormula::Text() const {
+    std::string text;
+    std::transform(Symbols.begin(), Symbols.end(), std::back_inserter(text),
+                   [](const TSymbol& s) { return s.Char; });
+    return text;
+}

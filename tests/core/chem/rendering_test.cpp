@@ -1,0 +1,165 @@
+#include "chem/equation.h"
+#include "chem/equation_line.h"
+#include "chem/notation.h"
+#include "fake_dc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr int W = TFakeDC::CharWidth;
+
+TFormula Normal(std::string_view letters) {
+    TFormula formula;
+    for (char c : letters)
+        formula.Symbols.emplace_back(c, skNormal);
+    return formula;
+}
+
+TFormula WithCharge(TFormula formula, std::string_view charge) {
+    for (char c : charge)
+        formula.Symbols.emplace_back(c, skSuperscript);
+    return formula;
+}
+
+TEquationText Text(std::initializer_list<std::pair<const char*, const char*>> reactants,
+                   std::initializer_list<std::pair<const char*, const char*>> products) {
+    TEquationText text;
+    int i = 0;
+    for (auto [formula, charge] : reactants) {
+        std::strcpy(text.Formula(TSide::Reactants, i), formula);
+        std::strcpy(text.Charge(TSide::Reactants, i++), charge);
+    }
+    i = 0;
+    for (auto [formula, charge] : products) {
+        std::strcpy(text.Formula(TSide::Products, i), formula);
+        std::strcpy(text.Charge(TSide::Products, i++), charge);
+    }
+    return text;
+}
+
+TEST(EquationDrawing, AnEmptyReactantDrawsNothing) {
+    TEquation equation;
+    equation.Reactants.emplace_back();
+    TFakeDC dc;
+    int x = 5, y = 7;
+    equation.Draw(dc, x, y);
+    EXPECT_TRUE(dc.Items.empty());
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(y, 7);
+}
+
+TEST(EquationDrawing, RaisesChargesLowersDigitsAndSeparatesFormulas) {
+    TEquation equation;
+    equation.Reactants = {WithCharge(Normal("Ag"), "+"), WithCharge(Normal("Cl"), "-")};
+    equation.Products = {Normal("AgCl")};
+    equation.ArrowEntered = true;
+    TFakeDC dc;
+    int x = 0, y = 20;
+    equation.Draw(dc, x, y);
+    const std::vector<TDrawnItem> expected = {
+        {0, 20, "A"},      {W, 20, "g"},      {2 * W, 17, "+"},  {3 * W, 20, " + "},
+        {6 * W, 20, "C"},  {7 * W, 20, "l"},  {8 * W, 17, "-"},  {9 * W, 20, " -> "},
+        {13 * W, 20, "A"}, {14 * W, 20, "g"}, {15 * W, 20, "C"}, {16 * W, 20, "l"},
+    };
+    EXPECT_EQ(dc.Items, expected);
+    EXPECT_EQ(x, 17 * W);
+
+    TFormula hydroxide = Normal("Ca(OH)");
+    hydroxide.Symbols.emplace_back('2', skSubscript);
+    hydroxide.Symbols.emplace_back('?', 7); // an unknown kind is skipped but still advances
+    dc.Items.clear();
+    x = 0;
+    hydroxide.Draw(dc, x, y);
+    ASSERT_EQ(dc.Items.size(), 7u);
+    EXPECT_EQ(dc.Items[6], (TDrawnItem{6 * W, 23, "2"}));
+    EXPECT_EQ(x, 8 * W);
+}
+
+TEST(EquationDrawing, SeparatorsShowAtOnceForAFormulaJustStarted) {
+    TEquation equation;
+    equation.Reactants = {Normal("Na"), TFormula{}};
+    TFakeDC dc;
+    int x = 0, y = 0;
+    equation.Draw(dc, x, y);
+    EXPECT_EQ(dc.Items.back().Text, " + ");
+    equation.Reactants.pop_back();
+    equation.ArrowEntered = true;
+    equation.Products.emplace_back();
+    dc.Items.clear();
+    x = 0;
+    equation.Draw(dc, x, y);
+    EXPECT_EQ(dc.Items.back().Text, " -> ");
+    EXPECT_EQ(x, 6 * W);
+}
+
+TEST(EquationLine, ShiftsDigitsAndChargesByD) {
+    TFakeDC dc;
+    const int h = LineHeight(dc);
+    int x = 10;
+    DrawEquationLine(dc, Text({{"Ca(OH)2", ""}, {"H", "+"}}, {{"Ca", "2+"}, {"H2O", ""}}), x, 90, h / 3);
+    std::vector<std::string> texts;
+    for (const TDrawnItem& item : dc.Items)
+        texts.push_back(item.Text);
+    const std::vector<std::string> expected = {"C", "a",    "(", "O", "H",  ")",   "2", " + ", "H",
+                                               "+", " -> ", "C", "a", "2+", " + ", "H", "2",   "O"};
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(dc.Items[5].Y, 90);
+    EXPECT_EQ(dc.Items[6].Y, 95); // the count digit is lowered by h / 3
+    EXPECT_EQ(dc.Items[9].Y, 85); // the charge raised
+    EXPECT_EQ(dc.Items[13].Y, 85);
+    EXPECT_EQ(dc.Items[16].Y, 95);
+    EXPECT_EQ(x, 10 + 26 * W);
+}
+
+TEST(EquationLine, AlwaysEndsTheReactantsWithTheArrowAndNeverWithAPlus) {
+    struct Case {
+        TEquationText Text;
+        TSeparators Separators;
+        std::vector<std::string> Items;
+    };
+    const Case cases[] = {
+        {Text({}, {}), TSeparators::AfterUsedSlots, {" -> "}},
+        {Text({{"A", ""}, {"B", ""}, {"C", ""}, {"D", ""}, {"E", ""}}, {}),
+         TSeparators::AfterUsedSlots,
+         {"A", " + ", "B", " + ", "C", " + ", "D", " + ", "E", " -> "}},
+        // An empty slot between used ones: the result dialog skips its " + ", the list does not.
+        {Text({{"A", ""}, {"", ""}, {"B", ""}}, {{"C", ""}}),
+         TSeparators::AfterUsedSlots,
+         {"A", " + ", "B", " -> ", "C"}},
+        {Text({{"A", ""}, {"", ""}, {"B", ""}}, {{"C", ""}}),
+         TSeparators::AfterEverySlot,
+         {"A", " + ", " + ", "B", " -> ", "C"}},
+        {Text({{"O", "2-"}}, {}), TSeparators::AfterUsedSlots, {"O", "2-", " -> "}},
+    };
+    for (const Case& c : cases) {
+        TFakeDC dc;
+        int x = 0;
+        DrawEquationLine(dc, c.Text, x, 0, 4, c.Separators);
+        std::vector<std::string> texts;
+        for (const TDrawnItem& item : dc.Items)
+            texts.push_back(item.Text);
+        EXPECT_EQ(texts, c.Items);
+    }
+}
+
+TEST(Notation, WritesEquationsInLibraryTextForm) {
+    EXPECT_EQ(EquationNotation(Text({{"Ag", "1"}, {"Cl", "-1"}}, {{"AgCl", "0"}})), "Ag+ + Cl- -> AgCl");
+    EXPECT_EQ(EquationNotation(Text({{"SO4", "2-"}, {"Fe", "3"}}, {{"Cu(NH3)4", "2+"}})),
+              "SO4^2- + Fe^3+ -> Cu(NH3)4^2+");
+    EXPECT_EQ(EquationNotation(Text({{"Zn", "0"}}, {})), "Zn ->");
+
+    TEquation building;
+    building.Reactants = {WithCharge(Normal("Ag"), "1+"), WithCharge(Normal("Cl"), "1-")};
+    EXPECT_EQ(EquationNotation(building), "Ag+ + Cl-");
+    building.ArrowEntered = true;
+    building.Products.emplace_back();
+    EXPECT_EQ(EquationNotation(building), "Ag+ + Cl- ->");
+    building.Products.back() = WithCharge(Normal("Fe"), "3+");
+    building.Products.emplace_back();
+    EXPECT_EQ(EquationNotation(building), "Ag+ + Cl- -> Fe^3+ +");
+}
+
+} // namespace
