@@ -1,0 +1,64 @@
+#include "quiz/quiz.h"
+
+#include <algorithm>
+
+void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
+    if (!SelectTypes(dialogs))
+        return;
+    for (;;) {
+        if (AllTaken()) {
+            dialogs.ShowCompleted();
+            return;
+        }
+        const std::size_t index = Draw(random);
+        // Marked before the question is shown: a reaction is never asked twice in a quiz.
+        TakenList[index].Taken = true;
+        const TReaction& reaction = *ReactionList[index];
+        TEquationText answerText;
+        int points = 0;
+        const int result = dialogs.AskQuestion(reaction, answerText, points);
+        if (result == QuestionQuit) {
+            dialogs.Repaint();
+            return;
+        }
+        Score += points;
+        Total += 3;
+        if (result == QuestionBelowThree)
+            dialogs.ShowResult(EquationText(reaction), answerText, reaction.Question, points, Score, Total);
+        dialogs.Repaint();
+    }
+}
+
+std::string TQuiz::ScoreLine() const {
+    if (Total <= 0)
+        return {};
+    return "You have scored " + std::to_string(Score) + " out of " + std::to_string(Total) + " points.";
+}
+
+bool TQuiz::SelectTypes(TQuizDialogs& dialogs) {
+    std::array<int, 5> selection{};
+    if (!dialogs.SelectTypes(selection))
+        return false;
+    TakenList.clear();
+    TakenList.reserve(ReactionList.size());
+    for (const auto& reaction : ReactionList) {
+        const bool known = reaction->Type >= 0 && reaction->Type < 5;
+        TakenList.push_back(TTaken{!(known && selection[reaction->Type] == 1)});
+    }
+    Score = 0;
+    Total = 0;
+    return true;
+}
+
+bool TQuiz::AllTaken() const {
+    return std::all_of(TakenList.begin(), TakenList.end(), [](const TTaken& t) { return t.Taken; });
+}
+
+std::size_t TQuiz::Draw(const TRandom& random) const {
+    const std::size_t n = TakenList.size();
+    std::size_t index;
+    do
+        index = random() % n;
+    while (TakenList[index].Taken);
+    return index;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The quiz loop: the student picks reaction types, then answers the reactions of those types one
+// at a time, in random order and each at most once, until all are done or the student quits.
+
+#include "chem/equation_text.h"
+#include "library/reaction.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the quiz loop needs of the windows around it. Each call runs one modal dialog.
+class TQuizDialogs {
+public:
+    virtual ~TQuizDialogs() = default;
+    // The type dialog: one entry per type code, 1 for a chosen type. False when cancelled.
+    virtual bool SelectTypes(std::array<int, 5>& selection) = 0;
+    // The answer dialog for one reaction: returns 1 (3 points), 7 (checked, fewer than 3 points;
+    // answerText holds the final answer) or 2 (quit); points is set for 1 and 7.
+    virtual int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points) = 0;
+    // The result dialog after a question that earned fewer than 3 points.
+    virtual void ShowResult(const TEquationText& correctText, const TEquationText& answerText,
+                            const std::string& question, int points, int score, int total) = 0;
+    // "You have completed all of the reactions ..."
+    virtual void ShowCompleted() = 0;
+    // The score line has changed.
+    virtual void Repaint() = 0;
+};
+
+inline constexpr int QuestionRight = 1;
+inline constexpr int QuestionQuit = 2;
+inline constexpr int QuestionBelowThree = 7;
+
+class TQuiz {
+public:
+    // Gives a non-negative pseudo-random integer; the draw takes it modulo the list's size.
+    using TRandom = std::function<unsigned()>;
+
+    explicit TQuiz(TReactionList reactions) : ReactionList(std::move(reactions)) {}
+
+    int Score = 0;
+    int Total = 0;
+    const TReactionList ReactionList;
+    std::vector<TTaken> TakenList;
+
+    // Runs one whole quiz.
+    void CmStart(TQuizDialogs& dialogs, const TRandom& random);
+    // "You have scored 6 out of 12 points.", or empty while nothing has been answered.
+    std::string ScoreLine() const;
+
+private:
+    bool SelectTypes(TQuizDialogs& dialogs);
+    bool AllTaken() const;
+    std::size_t Draw(const TRandom& random) const;
+};
+
+// The completion message and the prompt of the quiz window.
+inline constexpr const char* QuizPrompt = "Select Start from the Kem Tutor Menu or Press F3";
+inline constexpr const char* QuizCompletedText =
+    "You have completed all of the reactions or there are no reactions in the chosen categories";

@@ -1,0 +1,65 @@
+#include "quiz/result_layout.h"
+
+#include "chem/charge.h"
+#include "chem/dc.h"
+#include "chem/equation_line.h"
+#include "chem/notation.h"
+
+namespace {
+
+void ChargesToDisplay(TEquationText& text) {
+    for (TSide side : {TSide::Reactants, TSide::Products})
+        for (int i = 0; i < SlotsPerSide; ++i)
+            ChargeToDisplay(text.Charge(side, i));
+}
+
+// Turns what an equation line draws into items of the layout, each as wide as it measures.
+class TItemRecorder : public TDC {
+public:
+    TItemRecorder(TDC& measure, int height, std::vector<TResultItem>& items)
+        : Measure(measure), Height(height), Items(items) {}
+
+    void TextOut(int x, int y, std::string_view text) override {
+        Items.push_back({x, y, Measure.GetTextExtent(text).Width, Height, std::string(text)});
+    }
+    TSize GetTextExtent(std::string_view text) override { return Measure.GetTextExtent(text); }
+    void Line(int, int, int, int) override {}
+
+private:
+    TDC& Measure;
+    int Height;
+    std::vector<TResultItem>& Items;
+};
+
+} // namespace
+
+TResultLayout LayoutResult(TDC& dc, TEquationText correctText, TEquationText answerText,
+                           std::string_view question, int points, int score, int total) {
+    const int h = LineHeight(dc);
+    ChargesToDisplay(correctText);
+    ChargesToDisplay(answerText);
+
+    TResultLayout layout;
+    layout.AnswerNotation = EquationNotation(answerText);
+    layout.CorrectNotation = EquationNotation(correctText);
+    layout.Question = {10, 10, 500, 3 * h, std::string(question)};
+    TItemRecorder recorder(dc, h, layout.Items);
+    int x = 10;
+    int y = 10 + 3 * h;
+    recorder.TextOut(x, y, "Your Answer :");
+    y += 2 * h;
+    DrawEquationLine(recorder, answerText, x, y, h / 3);
+    x = 10;
+    y += 2 * h;
+    recorder.TextOut(x, y, "Correct Answer :");
+    y += 2 * h;
+    DrawEquationLine(recorder, correctText, x, y, h / 3);
+    x = 10;
+    y += 2 * h;
+    recorder.TextOut(x, y, "You earn " + std::to_string(points) + " out of 3 on this question.");
+    y += h;
+    recorder.TextOut(x, y,
+                     "You now have " + std::to_string(score) + " total points out of " +
+                         std::to_string(total) + ".");
+    return layout;
+}

@@ -1,0 +1,171 @@
+#include "quiz/quiz.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <random>
+
+namespace {
+
+TReactionList Library(std::initializer_list<int> types) {
+    TReactionList list;
+    int n = 0;
+    for (int type : types) {
+        auto reaction = std::make_unique<TReaction>("Question " + std::to_string(n++), type);
+        std::strcpy(reaction->Reactants[0].Formula, "Ag");
+        reaction->Reactants[0].Charge = 1;
+        std::strcpy(reaction->Products[0].Formula, "AgCl");
+        list.push_back(std::move(reaction));
+    }
+    return list;
+}
+
+struct TAnswer {
+    int Result;
+    int Points;
+};
+
+// Scripted dialogs: the type selection to make and the answers to give, recording what was asked.
+class TFakeQuizDialogs : public TQuizDialogs {
+public:
+    bool Cancel = false;
+    std::array<int, 5> Choice{};
+    std::deque<TAnswer> Answers;
+
+    std::vector<std::string> Asked;
+    std::vector<std::string> Results;
+    int Completed = 0;
+    int Repaints = 0;
+
+    bool SelectTypes(std::array<int, 5>& selection) override {
+        EXPECT_EQ(selection, (std::array<int, 5>{})); // every Start begins with nothing chosen
+        if (Cancel)
+            return false;
+        selection = Choice;
+        return true;
+    }
+    int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points) override {
+        EXPECT_EQ(answerText, TEquationText{});
+        Asked.push_back(reaction.Question);
+        TAnswer answer = Answers.empty() ? TAnswer{QuestionRight, 3} : Answers.front();
+        if (!Answers.empty())
+            Answers.pop_front();
+        if (answer.Result != QuestionQuit)
+            points = answer.Points;
+        return answer.Result;
+    }
+    void ShowResult(const TEquationText& correctText, const TEquationText&, const std::string& question,
+                    int points, int score, int total) override {
+        EXPECT_STREQ(correctText.Formula(TSide::Reactants, 0), "Ag");
+        EXPECT_STREQ(correctText.Charge(TSide::Reactants, 0), "1");
+        Results.push_back(question + ": " + std::to_string(points) + " " + std::to_string(score) + "/" +
+                          std::to_string(total));
+    }
+    void ShowCompleted() override { ++Completed; }
+    void Repaint() override { ++Repaints; }
+};
+
+TQuiz::TRandom Seeded(unsigned seed) {
+    return [engine = std::make_shared<std::mt19937>(seed)] { return (*engine)(); };
+}
+
+TEST(Quiz, AsksEachReactionOfTheChosenTypesOnce) {
+    for (unsigned seed = 0; seed < 20; ++seed) {
+        TQuiz quiz(Library({0, 1, 4, 9, 0}));
+        TFakeQuizDialogs dialogs;
+        dialogs.Choice = {1, 0, 0, 0, 1};
+        quiz.CmStart(dialogs, Seeded(seed));
+        std::sort(dialogs.Asked.begin(), dialogs.Asked.end());
+        EXPECT_EQ(dialogs.Asked, (std::vector<std::string>{"Question 0", "Question 2", "Question 4"}));
+        EXPECT_EQ(dialogs.Completed, 1);
+        EXPECT_EQ(quiz.Score, 9);
+        EXPECT_EQ(quiz.ScoreLine(), "You have scored 9 out of 9 points.");
+    }
+}
+
+TEST(Quiz, TypeCodesOutsideTheFiveAreNeverAsked) {
+    TQuiz quiz(Library({9, -1, 5}));
+    TFakeQuizDialogs dialogs;
+    dialogs.Choice = {1, 1, 1, 1, 1};
+    quiz.CmStart(dialogs, Seeded(1));
+    EXPECT_TRUE(dialogs.Asked.empty());
+    EXPECT_EQ(dialogs.Completed, 1);
+}
+
+TEST(Quiz, DrawsByRejectionOverTheRandomNumberModuloTheListSize) {
+    TQuiz quiz(Library({0, 0, 0}));
+    TFakeQuizDialogs dialogs;
+    dialogs.Choice = {1, 0, 0, 0, 0};
+    // 7 % 3 = 1; then 4 and 10 hit the taken 1 again before 5 gives 2; 9 gives the last, 0.
+    std::deque<unsigned> numbers = {7, 4, 10, 5, 9};
+    quiz.CmStart(dialogs, [&] {
+        unsigned r = numbers.front();
+        numbers.pop_front();
+        return r;
+    });
+    EXPECT_EQ(dialogs.Asked, (std::vector<std::string>{"Question 1", "Question 2", "Question 0"}));
+    EXPECT_TRUE(numbers.empty());
+}
+
+TEST(Quiz, ScoresAnsweredQuestionsAndShowsTheResultBelowThree) {
+    TQuiz quiz(Library({0, 0, 0, 0}));
+    TFakeQuizDialogs dialogs;
+    dialogs.Choice = {1, 0, 0, 0, 0};
+    dialogs.Answers = {
+        {QuestionRight, 3}, {QuestionBelowThree, 1}, {QuestionBelowThree, 2}, {QuestionBelowThree, 0}};
+    quiz.CmStart(dialogs, Seeded(3));
+    EXPECT_EQ(quiz.ScoreLine(), "You have scored 6 out of 12 points.");
+    ASSERT_EQ(dialogs.Results.size(), 3u);
+    EXPECT_EQ(dialogs.Results[0].substr(dialogs.Results[0].find(':')), ": 1 4/6");
+    EXPECT_EQ(dialogs.Results[1].substr(dialogs.Results[1].find(':')), ": 2 6/9");
+    EXPECT_EQ(dialogs.Results[2].substr(dialogs.Results[2].find(':')), ": 0 6/12");
+    EXPECT_EQ(dialogs.Repaints, 4);
+}
+
+TEST(Quiz, QuitEndsAtOnceAndAddsNothing) {
+    TQuiz quiz(Library({0, 0}));
+    TFakeQuizDialogs dialogs;
+    dialogs.Choice = {1, 0, 0, 0, 0};
+    dialogs.Answers = {{QuestionQuit, 0}};
+    quiz.CmStart(dialogs, Seeded(5));
+    EXPECT_EQ(dialogs.Asked.size(), 1u);
+    EXPECT_EQ(dialogs.Completed, 0);
+    EXPECT_EQ(dialogs.Repaints, 1);
+    EXPECT_EQ(quiz.Total, 0);
+    EXPECT_EQ(quiz.ScoreLine(), "");
+}
+
+TEST(Quiz, CancelKeepsTheLastQuizAndNothingChosenEndsAtOnce) {
+    TQuiz quiz(Library({0, 1}));
+    TFakeQuizDialogs first;
+    first.Choice = {1, 0, 0, 0, 0};
+    first.Answers = {{QuestionBelowThree, 2}};
+    quiz.CmStart(first, Seeded(2));
+    ASSERT_EQ(quiz.ScoreLine(), "You have scored 2 out of 3 points.");
+
+    TFakeQuizDialogs cancelled;
+    cancelled.Cancel = true;
+    quiz.CmStart(cancelled, Seeded(2));
+    EXPECT_EQ(quiz.ScoreLine(), "You have scored 2 out of 3 points.");
+    EXPECT_EQ(cancelled.Completed, 0);
+    EXPECT_TRUE(quiz.TakenList[0].Taken);
+    EXPECT_TRUE(quiz.TakenList[1].Taken);
+
+    TFakeQuizDialogs none;
+    quiz.CmStart(none, Seeded(2));
+    EXPECT_EQ(none.Completed, 1);
+    EXPECT_TRUE(none.Asked.empty());
+    EXPECT_EQ(quiz.ScoreLine(), "");
+}
+
+TEST(Quiz, AnEmptyLibraryCompletesAtOnce) {
+    TQuiz quiz(TReactionList{});
+    TFakeQuizDialogs dialogs;
+    dialogs.Choice = {1, 1, 1, 1, 1};
+    quiz.CmStart(dialogs, Seeded(0));
+    EXPECT_EQ(dialogs.Completed, 1);
+    EXPECT_EQ(quiz.Total, 0);
+}
+
+} // namespace
