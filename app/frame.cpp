@@ -1,0 +1,114 @@
+#include "app/frame.h"
+
+#include "editor/react_window.h"
+#include "platform/help.h"
+#include "platform/menus.h"
+#include "platform/message_box.h"
+#include "quiz/quiz_window.h"
+#include "resources/accelerators.h"
+#include "resources/menus.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QStackedWidget>
+
+TFrame::TFrame(QWidget* parent, const QString& title) : QMainWindow(parent) {
+    setWindowTitle(title);
+    AssignMenu(QuizMenu);
+    // The list window first, so a missing library is reported for it first.
+    ReactWindow = new TReactWindow(this);
+    QuizWindow = new TQuizWindow(this);
+    SetupWindow();
+}
+
+void TFrame::SetupWindow() {
+    Clients = new QStackedWidget(this);
+    Clients->addWidget(ReactWindow);
+    Clients->addWidget(QuizWindow);
+    setCentralWidget(Clients);
+    SetClient(QuizWindow);
+    // The desktop's default for a new main window is a small one; start at the quiz window's size.
+    resize(QuizWindow->size());
+    platform::InstallAccelerators(*this, Accelerators, [this](int id) { Command(id); });
+}
+
+void TFrame::AssignMenu(const std::vector<TMenuItem>& menu) {
+    setMenuBar(
+        platform::BuildMenuBar(menu, [this](int id) { Command(id); }).release()); // deletes the old bar
+}
+
+void TFrame::SetClient(QWidget* client) {
+    Clients->setCurrentWidget(client);
+    client->setFocus();
+}
+
+void TFrame::Command(int id) {
+    auto* client = dynamic_cast<platform::TCommandTarget*>(Clients->currentWidget());
+    if (client && client->Command(id))
+        return;
+    FrameCommand(id);
+}
+
+bool TFrame::FrameCommand(int id) {
+    switch (id) {
+    case CM_EDITREACTIONS:
+        CmEditReactions();
+        return true;
+    case CM_STARTREACTIONS:
+        CmStartReactions();
+        return true;
+    case CM_HELPINDEX:
+        CmHelpIndex();
+        return true;
+    case CM_USINGHELP:
+        CmUsingHelp();
+        return true;
+    case CM_EXIT:
+        CmExit();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFrame::CmEditReactions() {
+    AssignMenu(EditMenu);
+    SetClient(ReactWindow);
+}
+
+void TFrame::CmStartReactions() {
+    AssignMenu(QuizMenu);
+    SetClient(QuizWindow);
+    platform::MessageBox(this,
+                         "For your changes to the reaction list to take effect you must exit the program and "
+                         "then restart it.",
+                         "Information", MB_OK | MB_ICONINFORMATION);
+}
+
+void TFrame::CmHelpIndex() {
+    platform::WinHelp(this, "kemtutor.hlp", HELP_INDEX);
+    HelpIndexOpen = true;
+}
+
+void TFrame::CmUsingHelp() {
+    platform::WinHelp(this, "WINHELP.HLP", HELP_INDEX);
+    UsingHelpOpen = true;
+}
+
+void TFrame::CmExit() { QCoreApplication::exit(0); }
+
+bool TFrame::CanClose() {
+    if (HelpIndexOpen)
+        platform::WinHelp(this, "kemtutor.hlp", HELP_QUIT);
+    if (UsingHelpOpen)
+        platform::WinHelp(this, "WINHELP.HLP", HELP_QUIT);
+    return true;
+}
+
+void TFrame::closeEvent(QCloseEvent* event) {
+    if (CanClose())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The main window. It owns the two client windows for the whole run; which one is its client is
+// the program's mode: quiz mode shows the quiz window under menu 2, edit mode the reaction list
+// window under MENU_1.
+
+#include "resources/menus.h"
+
+#include <QMainWindow>
+
+class QStackedWidget;
+class TQuizWindow;
+class TReactWindow;
+
+class TFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    TFrame(QWidget* parent, const QString& title);
+
+    // Offers a menu or accelerator command to the client window, then to the frame.
+    void Command(int id);
+    // Closes the help files the frame opened; the client windows are not asked.
+    bool CanClose();
+
+    void CmEditReactions();
+    void CmStartReactions();
+    void CmHelpIndex();
+    void CmUsingHelp();
+    void CmExit();
+
+    TReactWindow* ReactWindow;
+    TQuizWindow* QuizWindow;
+    bool HelpIndexOpen = false;
+    bool UsingHelpOpen = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SetupWindow();
+    void AssignMenu(const TMenu& menu);
+    void SetClient(QWidget* client);
+    bool FrameCommand(int id);
+
+    QStackedWidget* Clients;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The application object: the title picture, then the frame as the main window.
+
+#include <QApplication>
+
+#include <memory>
+
+class TFrame;
+
+class TMyApp : public QApplication {
+    Q_OBJECT
+public:
+    TMyApp(int& argc, char** argv);
+    ~TMyApp() override;
+
+    // Shows the title picture for three seconds, then builds and shows the frame.
+    void InitMainWindow();
+    TFrame* MainWindow() const { return Frame.get(); }
+
+private:
+    std::unique_ptr<TFrame> Frame;
+};

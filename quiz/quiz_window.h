@@ -1,0 +1,27 @@
+#pragma once
+// The quiz mode's client window: the prompt, the running score and the Start command.
+
+#include "platform/command_target.h"
+#include "quiz/quiz.h"
+
+#include <QWidget>
+
+class QPainter;
+
+class TQuizWindow : public QWidget, public platform::TCommandTarget {
+    Q_OBJECT
+public:
+    // Loads the window's own copy of the reaction library.
+    explicit TQuizWindow(QWidget* parent);
+
+    bool Command(int id) override;
+    void Paint(QPainter& painter);
+
+    TQuiz Quiz;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void UpdateAccessibleText();
+};
