@@ -1,0 +1,166 @@
+#include "app/frame.h"
+
+#include "editor/react_window.h"
+#include "library/load_reactions.h"
+#include "library/reaction_file.h"
+#include "platform/help_viewer.h"
+#include "platform/test_hooks.h"
+#include "quiz/quiz_window.h"
+#include "resources/commands.h"
+#include "working_folder.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using platform::TTestHooks;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<std::string> BarTexts(TFrame& frame) {
+    std::vector<std::string> texts;
+    for (QAction* action : frame.menuBar()->actions())
+        texts.push_back(action->text().toStdString());
+    return texts;
+}
+
+void WriteLibrary(int reactions) {
+    TReactionList list;
+    for (int i = 0; i < reactions; ++i)
+        list.push_back(std::make_unique<TReaction>("Question", rtPrecipitation));
+    ASSERT_TRUE(WriteReactionFile(ReactionFileName, list).Sound);
+}
+
+TEST(Frame, StartsInQuizModeAfterTwoMessagesWhenTheLibraryIsMissing) {
+    TWorkingFolder folder;
+    TTestHooks hooks;
+    hooks.ExpectMessage(IDOK);
+    hooks.ExpectMessage(IDOK);
+    TFrame frame(nullptr, "Writing Kem Tutor Equations");
+    ASSERT_EQ(hooks.Messages().size(), 2u);
+    for (const platform::TMessageRecord& message : hooks.Messages()) {
+        EXPECT_EQ(message.Text, "Cannot open kemtutor.rxn");
+        EXPECT_EQ(message.Caption, "Information");
+        EXPECT_EQ(message.Icon, MB_ICONEXCLAMATION);
+        EXPECT_EQ(message.Buttons, MB_OK);
+    }
+    // The list window's message comes first: its parent is the frame's first client.
+    EXPECT_TRUE(frame.ReactWindow->ReactionList.empty());
+    EXPECT_TRUE(frame.QuizWindow->Quiz.ReactionList.empty());
+    EXPECT_EQ(frame.windowTitle(), "Writing Kem Tutor Equations");
+    EXPECT_EQ(frame.centralWidget()->findChild<TQuizWindow*>(), frame.QuizWindow);
+    EXPECT_TRUE(frame.QuizWindow->isVisibleTo(&frame));
+    EXPECT_FALSE(frame.ReactWindow->isVisibleTo(&frame));
+    EXPECT_THAT(BarTexts(frame), ElementsAre("&Kem Tutor", "&Edit Reactions", "&Help"));
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+TEST(Frame, EachLoadReportsADamagedLibraryOnce) {
+    TWorkingFolder folder;
+    WriteLibrary(3);
+    std::filesystem::resize_file(ReactionFileName, 4 + 244 * 2 + 100);
+    TTestHooks hooks;
+    hooks.ExpectMessage(IDOK);
+    hooks.ExpectMessage(IDOK);
+    TFrame frame(nullptr, "Writing Kem Tutor Equations");
+    ASSERT_EQ(hooks.Messages().size(), 2u);
+    EXPECT_THAT(hooks.Messages()[0].Text, testing::HasSubstr("damaged: only its first 2 reactions"));
+    EXPECT_EQ(frame.ReactWindow->ReactionList.size(), 2u);
+    EXPECT_EQ(frame.QuizWindow->Quiz.ReactionList.size(), 2u);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+TEST(Frame, SwitchesModesAndRemindsToRestartEveryTime) {
+    TWorkingFolder folder;
+    WriteLibrary(1);
+    TTestHooks hooks;
+    TFrame frame(nullptr, "Writing Kem Tutor Equations");
+    for (int round = 0; round < 2; ++round) {
+        frame.Command(CM_EDITREACTIONS);
+        EXPECT_THAT(BarTexts(frame),
+                    ElementsAre("&Kem Tutor", "&Edit", "&Start Reactions", "&Display", "&Help"));
+        EXPECT_TRUE(frame.ReactWindow->isVisibleTo(&frame));
+        EXPECT_FALSE(frame.QuizWindow->isVisibleTo(&frame));
+        hooks.ExpectMessage(IDOK);
+        frame.Command(CM_STARTREACTIONS);
+        EXPECT_THAT(BarTexts(frame), ElementsAre("&Kem Tutor", "&Edit Reactions", "&Help"));
+        EXPECT_TRUE(frame.QuizWindow->isVisibleTo(&frame));
+    }
+    ASSERT_EQ(hooks.Messages().size(), 2u);
+    EXPECT_EQ(hooks.Messages()[1].Text,
+              "For your changes to the reaction list to take effect you must exit the "
+              "program and then restart it.");
+    EXPECT_EQ(hooks.Messages()[1].Caption, "Information");
+    EXPECT_EQ(hooks.Messages()[1].Icon, MB_ICONINFORMATION);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+TEST(Frame, MenuCommandsAreOfferedToTheCurrentClientThenTheFrame) {
+    TWorkingFolder folder;
+    WriteLibrary(1);
+    TTestHooks hooks;
+    TFrame frame(nullptr, "Writing Kem Tutor Equations");
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    // In quiz mode the editing keys belong to nobody; the menu bar's command works.
+    for (Qt::Key key : {Qt::Key_Insert, Qt::Key_F4, Qt::Key_Delete})
+        QTest::keyClick(&frame, key);
+    frame.menuBar()->actions()[1]->trigger();
+    EXPECT_TRUE(frame.ReactWindow->isVisibleTo(&frame));
+    // In edit mode F3 belongs to nobody.
+    QTest::keyClick(&frame, Qt::Key_F3);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_TRUE(hooks.Messages().empty());
+}
+
+TEST(Frame, ClosingTheFrameClosesTheHelpItOpened) {
+    TWorkingFolder folder;
+    WriteLibrary(1);
+    std::ofstream("kemtutor.html") << "<html><body><h1>Kem Tutor Help</h1></body></html>";
+    TTestHooks hooks;
+    TFrame frame(nullptr, "Writing Kem Tutor Equations");
+    EXPECT_FALSE(frame.HelpIndexOpen);
+    frame.Command(CM_HELPINDEX);
+    frame.Command(CM_USINGHELP);
+    EXPECT_TRUE(frame.HelpIndexOpen);
+    EXPECT_TRUE(frame.UsingHelpOpen);
+    auto openViewers = [] {
+        int n = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            n += widget->isVisible() && qobject_cast<platform::THelpViewer*>(widget) != nullptr;
+        return n;
+    };
+    EXPECT_EQ(openViewers(), 2);
+    frame.show();
+    EXPECT_TRUE(frame.close());
+    EXPECT_EQ(openViewers(), 0);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+TEST(Frame, AFailedSaveSaysWhyAndKeepsNothingHalfWritten) {
+    TWorkingFolder folder;
+    std::filesystem::create_directory(ReactionFileName); // a file that cannot be replaced
+    TTestHooks hooks;
+    TReactionList list;
+    list.push_back(std::make_unique<TReaction>("Question", rtRedox));
+    hooks.ExpectMessage(IDOK);
+    SaveReactions(list, nullptr);
+    ASSERT_EQ(hooks.Messages().size(), 1u);
+    EXPECT_THAT(hooks.Messages()[0].Text, testing::StartsWith("File kemtutor.rxn cannot be found!\n\n"));
+    EXPECT_EQ(hooks.Messages()[0].Caption, "Warning");
+    EXPECT_EQ(hooks.Messages()[0].Icon, MB_ICONEXCLAMATION);
+    EXPECT_TRUE(std::filesystem::is_directory(ReactionFileName));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+} // namespace
