@@ -1,0 +1,82 @@
+#include "answer/keyboard_layout.h"
+
+#include "chem/elements.h"
+
+#include <array>
+
+namespace {
+
+constexpr int KeySize = 14;
+constexpr int CommandWidth = 50;
+constexpr int CommandHeight = 16;
+constexpr int CommandY = 232;
+
+constexpr std::array<std::string_view, 10> ChargeLabels = {"1+", "2+", "3+", "4+", "5+",
+                                                           "1-", "2-", "3-", "4-", "5-"};
+constexpr std::array<std::string_view, 8> DigitLabels = {"2", "3", "4", "5", "6", "7", "8", "9"};
+
+struct TCommand {
+    int Id;
+    std::string_view Label;
+    int X;
+};
+
+// The keys every keyboard dialog has; the one-formula dialogs leave out "+" and "->".
+std::vector<TKeyButton> Keys(bool withPlusAndArrow) {
+    std::vector<TKeyButton> keys;
+    for (const TElementKey& element : ElementKeys)
+        keys.push_back({element.Id, element.Symbol, 24 + 15 * (element.Group - 1),
+                        39 + 15 * (element.Period - 1), KeySize, KeySize, TKeyGroup::Element});
+    for (int i = 0; i < 10; ++i)
+        keys.push_back({182 + i, ChargeLabels[i], 55 + 15 * i, 36, KeySize, KeySize, TKeyGroup::Charge});
+    if (withPlusAndArrow) {
+        keys.push_back({192, "+", 57, 60, KeySize, KeySize, TKeyGroup::Plus});
+        keys.push_back({193, "->", 72, 60, KeySize, KeySize, TKeyGroup::Arrow});
+    }
+    keys.push_back({194, "(", 87, 60, KeySize, KeySize, TKeyGroup::OpenParen});
+    keys.push_back({195, ")", 102, 60, KeySize, KeySize, TKeyGroup::CloseParen});
+    for (int i = 0; i < 8; ++i)
+        keys.push_back({196 + i, DigitLabels[i], 129 + 15 * (i % 4), i < 4 ? 52 : 67, KeySize, KeySize,
+                        TKeyGroup::Digit});
+    return keys;
+}
+
+TKeyboardLayout Layout(std::string_view caption, bool withPlusAndArrow,
+                       std::initializer_list<TCommand> commands) {
+    TKeyboardLayout layout{caption, Keys(withPlusAndArrow)};
+    for (const TCommand& command : commands)
+        layout.Buttons.push_back({command.Id, command.Label, command.X, CommandY, CommandWidth, CommandHeight,
+                                  TKeyGroup::Command});
+    return layout;
+}
+
+} // namespace
+
+const TKeyboardLayout& KeyboardLayout(TKeyboardDialog dialog) {
+    static const TKeyboardLayout answer =
+        Layout("Click on the buttons below to construct your answer.", true,
+               {{1, "&Check", 12}, {205, "&Restart", 92}, {206, "&Undo", 180}, {2, "Quit", 268}});
+    static const TKeyboardLayout editSubstance = Layout("Click on the buttons to change the formula.", false,
+                                                        {{1, "&OK", 12},
+                                                         {205, "&Restart", 80},
+                                                         {206, "&Undo", 144},
+                                                         {207, "&Delete", 204},
+                                                         {2, "&Answer", 268}});
+    static const TKeyboardLayout addSubstance =
+        Layout("Click on the buttons to change the formula.", false,
+               {{1, "&OK", 12}, {205, "&Restart", 100}, {206, "&Undo", 188}, {2, "&Answer", 268}});
+    static const TKeyboardLayout questionEditor =
+        Layout("Create or edit a new question and answer.", true,
+               {{1, "&Ok", 12}, {205, "&Restart", 92}, {206, "&Undo", 180}, {2, "Cancel", 268}});
+    switch (dialog) {
+    case TKeyboardDialog::EditSubstance:
+        return editSubstance;
+    case TKeyboardDialog::AddSubstance:
+        return addSubstance;
+    case TKeyboardDialog::QuestionEditor:
+        return questionEditor;
+    case TKeyboardDialog::Answer:
+        break;
+    }
+    return answer;
+}
