@@ -1,0 +1,26 @@
+#include "answer/answer_check.h"
+
+#include "answer/scoring.h"
+
+int TAnswerCheck::CheckAnswer() {
+    TEquationText correctText;
+    BuildTexts(Reaction, Answer, correctText, AnswerText);
+    const int points = ScoreAnswer(correctText, AnswerText);
+    if (points < MaxPoints) {
+        if (!Tutoring)
+            return points;
+        const TTutoringResult tutored = Tutoring->Run(Reaction, Answer, correctText, AnswerText);
+        if (!tutored.ReachedThree)
+            return tutored.Points;
+    }
+    Messages.ShowExclamation(CongratulationsText, CongratulationsCaption);
+    return MaxPoints;
+}
+
+TCheckResult TAnswerCheck::CmOk() {
+    const int points = CheckAnswer();
+    if (points == MaxPoints)
+        return {CheckRight, points};
+    AnswerText = Answer.ToText();
+    return {CheckBelowThree, points};
+}

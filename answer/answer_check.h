@@ -1,0 +1,69 @@
+#pragma once
+// The check of "&Check": the answer is scored, a perfect one is congratulated and any other is
+// tutored until it is right or the student asks for the answer. The check runs once and always
+// ends the answer dialog.
+
+#include "chem/equation.h"
+#include "chem/equation_text.h"
+#include "library/reaction.h"
+
+#include <string_view>
+
+// The message boxes that core logic decides on; the program shows them over the dialog at hand.
+class TMessageSink {
+public:
+    virtual ~TMessageSink() = default;
+    // A box with an OK button and the exclamation icon.
+    virtual void ShowExclamation(std::string_view text, std::string_view caption) = 0;
+};
+
+struct TTutoringResult {
+    int Points;        // of the last scoring
+    bool ReachedThree; // else the student left a tutoring dialog with "&Answer"
+};
+
+// The tutoring loop, which the tutoring subsystem provides.
+class TTutoring {
+public:
+    virtual ~TTutoring() = default;
+    // Leads the student through the corrections of the live answer, scoring it again with
+    // BuildTexts and ScoreAnswer after each; it starts from the texts as the last ScoreAnswer left
+    // them.
+    virtual TTutoringResult Run(const TReaction& reaction, TEquation& answer, TEquationText& correctText,
+                                TEquationText& answerText) = 0;
+};
+
+inline constexpr int MaxPoints = 3;
+inline constexpr const char* CongratulationsText = "Very good, you have the correct net ionic equation.";
+inline constexpr const char* CongratulationsCaption = "Congratulations";
+
+// The answer dialog's results after a check.
+inline constexpr int CheckRight = 1;
+inline constexpr int CheckBelowThree = 7;
+
+struct TCheckResult {
+    int Code; // CheckRight or CheckBelowThree
+    int Points;
+};
+
+class TAnswerCheck {
+public:
+    // With no tutoring an answer below 3 points ends the check as "&Answer" would.
+    TAnswerCheck(const TReaction& reaction, TEquation& answer, TEquationText& answerText,
+                 TMessageSink& messages, TTutoring* tutoring)
+        : Reaction(reaction), Answer(answer), AnswerText(answerText), Messages(messages), Tutoring(tutoring) {
+    }
+
+    // Scores the answer and tutors it when below 3; returns the final points, congratulating at 3.
+    int CheckAnswer();
+    // What "&Check" ends the dialog with. Below 3 points the answer text then holds the answer as
+    // it stands, with its charges as entered.
+    TCheckResult CmOk();
+
+private:
+    const TReaction& Reaction;
+    TEquation& Answer;
+    TEquationText& AnswerText;
+    TMessageSink& Messages;
+    TTutoring* Tutoring;
+};

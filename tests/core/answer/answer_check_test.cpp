@@ -1,0 +1,102 @@
+#include "answer/answer_check.h"
+#include "answer/scoring.h"
+#include "chem/notation.h"
+#include "keys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TFakeMessages : public TMessageSink {
+public:
+    std::vector<std::string> Shown;
+    void ShowExclamation(std::string_view text, std::string_view caption) override {
+        Shown.push_back(std::string(caption) + ": " + std::string(text));
+    }
+};
+
+// Re-enters the answer as the tutoring dialogs might have left it, then scores it again.
+class TFakeTutoring : public TTutoring {
+public:
+    std::string Correction;
+    bool GaveUp = false;
+    std::string CorrectTextSeen;
+    std::string AnswerTextSeen;
+
+    TTutoringResult Run(const TReaction& reaction, TEquation& answer, TEquationText& correctText,
+                        TEquationText& answerText) override {
+        CorrectTextSeen = EquationNotation(correctText);
+        AnswerTextSeen = EquationNotation(answerText);
+        TEquationKeyboard keyboard(answer);
+        EXPECT_EQ(Type(keyboard, TKeyboardDialog::Answer, Correction), "");
+        BuildTexts(reaction, answer, correctText, answerText);
+        const int points = ScoreAnswer(correctText, answerText);
+        return {points, !GaveUp && points == MaxPoints};
+    }
+};
+
+const std::string Congratulations = "Congratulations: Very good, you have the correct net ionic equation.";
+
+struct TCheck {
+    TReaction Reaction = ReactionOf("Ag+ + Cl- -> AgCl");
+    TEquation Answer;
+    TEquationText AnswerText;
+    TFakeMessages Messages;
+
+    TCheckResult Run(std::string_view answerNotation, TTutoring* tutoring) {
+        TEquationKeyboard keyboard(Answer);
+        EXPECT_EQ(Type(keyboard, TKeyboardDialog::Answer, NotationKeys(answerNotation)), "");
+        return TAnswerCheck(Reaction, Answer, AnswerText, Messages, tutoring).CmOk();
+    }
+};
+
+TEST(AnswerCheck, ARightAnswerIsCongratulatedWithoutTutoring) {
+    TCheck check;
+    TFakeTutoring tutoring;
+    const TCheckResult result = check.Run("Cl- + Ag+ -> AgCl", &tutoring);
+    EXPECT_EQ(result.Code, CheckRight);
+    EXPECT_EQ(result.Points, 3);
+    EXPECT_EQ(check.Messages.Shown, std::vector<std::string>{Congratulations});
+    EXPECT_EQ(tutoring.CorrectTextSeen, "");
+}
+
+TEST(AnswerCheck, WithoutTutoringAnAnswerBelowThreeEndsAtOnce) {
+    TCheck check;
+    const TCheckResult result = check.Run("Ag + Cl- -> AgCl", nullptr);
+    EXPECT_EQ(result.Code, CheckBelowThree);
+    EXPECT_EQ(result.Points, 2);
+    EXPECT_TRUE(check.Messages.Shown.empty());
+    // The final answer with its charges as entered.
+    EXPECT_EQ(check.AnswerText, check.Answer.ToText());
+    EXPECT_STREQ(check.AnswerText.Charge(TSide::Reactants, 1), "1-");
+    EXPECT_STREQ(check.AnswerText.Formula(TSide::Products, 0), "AgCl");
+}
+
+TEST(AnswerCheck, TutoringThatReachesThreeIsCongratulated) {
+    TCheck check;
+    TFakeTutoring tutoring;
+    tutoring.Correction = "Ag 1+ + Cl 1- -> Ag Cl";
+    const TCheckResult result = check.Run("Ag + Cl- -> AgCl", &tutoring);
+    EXPECT_EQ(result.Code, CheckRight);
+    EXPECT_EQ(result.Points, 3);
+    EXPECT_EQ(check.Messages.Shown, std::vector<std::string>{Congratulations});
+    // The tutoring starts from the texts as the scoring left them.
+    EXPECT_EQ(tutoring.CorrectTextSeen, "Ag+ ->");
+    EXPECT_EQ(tutoring.AnswerTextSeen, "Ag ->");
+}
+
+TEST(AnswerCheck, AnAnswerGivenUpInTutoringKeepsItsLastPointsAndFinalText) {
+    TCheck check;
+    TFakeTutoring tutoring;
+    tutoring.GaveUp = true;
+    // Worse than before, and the charge of Cl- taken away.
+    tutoring.Correction = "Ag + Cl -> Ag";
+    const TCheckResult result = check.Run("Ag + Cl- -> AgCl", &tutoring);
+    EXPECT_EQ(result.Code, CheckBelowThree);
+    EXPECT_EQ(result.Points, 0);
+    EXPECT_TRUE(check.Messages.Shown.empty());
+    EXPECT_EQ(EquationNotation(check.AnswerText), "Ag + Cl -> Ag");
+    EXPECT_STREQ(check.AnswerText.Charge(TSide::Reactants, 1), "");
+}
+
+} // namespace
