@@ -37,9 +37,10 @@ inline constexpr int MaxPoints = 3;
 inline constexpr const char* CongratulationsText = "Very good, you have the correct net ionic equation.";
 inline constexpr const char* CongratulationsCaption = "Congratulations";
 
-// The answer dialog's results after a check.
+// The answer dialog's results: after a check, or when the student quits before checking.
 inline constexpr int CheckRight = 1;
 inline constexpr int CheckBelowThree = 7;
+inline constexpr int AnswerQuit = 2;
 
 struct TCheckResult {
     int Code; // CheckRight or CheckBelowThree

@@ -17,13 +17,13 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
         TEquationText answerText;
         int points = 0;
         const int result = dialogs.AskQuestion(reaction, answerText, points);
-        if (result == QuestionQuit) {
+        if (result == AnswerQuit) {
             dialogs.Repaint();
             return;
         }
         Score += points;
         Total += 3;
-        if (result == QuestionBelowThree)
+        if (result == CheckBelowThree)
             dialogs.ShowResult(EquationText(reaction), answerText, reaction.Question, points, Score, Total);
         dialogs.Repaint();
     }

@@ -2,6 +2,7 @@
 // The quiz loop: the student picks reaction types, then answers the reactions of those types one
 // at a time, in random order and each at most once, until all are done or the student quits.
 
+#include "answer/answer_check.h"
 #include "chem/equation_text.h"
 #include "library/reaction.h"
 
@@ -27,10 +28,6 @@ public:
     // The score line has changed.
     virtual void Repaint() = 0;
 };
-
-inline constexpr int QuestionRight = 1;
-inline constexpr int QuestionQuit = 2;
-inline constexpr int QuestionBelowThree = 7;
 
 class TQuiz {
 public:

@@ -1,12 +1,20 @@
 #include "quiz/quiz_window.h"
 
+#include "answer/equation_dialog.h"
 #include "chem/equation_line.h"
 #include "library/load_reactions.h"
+#include "platform/message_box.h"
 #include "platform/qt_dc.h"
+#include "quiz/result_window.h"
+#include "quiz/select_dialog.h"
+#include "resources/commands.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+
+#include <ctime>
+#include <random>
 
 namespace {
 
@@ -15,6 +23,33 @@ TReactionList LoadedReactions(QWidget* owner) {
     LoadReactions(list, owner);
     return list;
 }
+
+// The quiz's dialogs, each run modally over the quiz window.
+class TQuizDialogBoxes : public TQuizDialogs {
+public:
+    explicit TQuizDialogBoxes(TQuizWindow& window) : Window(window) {}
+
+    bool SelectTypes(std::array<int, 5>& selection) override {
+        TSelectDialog dialog(&Window, &selection);
+        return dialog.Execute() == IDOK;
+    }
+    int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points) override {
+        TEquationDialog dialog(&Window, reaction, &answerText, &points);
+        return dialog.Execute();
+    }
+    void ShowResult(const TEquationText& correctText, const TEquationText& answerText,
+                    const std::string& question, int points, int score, int total) override {
+        TResultWindow dialog(&Window, correctText, answerText, question, points, score, total);
+        dialog.Execute();
+    }
+    void ShowCompleted() override {
+        platform::MessageBox(&Window, QuizCompletedText, "Information", MB_OK | MB_ICONEXCLAMATION);
+    }
+    void Repaint() override { Window.Invalidate(); }
+
+private:
+    TQuizWindow& Window;
+};
 
 } // namespace
 
@@ -25,7 +60,23 @@ TQuizWindow::TQuizWindow(QWidget* parent) : QWidget(parent), Quiz(LoadedReaction
     UpdateAccessibleText();
 }
 
-bool TQuizWindow::Command(int) { return false; }
+bool TQuizWindow::Command(int id) {
+    if (id != CM_START)
+        return false;
+    CmStart();
+    return true;
+}
+
+void TQuizWindow::CmStart() {
+    std::mt19937 generator(static_cast<std::mt19937::result_type>(std::time(nullptr)));
+    TQuizDialogBoxes dialogs(*this);
+    Quiz.CmStart(dialogs, [&generator] { return static_cast<unsigned>(generator()); });
+}
+
+void TQuizWindow::Invalidate() {
+    UpdateAccessibleText();
+    update();
+}
 
 void TQuizWindow::Paint(QPainter& painter) {
     platform::TQtDC dc(painter);

@@ -15,7 +15,11 @@ public:
     explicit TQuizWindow(QWidget* parent);
 
     bool Command(int id) override;
+    // Runs one quiz, from the choice of reaction types to the last question.
+    void CmStart();
     void Paint(QPainter& painter);
+    // The score has changed: repaint it and tell screen readers.
+    void Invalidate();
 
     TQuiz Quiz;
 

@@ -4,6 +4,7 @@
 #include "chem/dc.h"
 #include "chem/equation_line.h"
 #include "chem/notation.h"
+#include "library/text_encoding.h"
 
 namespace {
 
@@ -40,13 +41,13 @@ TResultLayout LayoutResult(TDC& dc, TEquationText correctText, TEquationText ans
     ChargesToDisplay(answerText);
 
     TResultLayout layout;
-    layout.AnswerNotation = EquationNotation(answerText);
-    layout.CorrectNotation = EquationNotation(correctText);
-    layout.Question = {10, 10, 500, 3 * h, std::string(question)};
+    layout.Question = {10, 10, 500, 3 * h, TextAsUtf8(question)};
     TItemRecorder recorder(dc, h, layout.Items);
     int x = 10;
     int y = 10 + 3 * h;
     recorder.TextOut(x, y, "Your Answer :");
+    layout.Lines = {layout.Question.Text, "Your Answer :", EquationNotation(answerText),
+                    "Correct Answer :", EquationNotation(correctText)};
     y += 2 * h;
     DrawEquationLine(recorder, answerText, x, y, h / 3);
     x = 10;
@@ -56,10 +57,13 @@ TResultLayout LayoutResult(TDC& dc, TEquationText correctText, TEquationText ans
     DrawEquationLine(recorder, correctText, x, y, h / 3);
     x = 10;
     y += 2 * h;
-    recorder.TextOut(x, y, "You earn " + std::to_string(points) + " out of 3 on this question.");
-    y += h;
-    recorder.TextOut(x, y,
-                     "You now have " + std::to_string(score) + " total points out of " +
-                         std::to_string(total) + ".");
+    const std::string pointsLines[] = {"You earn " + std::to_string(points) + " out of 3 on this question.",
+                                       "You now have " + std::to_string(score) + " total points out of " +
+                                           std::to_string(total) + "."};
+    for (const std::string& line : pointsLines) {
+        recorder.TextOut(x, y, line);
+        layout.Lines.push_back(line);
+        y += h;
+    }
     return layout;
 }

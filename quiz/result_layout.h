@@ -24,9 +24,9 @@ struct TResultLayout {
     TResultItem Question;
     // The labels, each equation character, charge and separator, and the two points lines.
     std::vector<TResultItem> Items;
-    // The two equations in plain text, for screen readers.
-    std::string AnswerNotation;
-    std::string CorrectNotation;
+    // What a screen reader reads, line by line: the question, each label, each whole equation in
+    // plain text and each points line.
+    std::vector<std::string> Lines;
 };
 
 // Lays out the dialog with dc's metrics. The charge fields of both texts may be in any charge

@@ -48,10 +48,10 @@ public:
     int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points) override {
         EXPECT_EQ(answerText, TEquationText{});
         Asked.push_back(reaction.Question);
-        TAnswer answer = Answers.empty() ? TAnswer{QuestionRight, 3} : Answers.front();
+        TAnswer answer = Answers.empty() ? TAnswer{CheckRight, 3} : Answers.front();
         if (!Answers.empty())
             Answers.pop_front();
-        if (answer.Result != QuestionQuit)
+        if (answer.Result != AnswerQuit)
             points = answer.Points;
         return answer.Result;
     }
@@ -112,8 +112,7 @@ TEST(Quiz, ScoresAnsweredQuestionsAndShowsTheResultBelowThree) {
     TQuiz quiz(Library({0, 0, 0, 0}));
     TFakeQuizDialogs dialogs;
     dialogs.Choice = {1, 0, 0, 0, 0};
-    dialogs.Answers = {
-        {QuestionRight, 3}, {QuestionBelowThree, 1}, {QuestionBelowThree, 2}, {QuestionBelowThree, 0}};
+    dialogs.Answers = {{CheckRight, 3}, {CheckBelowThree, 1}, {CheckBelowThree, 2}, {CheckBelowThree, 0}};
     quiz.CmStart(dialogs, Seeded(3));
     EXPECT_EQ(quiz.ScoreLine(), "You have scored 6 out of 12 points.");
     ASSERT_EQ(dialogs.Results.size(), 3u);
@@ -127,7 +126,7 @@ TEST(Quiz, QuitEndsAtOnceAndAddsNothing) {
     TQuiz quiz(Library({0, 0}));
     TFakeQuizDialogs dialogs;
     dialogs.Choice = {1, 0, 0, 0, 0};
-    dialogs.Answers = {{QuestionQuit, 0}};
+    dialogs.Answers = {{AnswerQuit, 0}};
     quiz.CmStart(dialogs, Seeded(5));
     EXPECT_EQ(dialogs.Asked.size(), 1u);
     EXPECT_EQ(dialogs.Completed, 0);
@@ -140,7 +139,7 @@ TEST(Quiz, CancelKeepsTheLastQuizAndNothingChosenEndsAtOnce) {
     TQuiz quiz(Library({0, 1}));
     TFakeQuizDialogs first;
     first.Choice = {1, 0, 0, 0, 0};
-    first.Answers = {{QuestionBelowThree, 2}};
+    first.Answers = {{CheckBelowThree, 2}};
     quiz.CmStart(first, Seeded(2));
     ASSERT_EQ(quiz.ScoreLine(), "You have scored 2 out of 3 points.");
 

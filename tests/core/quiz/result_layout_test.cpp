@@ -46,8 +46,11 @@ TEST(ResultLayout, PlacesEveryLineForALineHeightOf16) {
     EXPECT_EQ(*Find(layout, "You earn 0 out of 3 on this question."),
               (TResultItem{10, 186, 37 * W, 16, "You earn 0 out of 3 on this question."}));
     EXPECT_EQ(Find(layout, "You now have 4 total points out of 9.")->Y, 202);
-    EXPECT_EQ(layout.AnswerNotation, "Ca(OH)2 + H+ ->");
-    EXPECT_EQ(layout.CorrectNotation, "Ca(OH)2 + O^2- -> H2O");
+    EXPECT_EQ(layout.Lines,
+              (std::vector<std::string>{"Ca(OH)2(s) + HCl(aq) ->", "Your Answer :", "Ca(OH)2 + H+ ->",
+                                        "Correct Answer :", "Ca(OH)2 + O^2- -> H2O",
+                                        "You earn 0 out of 3 on this question.",
+                                        "You now have 4 total points out of 9."}));
 }
 
 } // namespace

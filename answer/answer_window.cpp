@@ -1,0 +1,63 @@
+#include "answer/answer_window.h"
+
+#include "chem/notation.h"
+#include "platform/qt_dc.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+// The scroller moves in steps of 8 pixels over 80 steps each way.
+constexpr int ScrollUnit = 8;
+constexpr int ScrollRange = 80;
+
+} // namespace
+
+TAnswerWindow::TAnswerWindow(QWidget* parent, bool hasCaret)
+    : QAbstractScrollArea(parent), HasCaret(hasCaret) {
+    setFrameShape(QFrame::Box);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        bar->setRange(0, ScrollRange);
+        bar->setSingleStep(1);
+        bar->setPageStep(8);
+    }
+    viewport()->setBackgroundRole(QPalette::Base);
+    setAccessibleName("Answer");
+}
+
+void TAnswerWindow::SetEquation(std::unique_ptr<TEquation> equation) {
+    Shown = std::move(equation);
+    Invalidate();
+}
+
+void TAnswerWindow::Invalidate() {
+    setAccessibleDescription(Shown ? QString::fromStdString(EquationNotation(*Shown)) : QString());
+    viewport()->update();
+}
+
+void TAnswerWindow::Paint(QPainter& painter) {
+    platform::TQtDC dc(painter);
+    const TSize letter = dc.GetTextExtent("X");
+    const int dx = horizontalScrollBar()->value() * ScrollUnit;
+    const int dy = verticalScrollBar()->value() * ScrollUnit;
+    painter.translate(-dx, -dy);
+    int x = 0;
+    int y = 0;
+    if (Shown)
+        Shown->Draw(dc, x, y);
+    painter.resetTransform();
+    if (HasCaret) {
+        // A flat bar under the place where the next symbol will appear.
+        Caret = QRect(x - dx, letter.Height - dy, letter.Width, 2);
+        painter.fillRect(Caret, palette().color(QPalette::Text));
+    }
+}
+
+void TAnswerWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.setFont(font());
+    Paint(painter);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The view of an equation being built: drawn with lowered subscripts and raised charges, in a
+// bordered window with both scroll bars, and with a caret under the place of the next symbol
+// where the owner asks for one.
+
+#include "chem/equation.h"
+
+#include <QAbstractScrollArea>
+
+#include <memory>
+
+class QPainter;
+
+class TAnswerWindow : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    TAnswerWindow(QWidget* parent, bool hasCaret);
+
+    // Installs the equation to draw, deleting the previous one.
+    void SetEquation(std::unique_ptr<TEquation> equation);
+    TEquation* Equation() const { return Shown.get(); }
+    // The equation has changed: repaint it and tell screen readers.
+    void Invalidate();
+
+    void Paint(QPainter& painter);
+
+    const bool HasCaret;
+    // Where the caret stands, in the viewport's coordinates, after the last paint.
+    QRect CaretRect() const { return Caret; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::unique_ptr<TEquation> Shown;
+    QRect Caret;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// "Sorry, you are incorrect": the question, the student's equation above the correct one, and the
+// points, after a question that earned fewer than 3.
+
+#include "platform/dialog.h"
+#include "quiz/result_layout.h"
+
+class TResultWindow : public platform::TDialog {
+    Q_OBJECT
+public:
+    // score and total already include this question.
+    TResultWindow(QWidget* parent, const TEquationText& correctText, const TEquationText& answerText,
+                  const std::string& question, int points, int score, int total);
+
+    const TResultLayout& Layout() const { return Items; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TResultLayout Items;
+};
