@@ -1,0 +1,24 @@
+#include "library/reaction.h"
+
+#include "chem/charge.h"
+#include "library/text_encoding.h"
+
+#include <cstring>
+
+TReaction::TReaction(std::string_view question, std::int32_t type) : Type(type) {
+    std::size_t length = Utf8CutLength(question.substr(0, question.find('\0')), QuestionSize - 1);
+    std::memcpy(Question, question.data(), length);
+}
+
+TEquationText EquationText(const TReaction& reaction) {
+    TEquationText text;
+    const TSubstance* sides[2] = {reaction.Reactants, reaction.Products};
+    for (TSide side : {TSide::Reactants, TSide::Products})
+        for (int i = 0; i < SlotsPerSide; ++i) {
+            const TSubstance& substance = sides[side == TSide::Products][i];
+            std::memcpy(text.Formula(side, i), substance.Formula,
+                        strnlen(substance.Formula, FormulaSize - 1));
+            WriteChargeDecimal(text.Charge(side, i), substance.Charge, FieldSize);
+        }
+    return text;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The reaction record: one quiz question with its correct net ionic equation and its type.
+
+#include "chem/equation_text.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+inline constexpr int QuestionSize = 100;
+inline constexpr int FormulaSize = 10;
+
+// One substance of the correct equation; an empty formula means the slot is not in use.
+struct TSubstance {
+    char Formula[FormulaSize] = {};
+    std::int32_t Charge = 0;
+};
+
+enum TReactionType : std::int32_t {
+    rtPrecipitation = 0,
+    rtAcidBase = 1,
+    rtRedox = 2,
+    rtComplexIon = 3,
+    rtMiscellaneous = 4,
+};
+
+inline constexpr int ReactionTypeCount = 5;
+// The labels of the type codes, in code order, as the type dialogs show them.
+inline constexpr std::array<std::string_view, ReactionTypeCount> ReactionTypeLabels = {
+    "&Precipitation", "&Acid/Base", "&Redox", "&Complex Ion", "&Miscellaneous"};
+
+struct TReaction {
+    char Question[QuestionSize] = {};
+    TSubstance Reactants[SlotsPerSide];
+    TSubstance Products[SlotsPerSide];
+    // Any code can be held; only the codes of TReactionType are offered in a quiz.
+    std::int32_t Type = rtMiscellaneous;
+
+    TReaction() = default;
+    // The question is cut to 99 bytes, at a UTF-8 character boundary.
+    TReaction(std::string_view question, std::int32_t type);
+};
+
+using TReactionList = std::vector<std::unique_ptr<TReaction>>;
+
+// The quiz's per-reaction draw flag: true when the reaction is not to be drawn.
+struct TTaken {
+    bool Taken = false;
+};
+
+using TTakenList = std::vector<std::unique_ptr<TTaken>>;
+
+// The reaction's equation as texts: formulas as held, charges as signed decimals ("0" included).
+TEquationText EquationText(const TReaction& reaction);

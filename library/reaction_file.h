@@ -1,0 +1,40 @@
+#pragma once
+// The reaction file: a little-endian 32-bit count, then that many 244-byte records. Reading never
+// trusts the count; writing replaces the file atomically.
+
+#include "library/reaction.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+inline constexpr std::size_t RecordSize = 244;
+
+enum class TReadStatus {
+    Sound,
+    CannotOpen,
+    // The file ends before the records its count claims, or could not be read to their end: the
+    // complete records were read.
+    Damaged,
+};
+
+struct TReadOutcome {
+    TReadStatus Status = TReadStatus::Sound;
+    std::uint32_t Count = 0;     // the count the file claims
+    std::size_t RecordsRead = 0; // the records appended to the list
+    std::string Reason;          // what is wrong, when not sound
+};
+
+// Appends the records of the file to list, in file order. Bytes after the counted records are
+// not records and are ignored.
+TReadOutcome ReadReactionFile(const std::string& path, TReactionList& list);
+
+struct TWriteOutcome {
+    bool Sound = true;
+    std::string Reason; // what failed, when not sound
+};
+
+// Replaces the file at path (through symbolic links, the file they lead to) with list, every field
+// zero-filled after its text, keeping the old file's permissions. On failure the old file is left
+// as it was.
+TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& list);

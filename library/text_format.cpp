@@ -1,0 +1,242 @@
+#include "library/text_format.h"
+
+#include "chem/elements.h"
+#include "chem/notation.h"
+#include "library/text_encoding.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+constexpr std::string_view TypeWords[ReactionTypeCount] = {"precipitation", "acid-base", "redox",
+                                                           "complex-ion", "miscellaneous"};
+constexpr int MaxChargeMagnitude = 5;
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    quoted += text;
+    return quoted += '"';
+}
+
+// A whole field as an int32 decimal.
+bool ParseInt32(std::string_view text, std::int32_t& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+std::string ParseType(std::string_view field, std::int32_t& type) {
+    for (int code = 0; code < ReactionTypeCount; ++code)
+        if (field == TypeWords[code]) {
+            type = code;
+            return {};
+        }
+    if (ParseInt32(field, type))
+        return {};
+    return "type " + Quoted(field) +
+           " is none of precipitation, acid-base, redox, complex-ion, miscellaneous or a 32-bit decimal code";
+}
+
+std::string CheckQuestion(std::string_view question) {
+    if (!IsValidUtf8(question))
+        return "question is not valid UTF-8";
+    if (question.find('\0') != std::string_view::npos)
+        return "question holds a NUL byte";
+    if (question.size() > QuestionSize - 1)
+        return "question is " + std::to_string(question.size()) + " bytes long, more than " +
+               std::to_string(QuestionSize - 1);
+    return {};
+}
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+
+// The formula rules of the element keyboard: element symbols, count digits 2 to 9 after an
+// element, a digit or a ")", and groups in parentheses, never nested, each followed by its count.
+std::string CheckFormula(std::string_view formula) {
+    if (formula.empty())
+        return "a species has no formula";
+    std::string what = "formula " + Quoted(formula) + ": ";
+    if (formula.size() > FormulaSize - 1)
+        return what + "longer than " + std::to_string(FormulaSize - 1) + " characters";
+    enum { Start, Element, Digit, Open, Close } last = Start;
+    bool inGroup = false;
+    for (std::size_t i = 0; i < formula.size(); ++i) {
+        char c = formula[i];
+        if (last == Open && !IsUpper(c))
+            return what + "\"(\" must be followed by an element";
+        if (last == Close && !(c >= '2' && c <= '9'))
+            return what + "\")\" must be followed by a count digit";
+        if (IsUpper(c)) {
+            std::size_t length = i + 1 < formula.size() && IsLower(formula[i + 1]) ? 2 : 1;
+            if (!IsKeyboardElement(formula.substr(i, length)))
+                return what + Quoted(formula.substr(i, length)) + " is not an element of the keyboard";
+            i += length - 1;
+            last = Element;
+        } else if (c >= '2' && c <= '9') {
+            if (last == Start)
+                return what + "starts with a digit";
+            last = Digit;
+        } else if (c == '0' || c == '1') {
+            return what + "count digits are 2 to 9";
+        } else if (c == '(') {
+            if (inGroup)
+                return what + "parentheses cannot be nested";
+            inGroup = true;
+            last = Open;
+        } else if (c == ')') {
+            if (!inGroup)
+                return what + "\")\" without \"(\"";
+            inGroup = false;
+            last = Close;
+        } else {
+            return what + Quoted(std::string_view(&formula[i], 1)) + " is not allowed";
+        }
+    }
+    if (last == Open || inGroup)
+        return what + "\"(\" is not closed";
+    if (last == Close)
+        return what + "\")\" must be followed by a count digit";
+    return {};
+}
+
+// A species: its formula, then "+" or "-" for a charge of +-1, or "^" with a magnitude and sign.
+std::string ParseSpecies(std::string_view text, TSubstance& substance) {
+    std::string_view formula = text;
+    std::int32_t charge = 0;
+    std::size_t caret = text.find('^');
+    char sign = text.back();
+    if (sign == '+' || sign == '-') {
+        formula.remove_suffix(1);
+        charge = 1;
+        if (caret != std::string_view::npos) {
+            std::string_view magnitude = formula.substr(caret + 1);
+            formula = formula.substr(0, caret);
+            if (!ParseInt32(magnitude, charge) || charge < 1 || charge > MaxChargeMagnitude)
+                return "species " + Quoted(text) + ": the charge after \"^\" must be a magnitude from 1 to " +
+                       std::to_string(MaxChargeMagnitude) + " and a sign";
+        }
+        if (sign == '-')
+            charge = -charge;
+    } else if (caret != std::string_view::npos) {
+        return "species " + Quoted(text) + ": the charge after \"^\" has no sign";
+    }
+    if (std::string fault = CheckFormula(formula); !fault.empty())
+        return fault;
+    std::memcpy(substance.Formula, formula.data(), formula.size());
+    substance.Charge = charge;
+    return {};
+}
+
+std::string ParseEquation(std::string_view text, TReaction& reaction) {
+    TSubstance* sides[2] = {reaction.Reactants, reaction.Products};
+    const char* sideNames[2] = {"reactant", "product"};
+    int side = 0;
+    int counts[2] = {0, 0};
+    bool wantSpecies = true;
+    std::string_view lastOperator;
+    while (!text.empty()) {
+        std::size_t space = text.find(' ');
+        std::string_view token = text.substr(0, space);
+        text.remove_prefix(space == std::string_view::npos ? text.size() : space + 1);
+        if (token.empty())
+            continue;
+        bool isOperator = token == "+" || token == "->";
+        if (wantSpecies && isOperator)
+            return "expected a species before " + Quoted(token);
+        if (!wantSpecies && !isOperator)
+            return "expected \" + \" or \" -> \" before " + Quoted(token);
+        if (isOperator) {
+            if (token == "->" && side == 1)
+                return "more than one \"->\"";
+            if (token == "->")
+                side = 1;
+            lastOperator = token;
+            wantSpecies = true;
+            continue;
+        }
+        if (counts[side] == SlotsPerSide)
+            return "more than " + std::to_string(SlotsPerSide) + " " + sideNames[side] + " species";
+        if (std::string fault = ParseSpecies(token, sides[side][counts[side]++]); !fault.empty())
+            return fault;
+        wantSpecies = false;
+    }
+    if (counts[0] == 0)
+        return "the equation is empty";
+    if (wantSpecies)
+        return "the equation ends with " + Quoted(lastOperator);
+    if (side == 0)
+        return "the equation has no \"->\"";
+    return {};
+}
+
+std::string ParseLine(std::string_view line, std::unique_ptr<TReaction>& reaction) {
+    std::string_view fields[3];
+    std::size_t count = 0;
+    for (std::size_t start = 0;; ++count) {
+        std::size_t tab = line.find('\t', start);
+        if (count < 3)
+            fields[count] = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+        if (tab == std::string_view::npos)
+            break;
+        start = tab + 1;
+    }
+    if (++count != 3)
+        return "expected 3 TAB-separated fields (TYPE, QUESTION, EQUATION), found " + std::to_string(count);
+    std::int32_t type = rtMiscellaneous;
+    if (std::string fault = ParseType(fields[0], type); !fault.empty())
+        return fault;
+    if (std::string fault = CheckQuestion(fields[1]); !fault.empty())
+        return fault;
+    reaction = std::make_unique<TReaction>(fields[1], type);
+    return ParseEquation(fields[2], *reaction);
+}
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+// A record's text as one field of a UTF-8 line.
+std::string FieldText(std::string_view text) {
+    std::string field = TextAsUtf8(text);
+    for (char& c : field)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return field;
+}
+
+std::string TypeText(std::int32_t type) {
+    return type >= 0 && type < ReactionTypeCount ? std::string(TypeWords[type]) : std::to_string(type);
+}
+
+} // namespace
+
+TImportedLibrary ImportLibraryText(std::string_view text, std::string_view fileName) {
+    TImportedLibrary library;
+    // Editors on other systems may add a byte order mark and CR line ends.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    for (std::size_t number = 1; !text.empty(); ++number) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.starts_with('#') || IsBlank(line))
+            continue;
+        std::unique_ptr<TReaction> reaction;
+        if (std::string fault = ParseLine(line, reaction); !fault.empty())
+            library.Faults.push_back(std::string(fileName) + ":" + std::to_string(number) + ": " + fault);
+        else
+            library.Reactions.push_back(std::move(reaction));
+    }
+    return library;
+}
+
+std::string ExportLibraryText(const TReactionList& list) {
+    std::string text = std::string(LibraryTextHeader) + "\n";
+    for (const auto& reaction : list) {
+        std::string_view question(reaction->Question, strnlen(reaction->Question, QuestionSize - 1));
+        text += TypeText(reaction->Type) + "\t" + FieldText(question) + "\t" +
+                FieldText(EquationNotation(EquationText(*reaction))) + "\n";
+    }
+    return text;
+}

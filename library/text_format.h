@@ -1,0 +1,28 @@
+#pragma once
+// The library as text, for people and version control: UTF-8 lines, one reaction a line as
+// TYPE <TAB> QUESTION <TAB> EQUATION. Lines starting with '#' and blank lines are ignored.
+// TYPE is a word for the five codes of TReactionType or a decimal for any other code. EQUATION
+// is in the plain notation of chem/notation.h ("Ag+ + Cl- -> AgCl", "SO4^2-"); a charge of
+// +-1 may also be written "^1+" or "^1-".
+
+#include "library/reaction.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The first line of every exported text.
+inline constexpr std::string_view LibraryTextHeader =
+    "# Kem Tutor reaction library: TYPE, QUESTION and EQUATION separated by TABs";
+
+struct TImportedLibrary {
+    TReactionList Reactions;
+    // One "FILE:LINE: what is wrong" for each bad line; the reactions are of no use when any.
+    std::vector<std::string> Faults;
+};
+
+// Reads a whole text, checking every limit of the record; fileName names it in the faults.
+TImportedLibrary ImportLibraryText(std::string_view text, std::string_view fileName);
+// The header then one line per reaction, in list order. Texts that are not valid UTF-8 are read
+// as Windows-1252; TABs and line breaks in them become spaces so each reaction stays one line.
+std::string ExportLibraryText(const TReactionList& list);
