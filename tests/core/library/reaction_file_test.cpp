@@ -1,0 +1,278 @@
+#include "library/reaction_file.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <set>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<TReaction> MakeReaction(std::string_view question, std::int32_t type,
+                                        std::initializer_list<std::pair<const char*, int>> reactants,
+                                        std::initializer_list<std::pair<const char*, int>> products) {
+    auto reaction = std::make_unique<TReaction>(question, type);
+    int i = 0;
+    for (auto [formula, charge] : reactants) {
+        std::strcpy(reaction->Reactants[i].Formula, formula);
+        reaction->Reactants[i++].Charge = charge;
+    }
+    i = 0;
+    for (auto [formula, charge] : products) {
+        std::strcpy(reaction->Products[i].Formula, formula);
+        reaction->Products[i++].Charge = charge;
+    }
+    return reaction;
+}
+
+TReactionList SampleList(int size) {
+    TReactionList list;
+    for (int i = 0; i < size; ++i)
+        list.push_back(MakeReaction("AgNO3(aq) + NaCl(aq) -> " + std::to_string(i), i % 5,
+                                    {{"Ag", 1}, {"Cl", -1}}, {{"AgCl", 0}}));
+    return list;
+}
+
+void ExpectSameRecord(const TReaction& a, const TReaction& b) {
+    EXPECT_STREQ(a.Question, b.Question);
+    EXPECT_EQ(a.Type, b.Type);
+    for (int i = 0; i < SlotsPerSide; ++i) {
+        EXPECT_EQ(std::memcmp(a.Reactants[i].Formula, b.Reactants[i].Formula, FormulaSize), 0) << i;
+        EXPECT_EQ(std::memcmp(a.Products[i].Formula, b.Products[i].Formula, FormulaSize), 0) << i;
+        EXPECT_EQ(a.Reactants[i].Charge, b.Reactants[i].Charge) << i;
+        EXPECT_EQ(a.Products[i].Charge, b.Products[i].Charge) << i;
+    }
+}
+
+std::string Int32Bytes(std::uint32_t v) {
+    return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+            static_cast<char>(v >> 24)};
+}
+
+class ReactionFileTest : public testing::Test {
+protected:
+    TTempFolder Folder;
+    std::string Path = Folder.File("kemtutor.rxn");
+
+    std::set<std::string> FolderNames() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(Folder.Path))
+            names.insert(entry.path().lexically_relative(Folder.Path).string());
+        return names;
+    }
+};
+
+TEST_F(ReactionFileTest, RecordFieldsSitAtTheirOffsets) {
+    TReactionList list;
+    list.push_back(MakeReaction("Q", 7, {{"Ag", 1}, {"Cl", -1}}, {{"AgCl", 0}, {"H2O", -300}}));
+    ASSERT_TRUE(WriteReactionFile(Path, list).Sound);
+
+    std::string bytes = ReadFileText(Path);
+    ASSERT_EQ(bytes.size(), 4 + RecordSize);
+    EXPECT_EQ(bytes.substr(0, 4), Int32Bytes(1));
+    std::string record = bytes.substr(4);
+    EXPECT_EQ(record.substr(0, 100), "Q" + std::string(99, '\0'));
+    EXPECT_EQ(record.substr(100, 4), Int32Bytes(7));
+    // Reactant and product slots are interleaved pair by pair, each field zero-filled.
+    EXPECT_EQ(record.substr(104, 10), std::string("Ag\0\0\0\0\0\0\0\0", 10));
+    EXPECT_EQ(record.substr(114, 4), Int32Bytes(1));
+    EXPECT_EQ(record.substr(118, 10), std::string("AgCl\0\0\0\0\0\0", 10));
+    EXPECT_EQ(record.substr(128, 4), Int32Bytes(0));
+    EXPECT_EQ(record.substr(132, 10), std::string("Cl\0\0\0\0\0\0\0\0", 10));
+    EXPECT_EQ(record.substr(142, 4), Int32Bytes(static_cast<std::uint32_t>(-1)));
+    EXPECT_EQ(record.substr(146, 10), std::string("H2O\0\0\0\0\0\0\0", 10));
+    EXPECT_EQ(record.substr(156, 4), Int32Bytes(static_cast<std::uint32_t>(-300)));
+    EXPECT_EQ(record.substr(160), std::string(RecordSize - 160, '\0'));
+}
+
+TEST_F(ReactionFileTest, FileSizeFollowsTheRecordCount) {
+    for (int size : {0, 1, 3}) {
+        ASSERT_TRUE(WriteReactionFile(Path, SampleList(size)).Sound);
+        EXPECT_EQ(fs::file_size(Path), 4 + RecordSize * size) << size;
+        TReactionList list;
+        TReadOutcome outcome = ReadReactionFile(Path, list);
+        EXPECT_EQ(outcome.Status, TReadStatus::Sound) << size;
+        EXPECT_EQ(outcome.Reason, "");
+        EXPECT_EQ(list.size(), static_cast<std::size_t>(size));
+    }
+    EXPECT_EQ(fs::file_size(Path), 736u);
+    ASSERT_TRUE(WriteReactionFile(Path, {}).Sound);
+    EXPECT_EQ(ReadFileText(Path), Int32Bytes(0));
+}
+
+TEST_F(ReactionFileTest, RecordsSurviveASaveAndALoad) {
+    TReactionList saved;
+    saved.push_back(MakeReaction(std::string(99, 'x'), 7,
+                                 {{"Ca3(PO4)2", INT32_MIN}, {"B", 5}, {"C", -5}, {"D", 2}, {"E", 3}},
+                                 {{"F", INT32_MAX}, {"G", 0}, {"H", -1}, {"I", 1}, {"Cu(NH3)4", 2}}));
+    saved.push_back(MakeReaction("caf\xE9 \x80 \xC3\xA9", -2, {}, {}));
+    saved.push_back(MakeReaction("", INT32_MAX, {{"Ag", 1}}, {}));
+    ASSERT_TRUE(WriteReactionFile(Path, saved).Sound);
+
+    // Loading appends to what the list already holds.
+    TReactionList loaded = SampleList(1);
+    TReadOutcome outcome = ReadReactionFile(Path, loaded);
+    EXPECT_EQ(outcome.Status, TReadStatus::Sound);
+    EXPECT_EQ(outcome.RecordsRead, 3u);
+    ASSERT_EQ(loaded.size(), 4u);
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        ExpectSameRecord(*loaded[i + 1], *saved[i]);
+
+    std::string first = ReadFileText(Path);
+    loaded.erase(loaded.begin());
+    ASSERT_TRUE(WriteReactionFile(Path, loaded).Sound);
+    EXPECT_EQ(ReadFileText(Path), first);
+}
+
+TEST_F(ReactionFileTest, HostileFilesYieldTheirCompleteRecords) {
+    ASSERT_TRUE(WriteReactionFile(Path, SampleList(2)).Sound);
+    std::string records = ReadFileText(Path).substr(4);
+    std::string one = records.substr(0, RecordSize);
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        TReadStatus Status;
+        std::uint32_t Count;
+        std::size_t Read;
+    } cases[] = {
+        {"empty file", "", TReadStatus::Damaged, 0, 0},
+        {"count cut short", "\x01\x00", TReadStatus::Damaged, 0, 0},
+        {"count only", Int32Bytes(2), TReadStatus::Damaged, 2, 0},
+        {"last record cut short", Int32Bytes(2) + one + one.substr(0, 243), TReadStatus::Damaged, 2, 1},
+        {"huge count, tiny file", Int32Bytes(0xFFFFFFFF) + one, TReadStatus::Damaged, 0xFFFFFFFF, 1},
+        {"count past INT32_MAX", Int32Bytes(0x80000000) + records, TReadStatus::Damaged, 0x80000000, 2},
+        // The count says where the records end: what follows is not read.
+        {"trailing partial record", Int32Bytes(1) + one + one.substr(0, 100), TReadStatus::Sound, 1, 1},
+        {"trailing records", Int32Bytes(1) + records, TReadStatus::Sound, 1, 1},
+        {"count 0 with trailing bytes", Int32Bytes(0) + one, TReadStatus::Sound, 0, 0},
+    };
+    for (const TCase& c : cases) {
+        WriteFileText(Path, c.Bytes);
+        TReactionList list;
+        TReadOutcome outcome = ReadReactionFile(Path, list);
+        EXPECT_EQ(outcome.Status, c.Status) << c.Name;
+        EXPECT_EQ(outcome.Count, c.Count) << c.Name;
+        EXPECT_EQ(outcome.RecordsRead, c.Read) << c.Name;
+        EXPECT_EQ(list.size(), c.Read) << c.Name;
+        EXPECT_EQ(outcome.Reason.empty(), c.Status == TReadStatus::Sound) << c.Name;
+        for (const auto& reaction : list)
+            EXPECT_STREQ(reaction->Reactants[1].Formula, "Cl") << c.Name;
+    }
+}
+
+TEST_F(ReactionFileTest, FieldsWithoutANulAreCutSoTheyEnd) {
+    std::string record(RecordSize, 'Z');
+    WriteFileText(Path, Int32Bytes(1) + record);
+    TReactionList list;
+    ASSERT_EQ(ReadReactionFile(Path, list).Status, TReadStatus::Sound);
+    ASSERT_EQ(list.size(), 1u);
+    const TReaction& reaction = *list[0];
+    EXPECT_EQ(std::string(reaction.Question), std::string(99, 'Z'));
+    EXPECT_EQ(reaction.Type, 0x5A5A5A5A);
+    for (int i = 0; i < SlotsPerSide; ++i) {
+        EXPECT_EQ(std::string(reaction.Reactants[i].Formula), std::string(9, 'Z'));
+        EXPECT_EQ(std::string(reaction.Products[i].Formula), std::string(9, 'Z'));
+        EXPECT_EQ(reaction.Products[i].Charge, 0x5A5A5A5A);
+    }
+}
+
+TEST_F(ReactionFileTest, WhatCannotBeOpenedLeavesTheListAlone) {
+    fs::create_directory(Folder.File("folder.rxn"));
+    for (std::string path : {Folder.File("missing.rxn"), Folder.File("folder.rxn")}) {
+        TReactionList list = SampleList(1);
+        TReadOutcome outcome = ReadReactionFile(path, list);
+        EXPECT_EQ(outcome.Status, TReadStatus::CannotOpen) << path;
+        EXPECT_NE(outcome.Reason, "") << path;
+        EXPECT_EQ(list.size(), 1u);
+    }
+}
+
+TEST_F(ReactionFileTest, SavingThroughALinkReplacesTheFileItLeadsTo) {
+    fs::create_directories(Folder.Path / "data");
+    fs::create_directories(Folder.Path / "work");
+    std::string real = Folder.File("data/library.rxn");
+    ASSERT_TRUE(WriteReactionFile(real, SampleList(1)).Sound);
+    fs::create_symlink("../data/library.rxn", Folder.Path / "work/kemtutor.rxn");
+    fs::create_symlink("kemtutor.rxn", Folder.Path / "work/second-link.rxn");
+
+    ASSERT_TRUE(WriteReactionFile(Folder.File("work/second-link.rxn"), SampleList(3)).Sound);
+
+    EXPECT_EQ(fs::read_symlink(Folder.Path / "work/kemtutor.rxn"), "../data/library.rxn");
+    EXPECT_EQ(fs::read_symlink(Folder.Path / "work/second-link.rxn"), "kemtutor.rxn");
+    EXPECT_EQ(fs::file_size(real), 736u);
+    EXPECT_EQ(FolderNames(), (std::set<std::string>{"data", "data/library.rxn", "work", "work/kemtutor.rxn",
+                                                    "work/second-link.rxn"}));
+}
+
+TEST_F(ReactionFileTest, SavingKeepsThePermissions) {
+    for (fs::perms perms : {fs::perms(0640), fs::perms(0604), fs::perms(0755)}) {
+        ASSERT_TRUE(WriteReactionFile(Path, SampleList(1)).Sound);
+        fs::permissions(Path, perms);
+        ASSERT_TRUE(WriteReactionFile(Path, SampleList(2)).Sound);
+        EXPECT_EQ(fs::status(Path).permissions(), perms);
+        EXPECT_EQ(fs::file_size(Path), 4 + 2 * RecordSize);
+    }
+    // A new file gets the mode any new file gets.
+    mode_t oldMask = umask(027);
+    ASSERT_TRUE(WriteReactionFile(Folder.File("new.rxn"), SampleList(1)).Sound);
+    umask(oldMask);
+    EXPECT_EQ(fs::status(Folder.File("new.rxn")).permissions(), fs::perms(0640));
+}
+
+// Tests run as root, whom permissions do not stop: the failures come from a folder that is a
+// file, a target that is a folder, and a file size limit that stops the write half-way.
+class FailedSaveTest : public ReactionFileTest {
+protected:
+    void SetUp() override {
+        getrlimit(RLIMIT_FSIZE, &OldLimit);
+        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    void TearDown() override {
+        setrlimit(RLIMIT_FSIZE, &OldLimit);
+        std::signal(SIGXFSZ, OldHandler);
+    }
+
+    rlimit OldLimit{};
+    void (*OldHandler)(int) = nullptr;
+};
+
+TEST_F(FailedSaveTest, LeavesTheOldFileAndNoTemporaryFile) {
+    ASSERT_TRUE(WriteReactionFile(Path, SampleList(3)).Sound);
+    WriteFileText(Folder.File("plain-file"), "not a folder");
+    fs::create_directory(Folder.File("folder.rxn"));
+    std::string old = ReadFileText(Path);
+    std::set<std::string> names = FolderNames();
+
+    struct TCase {
+        std::string Target;
+        bool LimitFileSize;
+        const char* Reason;
+    } cases[] = {
+        {Folder.File("plain-file/kemtutor.rxn"), false, "Not a directory"},
+        {Folder.File("folder.rxn"), false, "Is a directory"},
+        {Path, true, "File too large"},
+    };
+    for (const TCase& c : cases) {
+        if (c.LimitFileSize) {
+            rlimit limit{1000, OldLimit.rlim_max};
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        }
+        TWriteOutcome outcome = WriteReactionFile(c.Target, SampleList(10));
+        setrlimit(RLIMIT_FSIZE, &OldLimit);
+        EXPECT_FALSE(outcome.Sound) << c.Target;
+        EXPECT_NE(outcome.Reason.find(c.Reason), std::string::npos) << outcome.Reason;
+        EXPECT_EQ(ReadFileText(Path), old) << c.Target;
+        EXPECT_EQ(FolderNames(), names) << c.Target;
+    }
+    EXPECT_TRUE(fs::is_directory(Folder.File("folder.rxn")));
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "library/reaction.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+namespace {
+
+TEST(ReactionTest, DefaultIsAnEmptyMiscellaneousRecord) {
+    TReaction reaction;
+    EXPECT_STREQ(reaction.Question, "");
+    EXPECT_EQ(reaction.Type, rtMiscellaneous);
+    for (int i = 0; i < SlotsPerSide; ++i) {
+        EXPECT_EQ(std::string(reaction.Reactants[i].Formula, FormulaSize), std::string(FormulaSize, '\0'));
+        EXPECT_EQ(std::string(reaction.Products[i].Formula, FormulaSize), std::string(FormulaSize, '\0'));
+        EXPECT_EQ(reaction.Reactants[i].Charge, 0);
+        EXPECT_EQ(reaction.Products[i].Charge, 0);
+    }
+}
+
+TEST(ReactionTest, QuestionIsCutToItsFieldAtACharacterBoundary) {
+    struct TCase {
+        std::string Given;
+        std::string Held;
+    } cases[] = {
+        {"AgNO3(aq) + NaCl(aq) ->", "AgNO3(aq) + NaCl(aq) ->"},
+        {std::string(99, 'q'), std::string(99, 'q')},
+        {std::string(120, 'q'), std::string(99, 'q')},
+        // "é" is two bytes; at bytes 99 and 100 it does not fit and is left out whole.
+        {std::string(98, 'q') + "\xC3\xA9", std::string(98, 'q')},
+        {std::string(97, 'q') + "\xC3\xA9", std::string(97, 'q') + "\xC3\xA9"},
+        {std::string(97, 'q') + "\xE2\x82\xAC", std::string(97, 'q')},
+    };
+    for (const TCase& c : cases) {
+        TReaction reaction(c.Given, rtRedox);
+        EXPECT_EQ(std::string(reaction.Question), c.Held) << c.Given;
+        EXPECT_EQ(reaction.Type, rtRedox);
+        EXPECT_EQ(reaction.Products[4].Formula[0], '\0');
+    }
+}
+
+TEST(ReactionTest, TypeLabelsFollowTheCodes) {
+    EXPECT_EQ(ReactionTypeLabels[rtPrecipitation], "&Precipitation");
+    EXPECT_EQ(ReactionTypeLabels[rtAcidBase], "&Acid/Base");
+    EXPECT_EQ(ReactionTypeLabels[rtRedox], "&Redox");
+    EXPECT_EQ(ReactionTypeLabels[rtComplexIon], "&Complex Ion");
+    EXPECT_EQ(ReactionTypeLabels[rtMiscellaneous], "&Miscellaneous");
+}
+
+TEST(EquationTextTest, CopiesFormulasAndWritesChargesAsSignedDecimals) {
+    TReaction reaction("q", rtPrecipitation);
+    std::strcpy(reaction.Reactants[0].Formula, "Ag");
+    reaction.Reactants[0].Charge = 1;
+    std::strcpy(reaction.Reactants[1].Formula, "SO4");
+    reaction.Reactants[1].Charge = -2;
+    std::strcpy(reaction.Products[0].Formula, "Ag2SO4");
+
+    TEquationText text = EquationText(reaction);
+    EXPECT_STREQ(text.Formula(TSide::Reactants, 0), "Ag");
+    EXPECT_STREQ(text.Charge(TSide::Reactants, 0), "1");
+    EXPECT_STREQ(text.Formula(TSide::Reactants, 1), "SO4");
+    EXPECT_STREQ(text.Charge(TSide::Reactants, 1), "-2");
+    EXPECT_STREQ(text.Formula(TSide::Products, 0), "Ag2SO4");
+    EXPECT_STREQ(text.Charge(TSide::Products, 0), "0");
+    // Unused slots carry an empty formula and the charge "0".
+    EXPECT_STREQ(text.Formula(TSide::Products, 4), "");
+    EXPECT_STREQ(text.Charge(TSide::Products, 4), "0");
+}
+
+// A record read from a hostile file may hold any charge and a formula filling its whole field;
+// each text must still end inside its own 10-byte field.
+TEST(EquationTextTest, HostileSlotsStayInsideTheirFields) {
+    TReaction reaction;
+    const std::int32_t charges[] = {INT32_MIN, INT32_MAX, -99'999'999, 1'000'000'000, -1};
+    for (int i = 0; i < SlotsPerSide; ++i) {
+        std::memset(reaction.Reactants[i].Formula, 'X', FormulaSize);
+        std::memset(reaction.Products[i].Formula, 'Y', FormulaSize);
+        reaction.Reactants[i].Charge = charges[i];
+        reaction.Products[i].Charge = charges[SlotsPerSide - 1 - i];
+    }
+    TEquationText text = EquationText(reaction);
+    for (TSide side : {TSide::Reactants, TSide::Products})
+        for (int i = 0; i < SlotsPerSide; ++i) {
+            std::string formula(text.Formula(side, i), strnlen(text.Formula(side, i), FieldSize));
+            EXPECT_EQ(formula, std::string(FieldSize - 1, side == TSide::Reactants ? 'X' : 'Y'));
+            EXPECT_LT(strnlen(text.Charge(side, i), FieldSize), static_cast<std::size_t>(FieldSize));
+            EXPECT_TRUE(text.Charge(side, i)[0] == '-' || (text.Charge(side, i)[0] >= '1'));
+        }
+}
+
+} // namespace
