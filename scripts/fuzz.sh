@@ -1,0 +1,25 @@
+#!/bin/sh
+# Builds the libFuzzer targets with clang under AddressSanitizer and UBSan, in build-fuzz/, and
+# runs each for SECONDS seconds from its seed corpus in tests/fixtures/fuzz/<target>/. Fails on
+# any crash, sanitizer report or hang; the input that caused it is kept in build-fuzz/artifacts/.
+#   scripts/fuzz.sh SECONDS
+set -eu
+cd "$(dirname "$0")/.."
+seconds=${1:?usage: scripts/fuzz.sh SECONDS}
+sh scripts/deps.sh
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKEM_FUZZ=ON -DKEM_GUI=OFF -DKEM_BENCH=OFF \
+    "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
+targets="fuzz_reaction_file fuzz_text_format"
+cmake --build build-fuzz -j "$(nproc)" --target $targets
+mkdir -p build-fuzz/artifacts
+# The fuzzers add what they find to their corpus: they work on a copy, never the source tree.
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+for target in $targets; do
+    mkdir "$corpus/$target"
+    cp tests/fixtures/fuzz/$target/* "$corpus/$target/"
+    echo "Fuzzing $target for $seconds s"
+    UBSAN_OPTIONS=print_stacktrace=1 build-fuzz/tests/fuzz/$target -max_total_time="$seconds" -timeout=10 \
+        -artifact_prefix="build-fuzz/artifacts/$target-" "$corpus/$target"
+done
