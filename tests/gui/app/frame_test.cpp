@@ -111,12 +111,17 @@ TEST(Frame, MenuCommandsAreOfferedToTheCurrentClientThenTheFrame) {
     frame.show();
     QApplication::setActiveWindow(&frame);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-    // In quiz mode the editing keys belong to nobody; the menu bar's command works.
+    // In quiz mode F3 starts a quiz, and the editing keys belong to nobody.
+    hooks.ExpectDialog([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Select Reaction Types");
+        platform::Click(d, IDCANCEL);
+    });
+    QTest::keyClick(&frame, Qt::Key_F3);
     for (Qt::Key key : {Qt::Key_Insert, Qt::Key_F4, Qt::Key_Delete})
         QTest::keyClick(&frame, key);
     frame.menuBar()->actions()[1]->trigger();
     EXPECT_TRUE(frame.ReactWindow->isVisibleTo(&frame));
-    // In edit mode F3 belongs to nobody.
+    // In edit mode F3 belongs to nobody: no dialog opens.
     QTest::keyClick(&frame, Qt::Key_F3);
     EXPECT_THAT(hooks.Problems(), IsEmpty());
     EXPECT_TRUE(hooks.Messages().empty());

@@ -1,0 +1,212 @@
+#include "quiz/quiz_window.h"
+
+#include "answer/answer_window.h"
+#include "answer/equation_dialog.h"
+#include "answer/keyboard_layout.h"
+#include "library/load_reactions.h"
+#include "library/reaction_file.h"
+#include "platform/test_hooks.h"
+#include "quiz/result_window.h"
+#include "working_folder.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+
+using platform::Click;
+using platform::ControlOf;
+using platform::TTestHooks;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct TSpecies {
+    const char* Formula;
+    int Charge;
+};
+
+void Add(TReactionList& list, const char* question, int type, std::vector<TSpecies> reactants,
+         std::vector<TSpecies> products) {
+    auto reaction = std::make_unique<TReaction>(question, type);
+    for (std::size_t i = 0; i < reactants.size(); ++i) {
+        std::strcpy(reaction->Reactants[i].Formula, reactants[i].Formula);
+        reaction->Reactants[i].Charge = reactants[i].Charge;
+    }
+    for (std::size_t i = 0; i < products.size(); ++i) {
+        std::strcpy(reaction->Products[i].Formula, products[i].Formula);
+        reaction->Products[i].Charge = products[i].Charge;
+    }
+    list.push_back(std::move(reaction));
+}
+
+// A library of a precipitation, an acid-base and a miscellaneous reaction.
+void WriteLibrary() {
+    TReactionList list;
+    Add(list, "AgNO3(aq) + NaCl(aq) ->", rtPrecipitation, {{"Ag", 1}, {"Cl", -1}}, {{"AgCl", 0}});
+    Add(list, "HCl(aq) + NaOH(aq) ->", rtAcidBase, {{"H", 1}, {"OH", -1}}, {{"H2O", 0}});
+    Add(list, "Zn(s) + CuSO4(aq) ->", rtMiscellaneous, {{"Zn", 0}, {"Cu", 2}}, {{"Zn", 2}, {"Cu", 0}});
+    ASSERT_TRUE(WriteReactionFile(ReactionFileName, list).Sound);
+}
+
+// Presses the keyboard's buttons named by their labels, "Ag 1+ + Cl 1- -> Ag Cl".
+void Type(QDialog& dialog, const std::string& keys) {
+    std::istringstream in(keys);
+    for (std::string label; in >> label;) {
+        const auto& buttons = KeyboardLayout(TKeyboardDialog::Answer).Buttons;
+        auto key = std::find_if(buttons.begin(), buttons.end(),
+                                [&](const TKeyButton& b) { return b.Label == label; });
+        ASSERT_NE(key, buttons.end()) << label;
+        ASSERT_TRUE(ControlOf(dialog, key->Id)->isEnabled()) << label << " in " << keys;
+        Click(dialog, key->Id);
+    }
+}
+
+void ChooseTypes(TTestHooks& hooks, std::vector<int> ids) {
+    hooks.ExpectDialog([ids](QDialog& d) {
+        for (int id : ids)
+            ControlOf<QCheckBox>(d, id)->setChecked(true);
+        Click(d, IDOK);
+    });
+}
+
+std::string QuestionOf(QDialog& d) { return dynamic_cast<TEquationDialog&>(d).Reaction.Question; }
+
+TEST(QuizWindow, AsksOnlyTheChosenTypesAndCongratulatesRightAnswersInAnyOrder) {
+    TWorkingFolder folder;
+    WriteLibrary();
+    TTestHooks hooks;
+    TQuizWindow window(nullptr);
+    ChooseTypes(hooks, {101, 105});
+    std::vector<std::string> asked;
+    for (int question = 0; question < 2; ++question) {
+        hooks.ExpectDialog([&](QDialog& d) {
+            asked.push_back(QuestionOf(d));
+            if (asked.back() == "AgNO3(aq) + NaCl(aq) ->")
+                Type(d, "Cl 1- + Ag 1+ -> Ag Cl");
+            else
+                Type(d, "Cu 2+ + Zn -> Cu + Zn 2+");
+            Click(d, IDOK);
+        });
+        hooks.ExpectMessage(IDOK);
+    }
+    hooks.ExpectMessage(IDOK);
+    window.CmStart();
+
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    std::sort(asked.begin(), asked.end());
+    EXPECT_THAT(asked, ElementsAre("AgNO3(aq) + NaCl(aq) ->", "Zn(s) + CuSO4(aq) ->"));
+    ASSERT_EQ(hooks.Messages().size(), 3u);
+    EXPECT_EQ(hooks.Messages()[0].Text, "Very good, you have the correct net ionic equation.");
+    EXPECT_EQ(hooks.Messages()[0].Caption, "Congratulations");
+    EXPECT_EQ(hooks.Messages()[0].Icon, MB_ICONEXCLAMATION);
+    EXPECT_EQ(hooks.Messages()[2].Text,
+              "You have completed all of the reactions or there are no reactions in "
+              "the chosen categories");
+    EXPECT_EQ(hooks.Messages()[2].Caption, "Information");
+    EXPECT_EQ(window.accessibleDescription(), "You have scored 6 out of 6 points.");
+}
+
+TEST(QuizWindow, AnAnswerBelowThreeShowsTheResultWithTheSameTotalsAsTheScoreLine) {
+    TWorkingFolder folder;
+    WriteLibrary();
+    TTestHooks hooks;
+    TQuizWindow window(nullptr);
+    ChooseTypes(hooks, {105});
+    hooks.ExpectDialog([](QDialog& d) {
+        Type(d, "Zn + Cu 2+ -> Zn 2+");
+        Click(d, IDOK);
+    });
+    QStringList lines;
+    hooks.ExpectDialog([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Sorry, you are incorrect");
+        for (const std::string& line : dynamic_cast<TResultWindow&>(d).Layout().Lines)
+            lines << QString::fromStdString(line);
+        EXPECT_EQ(d.accessibleDescription(), lines.join('\n'));
+        Click(d, IDOK);
+    });
+    hooks.ExpectMessage(IDOK);
+    window.CmStart();
+
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_THAT(lines, ElementsAre("Zn(s) + CuSO4(aq) ->", "Your Answer :", "Zn + Cu^2+ -> Zn^2+",
+                                   "Correct Answer :", "Zn + Cu^2+ -> Zn^2+ + Cu",
+                                   "You earn 2 out of 3 on this question.",
+                                   "You now have 2 total points out of 3."));
+    EXPECT_EQ(window.accessibleDescription(), "You have scored 2 out of 3 points.");
+}
+
+TEST(QuizWindow, QuitEndsTheQuizAtOnce) {
+    TWorkingFolder folder;
+    WriteLibrary();
+    TTestHooks hooks;
+    TQuizWindow window(nullptr);
+    ChooseTypes(hooks, {101, 102, 103, 104, 105});
+    hooks.ExpectDialog([](QDialog& d) {
+        Type(d, "H");
+        Click(d, IDCANCEL);
+    });
+    window.CmStart();
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_TRUE(hooks.Messages().empty());
+    EXPECT_EQ(window.Quiz.Total, 0);
+    EXPECT_EQ(window.accessibleDescription(), "");
+}
+
+TEST(AnswerDialog, EnablesOnlyWhatMayComeNextAndShowsTheAnswerAsItGrows) {
+    TWorkingFolder folder;
+    WriteLibrary();
+    TTestHooks hooks;
+    TQuizWindow window(nullptr);
+    ChooseTypes(hooks, {101});
+    hooks.ExpectDialog([](QDialog& d) {
+        auto enabled = [&d] {
+            std::vector<std::string> labels;
+            for (const TKeyButton& key : KeyboardLayout(TKeyboardDialog::Answer).Buttons)
+                if (key.Group != TKeyGroup::Element && ControlOf(d, key.Id)->isEnabled())
+                    labels.emplace_back(key.Label);
+            return labels;
+        };
+        EXPECT_THAT(enabled(), ElementsAre("(", "&Check", "&Restart", "&Undo", "Quit"));
+        EXPECT_EQ(ControlOf(d, 146)->accessibleName(), "Ag");
+        EXPECT_EQ(ControlOf(d, 187)->accessibleName(), "1-");
+        EXPECT_FALSE(ControlOf<QAbstractButton>(d, IDOK)->icon().isNull());
+
+        auto* answer = dynamic_cast<TEquationDialog&>(d).AnswerWindow;
+        auto paint = [answer] {
+            QImage surface(answer->viewport()->size(), QImage::Format_RGB32);
+            QPainter painter(&surface);
+            painter.setFont(answer->font());
+            answer->Paint(painter);
+        };
+        Type(d, "Ag 1+ + Cl 1-");
+        paint();
+        const int caretBeforeArrow = answer->CaretRect().x();
+        EXPECT_GT(caretBeforeArrow, 0);
+        Type(d, "->");
+        paint();
+        EXPECT_EQ(answer->accessibleDescription(), "Ag+ + Cl- ->");
+        EXPECT_EQ(answer->CaretRect().x() - caretBeforeArrow,
+                  answer->fontMetrics().horizontalAdvance(" -> "));
+        EXPECT_THAT(enabled(), ElementsAre("(", "&Check", "&Restart", "&Undo", "Quit"));
+
+        Click(d, 206); // Undo takes back the arrow
+        EXPECT_EQ(answer->accessibleDescription(), "Ag+ + Cl-");
+        EXPECT_THAT(enabled(), ElementsAre("+", "->", "&Check", "&Restart", "&Undo", "Quit"));
+        Click(d, 205); // Restart
+        EXPECT_EQ(answer->accessibleDescription(), "");
+        Click(d, IDCANCEL);
+    });
+    window.CmStart();
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+} // namespace
