@@ -50,7 +50,5 @@ struct TTaken {
     bool Taken = false;
 };
 
-using TTakenList = std::vector<std::unique_ptr<TTaken>>;
-
 // The reaction's equation as texts: formulas as held, charges as signed decimals ("0" included).
 TEquationText EquationText(const TReaction& reaction);
