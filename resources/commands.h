@@ -1,0 +1,14 @@
+#pragma once
+// Command ids of the menus and the accelerator table; the numbers are those the menus were built with.
+
+inline constexpr int CM_PRINTQUIZ = 155;
+inline constexpr int CM_ADD = 201;
+inline constexpr int CM_CHANGE = 202;
+inline constexpr int CM_DELETE = 203;
+inline constexpr int CM_START = 301;
+inline constexpr int CM_EDITREACTIONS = 401;
+inline constexpr int CM_STARTREACTIONS = 501;
+inline constexpr int CM_DISPLAY = 502;
+inline constexpr int CM_HELPINDEX = 901;
+inline constexpr int CM_USINGHELP = 902;
+inline constexpr int CM_EXIT = 24340;
