@@ -1,0 +1,183 @@
+#include "platform/dialog.h"
+
+#include "platform/fonts.h"
+#include "platform/modal.h"
+#include "platform/qt_text.h"
+#include "resources/resource_files.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// A multi-line edit of a dialog leaves Enter to the dialog, which presses its default button, and
+// Tab to move on to the next control.
+class TMultiLineEdit : public QPlainTextEdit {
+public:
+    explicit TMultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setTabChangesFocus(true);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            event->ignore();
+        else
+            QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
+QWidget* MakeControl(const TControlTemplate& control, QWidget* parent) {
+    const QString text = ToQString(control.Text);
+    switch (control.Kind) {
+    case TControlKind::PushButton:
+    case TControlKind::DefPushButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setDefault(control.Kind == TControlKind::DefPushButton);
+        return button;
+    }
+    case TControlKind::CheckBox:
+        return new QCheckBox(text, parent);
+    case TControlKind::RadioButton:
+        return new QRadioButton(text, parent);
+    case TControlKind::GroupBox: {
+        auto* box = new QGroupBox(text, parent);
+        // The frame's top line runs through the middle of the title, as the template's layout
+        // expects, and the frame lies behind the controls it surrounds.
+        box->setStyleSheet(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 0.6em; padding: 0 0.2em; }");
+        box->lower();
+        return box;
+    }
+    case TControlKind::Static: {
+        auto* label = new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case TControlKind::Edit:
+        return new QLineEdit(text, parent);
+    case TControlKind::MultiLineEdit: {
+        auto* edit = new TMultiLineEdit(parent);
+        edit->setPlainText(text);
+        return edit;
+    }
+    case TControlKind::DropDownList:
+        return new QComboBox(parent);
+    }
+    return nullptr;
+}
+
+// The templates were laid out for a narrower font than most desktops have, so a static text that
+// would be cut grows: a one-line text to the right, a longer one down.
+QRect TextPlace(const QLabel& label, QRect place) {
+    const QFontMetrics metrics(label.font());
+    if (place.height() < 2 * metrics.lineSpacing())
+        place.setWidth(std::max(place.width(), metrics.horizontalAdvance(label.text()) + 1));
+    else
+        place.setHeight(std::max(place.height(), label.heightForWidth(place.width())));
+    return place;
+}
+
+// The template's place of the dialog is relative to its owner window; like the window system,
+// keep the dialog on the screen.
+QRect DialogPlace(const QWidget* parent, QPoint offset, QSize size) {
+    const QPoint origin = parent ? parent->window()->mapToGlobal(QPoint(0, 0)) : QPoint();
+    QRect place(origin + offset, size);
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return place;
+    const QRect area = screen->availableGeometry();
+    place.moveRight(std::min(place.right(), area.right()));
+    place.moveBottom(std::min(place.bottom(), area.bottom()));
+    place.moveLeft(std::max(place.left(), area.left()));
+    place.moveTop(std::max(place.top(), area.top()));
+    return place;
+}
+
+} // namespace
+
+TDialog::TDialog(QWidget* parent, const TDialogTemplate& dialogTemplate)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      DialogUnits(0, 0) {
+    setFont(MapFont(dialogTemplate.FontName, dialogTemplate.FontSize));
+    DialogUnits = TDialogUnits(font());
+    setWindowTitle(ToQString(dialogTemplate.Caption));
+    const QRect frame =
+        DialogUnits.Rect(dialogTemplate.X, dialogTemplate.Y, dialogTemplate.Width, dialogTemplate.Height);
+    setFixedSize(frame.size());
+    setGeometry(DialogPlace(parent, frame.topLeft(), frame.size()));
+
+    for (const TControlTemplate& control : dialogTemplate.Controls) {
+        QWidget* widget = MakeControl(control, this);
+        QRect place = DialogUnits.Rect(control.X, control.Y, control.Width, control.Height);
+        // A drop-down list's template height is that of its open list; closed, it is one line.
+        if (control.Kind == TControlKind::DropDownList)
+            place.setHeight(widget->sizeHint().height());
+        if (const auto* label = qobject_cast<QLabel*>(widget))
+            place = TextPlace(*label, place);
+        widget->setAccessibleName(WithoutMnemonic(control.Name.empty() ? control.Text : control.Name));
+        AddControl(control.Id, widget, place);
+    }
+}
+
+int TDialog::Execute() { return RunModal(*this); }
+
+void TDialog::EndDialog(int code) { done(code); }
+
+QWidget* TDialog::Control(int id) const {
+    const auto found = Controls.find(id);
+    return found == Controls.end() ? nullptr : found->second;
+}
+
+void TDialog::reject() { EndDialog(IDCANCEL); }
+
+void TDialog::Bind(int id, std::function<void()> handler) { Handlers[id] = std::move(handler); }
+
+void TDialog::AddControl(int id, QWidget* control, const QRect& place) {
+    control->setParent(this);
+    control->setGeometry(place);
+    if (id != -1)
+        Controls[id] = control;
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    if (!button)
+        return;
+    if (id == IDOK || id == IDCANCEL) {
+        button->setIcon(QIcon(BitmapPath(id == IDOK ? 20 : 24)));
+        // The glyph is 20 pixels square; a smaller button keeps room for its frame.
+        const int side = std::clamp(place.height() - 8, 12, 20);
+        button->setIconSize(QSize(side, side));
+    }
+    if (id != -1)
+        connect(button, &QAbstractButton::clicked, this, [this, id] { Command(id); });
+}
+
+void TDialog::Command(int id) {
+    if (const auto bound = Handlers.find(id); bound != Handlers.end()) {
+        const std::function<void()> handler = bound->second; // it may bind again while it runs
+        handler();
+    } else if (id == IDOK || id == IDCANCEL) {
+        EndDialog(id);
+    }
+}
+
+} // namespace platform

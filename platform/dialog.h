@@ -1,0 +1,51 @@
+#pragma once
+// A modal dialog built from a dialog template. Controls are found by their template id; clicks
+// are bound to handlers by id, as a response table would. Buttons 1 and 2 carry the check-mark
+// and the cancel glyph and, unless bound otherwise, end the dialog with IDOK and IDCANCEL; Esc
+// and the close box always end it with IDCANCEL.
+
+#include "platform/dialog_units.h"
+#include "platform/result_codes.h"
+#include "resources/dialog_template.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <map>
+
+namespace platform {
+
+class TDialog : public QDialog {
+    Q_OBJECT
+public:
+    TDialog(QWidget* parent, const TDialogTemplate& dialogTemplate);
+
+    // Runs the dialog modally and returns the code it ended with.
+    int Execute();
+    void EndDialog(int code);
+
+    // The control with this id, or null.
+    QWidget* Control(int id) const;
+    template <class T> T* Control(int id) const { return qobject_cast<T*>(Control(id)); }
+
+    // Dialog units of this dialog's font, in pixels.
+    const TDialogUnits& Units() const { return DialogUnits; }
+
+    void reject() override;
+
+protected:
+    // A click on control id runs handler instead of what the control did before.
+    void Bind(int id, std::function<void()> handler);
+    // Adds a control made by the subclass at a place in pixels (Units().Rect for dialog units);
+    // id -1 for one the dialog never looks up. It is handled like a template's control.
+    void AddControl(int id, QWidget* control, const QRect& place);
+
+private:
+    void Command(int id);
+
+    TDialogUnits DialogUnits;
+    std::map<int, QWidget*> Controls;
+    std::map<int, std::function<void()>> Handlers;
+};
+
+} // namespace platform

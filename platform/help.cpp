@@ -1,0 +1,55 @@
+#include "platform/help.h"
+
+#include "platform/help_viewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <map>
+
+namespace platform {
+
+namespace {
+
+// The viewers that are open, by help file name; the file system's names were not case-sensitive.
+std::map<QString, QPointer<THelpViewer>>& Viewers() {
+    static std::map<QString, QPointer<THelpViewer>> viewers;
+    return viewers;
+}
+
+} // namespace
+
+QStringList HelpFolders() {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return {QDir::currentPath(), QDir::cleanPath(programFolder + "/../share/kemtutor"), programFolder};
+}
+
+QString FindHelpFile(const QString& fileName, const QStringList& folders) {
+    QString document = fileName;
+    if (document.endsWith(".hlp", Qt::CaseInsensitive))
+        document.chop(4);
+    document += ".html";
+    for (const QString& folder : folders) {
+        const QFileInfo file(QDir(folder).filePath(document));
+        if (file.isFile())
+            return file.absoluteFilePath();
+    }
+    return {};
+}
+
+void WinHelp(QWidget* owner, const QString& fileName, int command) {
+    QPointer<THelpViewer>& viewer = Viewers()[fileName.toLower()];
+    if (command == HELP_QUIT) {
+        delete viewer.data();
+        return;
+    }
+    if (command != HELP_INDEX)
+        return;
+    if (!viewer)
+        viewer = new THelpViewer(fileName, owner);
+    viewer->ShowContents();
+}
+
+} // namespace platform

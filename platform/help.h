@@ -1,0 +1,26 @@
+#pragma once
+// Help in an in-program viewer window, standing in for the system's help program.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+inline constexpr int HELP_QUIT = 2;  // close the viewer of the file
+inline constexpr int HELP_INDEX = 3; // show the file's first page
+
+namespace platform {
+
+// "name.hlp" is shown from name.html, found in the first of HelpFolders() that holds it;
+// "WINHELP.HLP" is the viewer's own page about using help. A file that is not found is reported
+// in the viewer's window. HELP_INDEX opens the viewer of the file, or brings it forward, on its
+// first page; HELP_QUIT closes it. The owner only places a new viewer.
+void WinHelp(QWidget* owner, const QString& fileName, int command);
+
+// The working folder, the installed data folder (../share/kemtutor from the program), then the
+// program's own folder.
+QStringList HelpFolders();
+// The document for a help file name in the first of folders that holds it, or empty.
+QString FindHelpFile(const QString& fileName, const QStringList& folders);
+
+} // namespace platform

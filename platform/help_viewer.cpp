@@ -1,0 +1,112 @@
+#include "platform/help_viewer.h"
+
+#include "platform/help.h"
+#include "resources/resource_files.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QToolButton>
+
+namespace platform {
+
+namespace {
+
+QToolButton* Button(const QString& text, const QString& name, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    button->setAccessibleName(name);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+QString MissingPage(const QString& fileName) {
+    QString places;
+    for (const QString& folder : HelpFolders())
+        places += "<li>" + folder.toHtmlEscaped() + "</li>";
+    return "<h2>Help file not found</h2><p>Cannot find the help file <b>" + fileName.toHtmlEscaped() +
+           "</b>. Its pages were looked for in these folders:</p><ul>" + places + "</ul>";
+}
+
+} // namespace
+
+THelpViewer::THelpViewer(const QString& fileName, QWidget* owner)
+    : HelpFile(fileName), Browser(new QTextBrowser(this)), FindBox(new QLineEdit(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Help");
+    Browser->setAccessibleName("Help text");
+    Browser->setOpenExternalLinks(true);
+    FindBox->setAccessibleName("Find");
+    FindBox->setPlaceholderText("Find (Ctrl+F)");
+    FindBox->setClearButtonEnabled(true);
+
+    QToolButton* contents = Button("&Contents", "Contents", this);
+    QToolButton* back = Button("&Back", "Back", this);
+    QToolButton* forward = Button("&Forward", "Forward", this);
+    QToolButton* closeButton = Button("Cl&ose", "Close", this);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(contents);
+    bar->addWidget(back);
+    bar->addWidget(forward);
+    bar->addStretch();
+    bar->addWidget(FindBox);
+    bar->addWidget(closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(Browser);
+
+    connect(contents, &QToolButton::clicked, this, &THelpViewer::ShowContents);
+    connect(back, &QToolButton::clicked, Browser, &QTextBrowser::backward);
+    connect(forward, &QToolButton::clicked, Browser, &QTextBrowser::forward);
+    connect(closeButton, &QToolButton::clicked, this, &QWidget::close);
+    connect(Browser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+    connect(Browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+    connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
+        setWindowTitle(Browser->documentTitle().isEmpty() ? "Help" : Browser->documentTitle());
+    });
+    connect(FindBox, &QLineEdit::returnPressed, this, &THelpViewer::FindNext);
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        FindBox->setFocus();
+        FindBox->selectAll();
+    });
+    connect(new QShortcut(Qt::Key_Escape, FindBox, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, Browser, qOverload<>(&QWidget::setFocus));
+
+    resize(640, 600);
+    if (owner)
+        move(owner->window()->geometry().center() - rect().center());
+}
+
+QUrl THelpViewer::Page() const { return Browser->source(); }
+
+void THelpViewer::ShowContents() {
+    QUrl start;
+    if (HelpFile.compare("winhelp.hlp", Qt::CaseInsensitive) == 0)
+        start = QUrl("qrc" + UsingHelpPath());
+    else if (const QString document = FindHelpFile(HelpFile, HelpFolders()); !document.isEmpty())
+        start = QUrl::fromLocalFile(document);
+    if (start.isEmpty()) {
+        Browser->setHtml(MissingPage(HelpFile));
+        setWindowTitle("Help");
+    } else {
+        Browser->setSource(start);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+// From the cursor on, starting again at the top once the end is passed.
+void THelpViewer::FindNext() {
+    const QString text = FindBox->text();
+    if (text.isEmpty() || Browser->find(text))
+        return;
+    Browser->moveCursor(QTextCursor::Start);
+    Browser->find(text);
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// The help viewer: one window per help file, with contents, back and forward, find, and close.
+
+#include <QUrl>
+#include <QWidget>
+
+class QLineEdit;
+class QTextBrowser;
+
+namespace platform {
+
+class THelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    // Placed over owner when there is one; it closes with its own close box or HELP_QUIT.
+    THelpViewer(const QString& fileName, QWidget* owner);
+
+    const QString& FileName() const { return HelpFile; }
+    // The page shown; empty while the viewer reports a missing file.
+    QUrl Page() const;
+
+    // Looks the file up again and shows its first page, bringing the window forward.
+    void ShowContents();
+
+private:
+    void FindNext();
+
+    QString HelpFile;
+    QTextBrowser* Browser;
+    QLineEdit* FindBox;
+};
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// Message boxes with a caption, an icon and a set of buttons. The caption and the icon are shown
+// as asked, even where they do not match.
+
+#include "platform/result_codes.h"
+
+#include <QString>
+
+class QWidget;
+
+// The buttons of a box, one of:
+inline constexpr unsigned MB_OK = 0x00;
+inline constexpr unsigned MB_YESNOCANCEL = 0x03;
+inline constexpr unsigned MB_YESNO = 0x04;
+inline constexpr unsigned MB_BUTTONMASK = 0x0F;
+// Its icon, none or one of:
+inline constexpr unsigned MB_ICONQUESTION = 0x20;
+inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
+inline constexpr unsigned MB_ICONINFORMATION = 0x40;
+inline constexpr unsigned MB_ICONMASK = 0xF0;
+
+namespace platform {
+
+// Shows the box modally and returns the button chosen: IDOK, IDCANCEL, IDYES or IDNO. Under
+// TTestHooks the box is recorded and answered by the script instead.
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags);
+
+// What a box ends with when it is closed without a choice: OK, Cancel, or No where there is no
+// Cancel.
+int CloseAnswer(unsigned flags);
+
+} // namespace platform

@@ -1,0 +1,228 @@
+#include "platform/dialog.h"
+#include "platform/test_hooks.h"
+#include "resources/resource_files.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgRenderer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testing::IsEmpty;
+
+namespace {
+
+const TDialogTemplate TypeTemplate = {
+    "Reaction Type",
+    102,
+    73,
+    207,
+    147,
+    "MS Sans Serif",
+    8,
+    {
+        {TControlKind::RadioButton, 101, "&Precipitation", 73, 40, 60, 12},
+        {TControlKind::RadioButton, 102, "&Acid/Base", 73, 55, 60, 12},
+        {TControlKind::DefPushButton, 1, "OK", 10, 126, 50, 16},
+        {TControlKind::PushButton, 2, "Cancel", 147, 128, 50, 16},
+        {TControlKind::GroupBox, 106, "Select Reaction Type", 57, 30, 95, 90},
+        {TControlKind::Static, -1, "Enter the number below:", 160, 22, 45, 27},
+        {TControlKind::Edit, 107, "", 170, 52, 18, 12, "Reaction number"},
+        {TControlKind::CheckBox, 108, "&Redox", 160, 70, 45, 12},
+        {TControlKind::DropDownList, 109, "", 160, 90, 32, 60, "Oxidation number"},
+        {TControlKind::MultiLineEdit, 110, "", 3, 2, 200, 20, "Heading"},
+    }};
+
+// Reaches the dialog's own binding and child-adding, as a subclass does.
+class TProbeDialog : public TDialog {
+public:
+    TProbeDialog() : TDialog(nullptr, TypeTemplate) {}
+    using TDialog::AddControl;
+    using TDialog::Bind;
+};
+
+QImage Pixels(const QIcon& icon) {
+    return icon.pixmap(20, 20).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+class DialogTest : public testing::Test {
+protected:
+    TTestHooks Hooks;
+};
+
+TEST_F(DialogTest, BuildsEachControlOfTheTemplateInDialogUnits) {
+    TProbeDialog dialog;
+    const TDialogUnits& units = dialog.Units();
+    EXPECT_EQ(dialog.windowTitle(), "Reaction Type");
+    EXPECT_EQ(dialog.size(), QSize(units.X(207), units.Y(147)));
+    EXPECT_EQ(dialog.pos(), QPoint(units.X(102), units.Y(73)));
+
+    struct TCase {
+        int Id;
+        const char* ClassName;
+        QString Text;
+        QString Name;
+    };
+    const TCase cases[] = {
+        {101, "QRadioButton", "&Precipitation", "Precipitation"},
+        {1, "QPushButton", "OK", "OK"},
+        {106, "QGroupBox", "Select Reaction Type", "Select Reaction Type"},
+        {107, "QLineEdit", "", "Reaction number"},
+        {108, "QCheckBox", "&Redox", "Redox"},
+        {109, "QComboBox", "", "Oxidation number"},
+        {110, "QPlainTextEdit", "", "Heading"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Id);
+        QWidget* control = dialog.Control(c.Id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->inherits(c.ClassName));
+        EXPECT_EQ(control->parentWidget(), &dialog);
+        EXPECT_EQ(control->accessibleName(), c.Name);
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            EXPECT_EQ(button->text(), c.Text);
+        } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
+            EXPECT_EQ(box->title(), c.Text);
+        }
+    }
+    EXPECT_EQ(dialog.Control(1)->geometry(), units.Rect(10, 126, 50, 16));
+    EXPECT_EQ(dialog.Control(107)->geometry(), units.Rect(170, 52, 18, 12));
+    EXPECT_TRUE(dialog.Control<QPushButton>(1)->isDefault());
+    EXPECT_FALSE(dialog.Control<QPushButton>(2)->isDefault());
+    EXPECT_EQ(dialog.Control(999), nullptr);
+    EXPECT_EQ(dialog.Control<QCheckBox>(101), nullptr) << "the typed look-up checks the kind";
+
+    const QLabel* label = dialog.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Enter the number below:");
+    EXPECT_EQ(label->accessibleName(), "Enter the number below:");
+    EXPECT_TRUE(label->wordWrap());
+}
+
+TEST_F(DialogTest, GroupBoxLiesBehindTheControlsItSurrounds) {
+    TProbeDialog dialog;
+    dialog.show();
+    const QPoint inRadio = dialog.Control(101)->geometry().center();
+    EXPECT_EQ(dialog.childAt(inRadio), dialog.Control(101));
+}
+
+TEST_F(DialogTest, DropDownListIsOneLineHighAndTakesNoTyping) {
+    TProbeDialog dialog;
+    auto* list = dialog.Control<QComboBox>(109);
+    EXPECT_FALSE(list->isEditable());
+    EXPECT_LT(list->height(), dialog.Units().Y(60));
+    EXPECT_EQ(list->width(), dialog.Units().X(32));
+}
+
+TEST_F(DialogTest, ButtonsOneAndTwoCarryTheGlyphs) {
+    TProbeDialog dialog;
+    const QImage check = Pixels(QIcon(BitmapPath(20)));
+    const QImage cancel = Pixels(QIcon(BitmapPath(24)));
+    ASSERT_NE(check, cancel);
+    EXPECT_EQ(Pixels(dialog.Control<QPushButton>(1)->icon()), check);
+    EXPECT_EQ(Pixels(dialog.Control<QPushButton>(2)->icon()), cancel);
+    EXPECT_TRUE(dialog.Control<QAbstractButton>(101)->icon().isNull());
+}
+
+TEST_F(DialogTest, ButtonsOneAndTwoEndTheDialogUnlessBoundOtherwise) {
+    struct TCase {
+        int Click;
+        int Result;
+    };
+    for (const TCase c : {TCase{IDOK, IDOK}, TCase{IDCANCEL, IDCANCEL}}) {
+        TProbeDialog dialog;
+        Hooks.ExpectDialog([&](QDialog& d) { Click(d, c.Click); });
+        EXPECT_EQ(dialog.Execute(), c.Result);
+    }
+
+    TProbeDialog dialog;
+    int okClicks = 0;
+    dialog.Bind(IDOK, [&] { ++okClicks; });
+    dialog.Bind(108, [&] { dialog.EndDialog(7); });
+    Hooks.ExpectDialog([](QDialog& d) {
+        Click(d, IDOK);
+        EXPECT_TRUE(d.isVisible()) << "a bound OK no longer ends the dialog";
+        Click(d, 108);
+    });
+    EXPECT_EQ(dialog.Execute(), 7);
+    EXPECT_EQ(okClicks, 1);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+}
+
+TEST_F(DialogTest, EscapeAndTheCloseBoxEndWithCancelEvenWhenCancelIsBound) {
+    const std::function<void(QDialog&)> ways[] = {
+        [](QDialog& d) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&d, &escape);
+        },
+        [](QDialog& d) { d.close(); },
+    };
+    for (const auto& way : ways) {
+        TProbeDialog dialog;
+        dialog.Bind(IDCANCEL, [&] { dialog.EndDialog(5); });
+        Hooks.ExpectDialog(way);
+        EXPECT_EQ(dialog.Execute(), IDCANCEL);
+    }
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+}
+
+TEST_F(DialogTest, EnterInTheMultiLineEditPressesTheDefaultButton) {
+    TProbeDialog dialog;
+    auto* edit = dialog.Control<QPlainTextEdit>(110);
+    Hooks.ExpectDialog([&](QDialog&) {
+        edit->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+    });
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_EQ(edit->toPlainText(), "");
+    EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(DialogTest, AddedControlsAreLookedUpBoundAndGlyphedLikeTemplateOnes) {
+    TProbeDialog dialog;
+    auto* check = new QPushButton("Check");
+    dialog.AddControl(204, check, dialog.Units().Rect(12, 232, 50, 16));
+    auto* label = new QLabel("Ag");
+    dialog.AddControl(-1, label, QRect(10, 10, 300, 35));
+    EXPECT_EQ(dialog.Control(204), check);
+    EXPECT_EQ(check->parentWidget(), &dialog);
+    EXPECT_EQ(check->geometry(), dialog.Units().Rect(12, 232, 50, 16));
+    EXPECT_EQ(label->geometry(), QRect(10, 10, 300, 35));
+
+    dialog.Bind(204, [&] { dialog.EndDialog(7); });
+    Hooks.ExpectDialog([&](QDialog& d) {
+        EXPECT_TRUE(check->isVisible());
+        Click(d, 204);
+    });
+    EXPECT_EQ(dialog.Execute(), 7);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+}
+
+TEST_F(DialogTest, DialogIsPlacedRelativeToItsOwnerAndKeptOnTheScreen) {
+    QWidget owner;
+    owner.setGeometry(100, 80, 400, 300);
+    TDialog near(&owner, TypeTemplate);
+    EXPECT_EQ(near.pos(), QPoint(100 + near.Units().X(102), 80 + near.Units().Y(73)));
+
+    TDialogTemplate farAway = TypeTemplate;
+    farAway.X = 5000;
+    farAway.Y = 5000;
+    TDialog clamped(nullptr, farAway);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(clamped.geometry())) << clamped.geometry().x();
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "platform/help.h"
+#include "platform/help_viewer.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+void Write(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+std::vector<THelpViewer*> OpenViewers() {
+    std::vector<THelpViewer*> viewers;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* viewer = qobject_cast<THelpViewer*>(widget); viewer && viewer->isVisible())
+            viewers.push_back(viewer);
+    return viewers;
+}
+
+THelpViewer* ViewerOf(const QString& fileName) {
+    for (THelpViewer* viewer : OpenViewers())
+        if (viewer->FileName() == fileName)
+            return viewer;
+    return nullptr;
+}
+
+QString Shown(const THelpViewer& viewer) { return viewer.findChild<QTextBrowser*>()->toPlainText(); }
+
+TEST(HelpLookupTest, FoldersAreWorkingThenInstalledDataThenProgramFolder) {
+    const QString program = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(HelpFolders(),
+              QStringList({QDir::currentPath(), QDir::cleanPath(program + "/../share/kemtutor"), program}));
+}
+
+TEST(HelpLookupTest, HlpNameIsFoundAsHtmlInTheFirstFolderHoldingIt) {
+    QTemporaryDir first, second, third;
+    const QStringList folders = {first.path(), second.path(), third.path()};
+    EXPECT_EQ(FindHelpFile("kemtutor.hlp", folders), "");
+    Write(third.filePath("kemtutor.html"), "third");
+    EXPECT_EQ(FindHelpFile("kemtutor.hlp", folders), third.filePath("kemtutor.html"));
+    Write(second.filePath("kemtutor.html"), "second");
+    EXPECT_EQ(FindHelpFile("kemtutor.hlp", folders), second.filePath("kemtutor.html"));
+    Write(first.filePath("kemtutor.hlp"), "an old binary help file");
+    EXPECT_EQ(FindHelpFile("kemtutor.hlp", folders), second.filePath("kemtutor.html"));
+    QDir(first.path()).mkdir("kemtutor.html");
+    EXPECT_EQ(FindHelpFile("kemtutor.hlp", folders), second.filePath("kemtutor.html"))
+        << "a folder is no file";
+    EXPECT_EQ(FindHelpFile("KEMTUTOR.HLP", {second.path()}), "")
+        << "the document's name keeps the case given";
+}
+
+class WinHelpTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Folder.isValid());
+        Previous = QDir::currentPath();
+        QDir::setCurrent(Folder.path());
+    }
+    void TearDown() override {
+        WinHelp(nullptr, "kemtutor.hlp", HELP_QUIT);
+        WinHelp(nullptr, "WINHELP.HLP", HELP_QUIT);
+        QDir::setCurrent(Previous);
+    }
+    QTemporaryDir Folder;
+    QString Previous;
+};
+
+TEST_F(WinHelpTest, IndexShowsTheDocumentFromTheWorkingFolderAndQuitClosesIt) {
+    Write(
+        Folder.filePath("kemtutor.html"),
+        "<html><head><title>Kem Tutor Help</title></head><body><p>Start here</p><a href='#end'>to the end</a>"
+        "<p id='end'>End</p></body></html>");
+    WinHelp(nullptr, "kemtutor.hlp", HELP_INDEX);
+    THelpViewer* viewer = ViewerOf("kemtutor.hlp");
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->Page(), QUrl::fromLocalFile(Folder.filePath("kemtutor.html")));
+    EXPECT_EQ(viewer->windowTitle(), "Kem Tutor Help");
+    EXPECT_THAT(Shown(*viewer).toStdString(), testing::HasSubstr("Start here"));
+
+    viewer->findChild<QTextBrowser*>()->setSource(QUrl("#end"));
+    WinHelp(nullptr, "kemtutor.hlp", HELP_INDEX);
+    EXPECT_EQ(OpenViewers().size(), 1u) << "the same file is shown in the same viewer";
+    EXPECT_EQ(viewer->Page(), QUrl::fromLocalFile(Folder.filePath("kemtutor.html")));
+
+    WinHelp(nullptr, "WINHELP.HLP", HELP_INDEX);
+    EXPECT_EQ(OpenViewers().size(), 2u);
+    WinHelp(nullptr, "KEMTUTOR.HLP", HELP_QUIT);
+    EXPECT_EQ(ViewerOf("kemtutor.hlp"), nullptr);
+    EXPECT_NE(ViewerOf("WINHELP.HLP"), nullptr) << "quitting one file leaves the other open";
+    WinHelp(nullptr, "kemtutor.hlp", HELP_QUIT);
+    EXPECT_EQ(OpenViewers().size(), 1u) << "quitting a file that is not open does nothing";
+}
+
+TEST_F(WinHelpTest, UsingHelpIsTheViewersOwnPage) {
+    WinHelp(nullptr, "WINHELP.HLP", HELP_INDEX);
+    THelpViewer* viewer = ViewerOf("WINHELP.HLP");
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->windowTitle(), "Using Help");
+    EXPECT_THAT(Shown(*viewer).toStdString(), testing::HasSubstr("Ctrl+F"));
+}
+
+TEST_F(WinHelpTest, MissingFileIsReportedInTheViewer) {
+    WinHelp(nullptr, "kemtutor.hlp", HELP_INDEX);
+    THelpViewer* viewer = ViewerOf("kemtutor.hlp");
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->Page().isEmpty());
+    const std::string shown = Shown(*viewer).toStdString();
+    EXPECT_THAT(shown, testing::HasSubstr("Cannot find the help file kemtutor.hlp"));
+    EXPECT_THAT(shown, testing::HasSubstr(QDir::currentPath().toStdString()));
+
+    Write(Folder.filePath("kemtutor.html"), "<p>Now here</p>");
+    WinHelp(nullptr, "kemtutor.hlp", HELP_INDEX);
+    EXPECT_THAT(Shown(*viewer).toStdString(), testing::HasSubstr("Now here")) << "each index looks again";
+}
+
+TEST_F(WinHelpTest, EveryControlOfTheViewerIsNamed) {
+    WinHelp(nullptr, "WINHELP.HLP", HELP_INDEX);
+    THelpViewer* viewer = ViewerOf("WINHELP.HLP");
+    ASSERT_NE(viewer, nullptr);
+    for (QWidget* child : viewer->findChildren<QWidget*>())
+        if (child->focusPolicy() != Qt::NoFocus && child->isVisibleTo(viewer) &&
+            child->parentWidget() == viewer) {
+            EXPECT_FALSE(child->accessibleName().isEmpty()) << child->metaObject()->className();
+        }
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "platform/qt_dc.h"
+
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// The rows and columns that hold ink.
+QRect Inked(const QImage& image) {
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != Qt::white)
+                inked |= QRect(x, y, 1, 1);
+    return inked;
+}
+
+class QtDCTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Image.fill(Qt::white);
+        Painter.begin(&Image);
+        Painter.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    }
+    QImage Image{200, 100, QImage::Format_RGB32};
+    QPainter Painter;
+};
+
+TEST_F(QtDCTest, TextOutPutsTheTopOfTheTextAtY) {
+    TQtDC dc(Painter);
+    const TSize extent = dc.GetTextExtent("Ag");
+    dc.TextOut(20, 30, "Ag");
+    Painter.end();
+    const QRect ink = Inked(Image);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.top(), 30);
+    EXPECT_LT(ink.top(), 30 + extent.Height / 2) << "capitals start near the top of the line";
+    EXPECT_LT(ink.bottom(), 30 + extent.Height);
+    EXPECT_GE(ink.left(), 20);
+    EXPECT_LE(ink.right(), 20 + extent.Width);
+}
+
+TEST_F(QtDCTest, TextExtentIsTheAdvanceAndHeightInTheCurrentFont) {
+    TQtDC dc(Painter);
+    const TSize small = dc.GetTextExtent("SO4");
+    EXPECT_EQ(small.Width, Painter.fontMetrics().horizontalAdvance("SO4"));
+    EXPECT_EQ(small.Height, Painter.fontMetrics().height());
+    EXPECT_EQ(dc.GetTextExtent("\u2192").Width,
+              Painter.fontMetrics().horizontalAdvance(QString::fromUtf8("\u2192")))
+        << "texts are UTF-8";
+
+    QFont larger = Painter.font();
+    larger.setPointSize(larger.pointSize() * 2);
+    Painter.setFont(larger);
+    EXPECT_GT(dc.GetTextExtent("SO4").Width, small.Width);
+    EXPECT_GT(dc.GetTextExtent("SO4").Height, small.Height);
+}
+
+TEST_F(QtDCTest, LineIsDrawnInThePainterPen) {
+    TQtDC dc(Painter);
+    Painter.setPen(Qt::red);
+    dc.Line(10, 50, 90, 50);
+    Painter.end();
+    EXPECT_EQ(Inked(Image), QRect(10, 50, 81, 1));
+    EXPECT_EQ(Image.pixelColor(40, 50), QColor(Qt::red));
+}
+
+} // namespace
