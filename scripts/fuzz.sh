@@ -16,10 +16,21 @@ mkdir -p build-fuzz/artifacts
 # The fuzzers add what they find to their corpus: they work on a copy, never the source tree.
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
+passed=0
+failed=0
 for target in $targets; do
     mkdir "$corpus/$target"
     cp tests/fixtures/fuzz/$target/* "$corpus/$target/"
-    echo "Fuzzing $target for $seconds s"
-    UBSAN_OPTIONS=print_stacktrace=1 build-fuzz/tests/fuzz/$target -max_total_time="$seconds" -timeout=10 \
-        -artifact_prefix="build-fuzz/artifacts/$target-" "$corpus/$target"
+    log=build-fuzz/$target.log
+    echo "Fuzzing $target for $seconds s (log: $log)"
+    if UBSAN_OPTIONS=print_stacktrace=1 build-fuzz/tests/fuzz/$target -max_total_time="$seconds" -timeout=10 \
+        -artifact_prefix="build-fuzz/artifacts/$target-" "$corpus/$target" >"$log" 2>&1; then
+        passed=$((passed + 1))
+        tail -n 1 "$log"
+    else
+        failed=$((failed + 1))
+        tail -n 60 "$log"
+    fi
 done
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
