@@ -18,5 +18,7 @@ void TMyApp::InitMainWindow() {
     Frame = std::make_unique<TFrame>(nullptr, "Writing Kem Tutor Equations");
     Frame->setWindowIcon(QIcon(IconPath(1)));
     Frame->show();
-    // The picture goes once the frame is up, so the screen under it is repainted by the frame.
+    // The picture goes once the frame is up; the frame then takes the input it was holding.
+    title.reset();
+    Frame->activateWindow();
 }
