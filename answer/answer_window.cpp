@@ -11,6 +11,8 @@ namespace {
 // The scroller moves in steps of 8 pixels over 80 steps each way.
 constexpr int ScrollUnit = 8;
 constexpr int ScrollRange = 80;
+// Room around the equation, so that a raised charge on the first line is not cut off.
+constexpr int Margin = 4;
 
 } // namespace
 
@@ -25,6 +27,10 @@ TAnswerWindow::TAnswerWindow(QWidget* parent, bool hasCaret)
         bar->setPageStep(8);
     }
     viewport()->setBackgroundRole(QPalette::Base);
+    // Larger than the dialog's text, so that counts and charges read clearly.
+    QFont large = font();
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    setFont(large);
     setAccessibleName("Answer");
 }
 
@@ -41,8 +47,8 @@ void TAnswerWindow::Invalidate() {
 void TAnswerWindow::Paint(QPainter& painter) {
     platform::TQtDC dc(painter);
     const TSize letter = dc.GetTextExtent("X");
-    const int dx = horizontalScrollBar()->value() * ScrollUnit;
-    const int dy = verticalScrollBar()->value() * ScrollUnit;
+    const int dx = horizontalScrollBar()->value() * ScrollUnit - Margin;
+    const int dy = verticalScrollBar()->value() * ScrollUnit - Margin;
     painter.translate(-dx, -dy);
     int x = 0;
     int y = 0;

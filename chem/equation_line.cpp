@@ -6,18 +6,20 @@
 
 namespace {
 
-void Put(TDC& dc, int& x, int y, std::string_view text) {
-    dc.TextOut(x, y, text);
-    x += dc.GetTextExtent(text).Width;
+void Put(TDC& dc, int& x, int y, std::string_view text, TScript script = TScript::Normal) {
+    dc.TextOut(x, y, text, script);
+    x += dc.GetTextExtent(text, script).Width;
 }
 
 // The formula characters with count digits lowered, then the charge raised when there is one.
 void PutSubstance(TDC& dc, const TEquationText& text, TSide side, int i, int& x, int y, int d) {
-    for (const char* c = text.Formula(side, i); *c; ++c)
-        Put(dc, x, y + (*c >= '1' && *c <= '9' ? d : 0), std::string_view(c, 1));
+    for (const char* c = text.Formula(side, i); *c; ++c) {
+        const bool count = *c >= '1' && *c <= '9';
+        Put(dc, x, y + (count ? d : 0), std::string_view(c, 1), count ? TScript::Subscript : TScript::Normal);
+    }
     const char* charge = text.Charge(side, i);
     if (*charge)
-        Put(dc, x, y - d, std::string_view(charge, strnlen(charge, FieldSize)));
+        Put(dc, x, y - d, std::string_view(charge, strnlen(charge, FieldSize)), TScript::Superscript);
 }
 
 } // namespace

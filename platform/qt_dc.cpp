@@ -4,15 +4,43 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace platform {
 
-// y is the top of the text; QPainter places text by its baseline.
-void TQtDC::TextOut(int x, int y, std::string_view text) {
-    Painter.drawText(x, y + Painter.fontMetrics().ascent(), ToQString(text));
+namespace {
+
+// Count digits and charges are set in three quarters of the text's size.
+QFont ScriptFont(const QFont& font) {
+    QFont small = font;
+    if (font.pointSizeF() > 0)
+        small.setPointSizeF(font.pointSizeF() * 0.75);
+    else
+        small.setPixelSize(std::max(1, font.pixelSize() * 3 / 4));
+    return small;
 }
 
-TSize TQtDC::GetTextExtent(std::string_view text) {
-    const QFontMetrics metrics = Painter.fontMetrics();
+} // namespace
+
+// y is the top of the text; QPainter places text by its baseline. A subscript, already lowered,
+// keeps the baseline of normal text at that y; a superscript, already raised, keeps its top there.
+void TQtDC::TextOut(int x, int y, std::string_view text, TScript script) {
+    if (script == TScript::Normal) {
+        Painter.drawText(x, y + Painter.fontMetrics().ascent(), ToQString(text));
+        return;
+    }
+    const QFont normal = Painter.font();
+    const int ascent = script == TScript::Subscript
+                           ? Painter.fontMetrics().ascent()
+                           : QFontMetrics(ScriptFont(normal), Painter.device()).ascent();
+    Painter.setFont(ScriptFont(normal));
+    Painter.drawText(x, y + ascent, ToQString(text));
+    Painter.setFont(normal);
+}
+
+TSize TQtDC::GetTextExtent(std::string_view text, TScript script) {
+    const QFontMetrics metrics(script == TScript::Normal ? Painter.font() : ScriptFont(Painter.font()),
+                               Painter.device());
     return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
 

@@ -20,10 +20,12 @@ public:
     TItemRecorder(TDC& measure, int height, std::vector<TResultItem>& items)
         : Measure(measure), Height(height), Items(items) {}
 
-    void TextOut(int x, int y, std::string_view text) override {
-        Items.push_back({x, y, Measure.GetTextExtent(text).Width, Height, std::string(text)});
+    void TextOut(int x, int y, std::string_view text, TScript script = TScript::Normal) override {
+        Items.push_back({x, y, Measure.GetTextExtent(text, script).Width, Height, std::string(text), script});
     }
-    TSize GetTextExtent(std::string_view text) override { return Measure.GetTextExtent(text); }
+    TSize GetTextExtent(std::string_view text, TScript script = TScript::Normal) override {
+        return Measure.GetTextExtent(text, script);
+    }
     void Line(int, int, int, int) override {}
 
 private:

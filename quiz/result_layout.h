@@ -2,13 +2,12 @@
 // The result dialog's contents: the question, the student's equation above the correct one, and
 // the points. Every item is measured and placed once, in pixels.
 
+#include "chem/dc.h"
 #include "chem/equation_text.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-class TDC;
 
 struct TResultItem {
     int X;
@@ -16,6 +15,7 @@ struct TResultItem {
     int Width;
     int Height;
     std::string Text;
+    TScript Script = TScript::Normal;
     bool operator==(const TResultItem&) const = default;
 };
 

@@ -46,5 +46,5 @@ void TResultWindow::paintEvent(QPaintEvent*) {
                      Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(question.Text));
     platform::TQtDC dc(painter);
     for (const TResultItem& item : Items.Items)
-        dc.TextOut(item.X, item.Y, item.Text);
+        dc.TextOut(item.X, item.Y, item.Text, item.Script);
 }

@@ -4,6 +4,7 @@
 
 #include "chem/dc.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,12 @@ struct TDrawnItem {
     int X;
     int Y;
     std::string Text;
+    TScript Script = TScript::Normal;
     bool operator==(const TDrawnItem&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const TDrawnItem& item) {
+        return out << "(" << item.X << ", " << item.Y << ", \"" << item.Text << "\", " << int(item.Script)
+                   << ")";
+    }
 };
 
 class TFakeDC : public TDC {
@@ -22,8 +28,10 @@ public:
     std::vector<TDrawnItem> Items;
     std::vector<std::vector<int>> Lines;
 
-    void TextOut(int x, int y, std::string_view text) override { Items.push_back({x, y, std::string(text)}); }
-    TSize GetTextExtent(std::string_view text) override {
+    void TextOut(int x, int y, std::string_view text, TScript script = TScript::Normal) override {
+        Items.push_back({x, y, std::string(text), script});
+    }
+    TSize GetTextExtent(std::string_view text, TScript = TScript::Normal) override {
         return {CharWidth * static_cast<int>(text.size()), CharHeight};
     }
     void Line(int x1, int y1, int x2, int y2) override { Lines.push_back({x1, y1, x2, y2}); }

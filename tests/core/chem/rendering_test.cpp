@@ -60,9 +60,18 @@ TEST(EquationDrawing, RaisesChargesLowersDigitsAndSeparatesFormulas) {
     int x = 0, y = 20;
     equation.Draw(dc, x, y);
     const std::vector<TDrawnItem> expected = {
-        {0, 20, "A"},      {W, 20, "g"},      {2 * W, 17, "+"},  {3 * W, 20, " + "},
-        {6 * W, 20, "C"},  {7 * W, 20, "l"},  {8 * W, 17, "-"},  {9 * W, 20, " -> "},
-        {13 * W, 20, "A"}, {14 * W, 20, "g"}, {15 * W, 20, "C"}, {16 * W, 20, "l"},
+        {0, 20, "A"},
+        {W, 20, "g"},
+        {2 * W, 17, "+", TScript::Superscript},
+        {3 * W, 20, " + "},
+        {6 * W, 20, "C"},
+        {7 * W, 20, "l"},
+        {8 * W, 17, "-", TScript::Superscript},
+        {9 * W, 20, " -> "},
+        {13 * W, 20, "A"},
+        {14 * W, 20, "g"},
+        {15 * W, 20, "C"},
+        {16 * W, 20, "l"},
     };
     EXPECT_EQ(dc.Items, expected);
     EXPECT_EQ(x, 17 * W);
@@ -74,7 +83,7 @@ TEST(EquationDrawing, RaisesChargesLowersDigitsAndSeparatesFormulas) {
     x = 0;
     hydroxide.Draw(dc, x, y);
     ASSERT_EQ(dc.Items.size(), 7u);
-    EXPECT_EQ(dc.Items[6], (TDrawnItem{6 * W, 23, "2"}));
+    EXPECT_EQ(dc.Items[6], (TDrawnItem{6 * W, 23, "2", TScript::Subscript}));
     EXPECT_EQ(x, 8 * W);
 }
 
@@ -111,6 +120,10 @@ TEST(EquationLine, ShiftsDigitsAndChargesByD) {
     EXPECT_EQ(dc.Items[9].Y, 85); // the charge raised
     EXPECT_EQ(dc.Items[13].Y, 85);
     EXPECT_EQ(dc.Items[16].Y, 95);
+    EXPECT_EQ(dc.Items[6].Script, TScript::Subscript);
+    EXPECT_EQ(dc.Items[9].Script, TScript::Superscript);
+    EXPECT_EQ(dc.Items[13].Script, TScript::Superscript);
+    EXPECT_EQ(dc.Items[5].Script, TScript::Normal);
     EXPECT_EQ(x, 10 + 26 * W);
 }
 

@@ -37,7 +37,8 @@ TEST(ResultLayout, PlacesEveryLineForALineHeightOf16) {
     EXPECT_EQ(layout.Question, (TResultItem{10, 10, 500, 48, "Ca(OH)2(s) + HCl(aq) ->"}));
     EXPECT_EQ(*Find(layout, "Your Answer :"), (TResultItem{10, 58, 13 * W, 16, "Your Answer :"}));
     EXPECT_EQ(Find(layout, "C")->Y, 90);
-    EXPECT_EQ(*Find(layout, "2"), (TResultItem{10 + 6 * W, 95, W, 16, "2"})); // the count lowered by h / 3
+    EXPECT_EQ(*Find(layout, "2"),
+              (TResultItem{10 + 6 * W, 95, W, 16, "2", TScript::Subscript})); // the count lowered by h / 3
     EXPECT_EQ(Find(layout, "+")->Y, 85);                                      // "1+" shown as "+", raised
     EXPECT_EQ(Find(layout, " -> ")->Y, 90); // never pressed "->", still shown after the reactants
     EXPECT_EQ(Find(layout, "Correct Answer :")->Y, 122);

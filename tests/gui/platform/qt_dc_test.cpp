@@ -61,6 +61,22 @@ TEST_F(QtDCTest, TextExtentIsTheAdvanceAndHeightInTheCurrentFont) {
     EXPECT_GT(dc.GetTextExtent("SO4").Height, small.Height);
 }
 
+TEST_F(QtDCTest, CountsAndChargesAreSetSmallerOnTheirShiftedLines) {
+    TQtDC dc(Painter);
+    const int baseline = 30 + Painter.fontMetrics().ascent(); // of normal text with its top at 30
+    EXPECT_LT(dc.GetTextExtent("2", TScript::Subscript).Width, dc.GetTextExtent("2").Width);
+    EXPECT_LT(dc.GetTextExtent("2+", TScript::Superscript).Height, dc.GetTextExtent("2+").Height);
+
+    dc.TextOut(20, 33, "2", TScript::Subscript);    // lowered by 3
+    dc.TextOut(120, 27, "2", TScript::Superscript); // raised by 3
+    Painter.end();
+    const QRect subscript = Inked(Image.copy(0, 0, 100, 100));
+    const QRect superscript = Inked(Image.copy(100, 0, 100, 100));
+    EXPECT_GE(subscript.bottom(), baseline + 1) << "a subscript sits below the line";
+    EXPECT_GE(superscript.top(), 27);
+    EXPECT_LT(superscript.bottom(), baseline - 3) << "a charge stands above the line";
+}
+
 TEST_F(QtDCTest, LineIsDrawnInThePainterPen) {
     TQtDC dc(Painter);
     Painter.setPen(Qt::red);
