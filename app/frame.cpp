@@ -50,25 +50,25 @@ void TFrame::Command(int id) {
     FrameCommand(id);
 }
 
-bool TFrame::FrameCommand(int id) {
+void TFrame::FrameCommand(int id) {
     switch (id) {
     case CM_EDITREACTIONS:
         CmEditReactions();
-        return true;
+        break;
     case CM_STARTREACTIONS:
         CmStartReactions();
-        return true;
+        break;
     case CM_HELPINDEX:
         CmHelpIndex();
-        return true;
+        break;
     case CM_USINGHELP:
         CmUsingHelp();
-        return true;
+        break;
     case CM_EXIT:
         CmExit();
-        return true;
+        break;
     default:
-        return false;
+        break; // a command nobody takes is ignored
     }
 }
 

@@ -39,7 +39,7 @@ private:
     void SetupWindow();
     void AssignMenu(const TMenu& menu);
     void SetClient(QWidget* client);
-    bool FrameCommand(int id);
+    void FrameCommand(int id);
 
     QStackedWidget* Clients;
 };
