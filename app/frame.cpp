@@ -1,10 +1,10 @@
 #include "app/frame.h"
 
-#include "editor/react_window.h"
+#include "editor/gui/react_window.h"
 #include "platform/help.h"
 #include "platform/menus.h"
 #include "platform/message_box.h"
-#include "quiz/quiz_window.h"
+#include "quiz/gui/quiz_window.h"
 #include "resources/accelerators.h"
 #include "resources/menus.h"
 

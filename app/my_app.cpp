@@ -8,6 +8,7 @@
 
 TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Kemtutor");
+    platform::UseProgramFiles(KemTutorFiles());
     setWindowIcon(QIcon(IconPath(1)));
 }
 

@@ -3,7 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/modal.h"
 #include "platform/qt_text.h"
-#include "resources/resource_files.h"
+#include "platform/program_files.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -162,7 +162,7 @@ void TDialog::AddControl(int id, QWidget* control, const QRect& place) {
     if (!button)
         return;
     if (id == IDOK || id == IDCANCEL) {
-        button->setIcon(QIcon(BitmapPath(id == IDOK ? 20 : 24)));
+        button->setIcon(QIcon(id == IDOK ? ProgramFiles().CheckGlyph : ProgramFiles().CancelGlyph));
         // The glyph is 20 pixels square; a smaller button keeps room for its frame.
         const int side = std::clamp(place.height() - 8, 12, 20);
         button->setIconSize(QSize(side, side));

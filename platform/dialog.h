@@ -6,7 +6,7 @@
 
 #include "platform/dialog_units.h"
 #include "platform/result_codes.h"
-#include "resources/dialog_template.h"
+#include "platform/dialog_template.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "platform/help_viewer.h"
 
 #include "platform/help.h"
-#include "resources/resource_files.h"
+#include "platform/program_files.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -86,7 +86,7 @@ QUrl THelpViewer::Page() const { return Browser->source(); }
 void THelpViewer::ShowContents() {
     QUrl start;
     if (HelpFile.compare("winhelp.hlp", Qt::CaseInsensitive) == 0)
-        start = QUrl("qrc" + UsingHelpPath());
+        start = QUrl("qrc" + ProgramFiles().UsingHelpPage);
     else if (const QString document = FindHelpFile(HelpFile, HelpFolders()); !document.isEmpty())
         start = QUrl::fromLocalFile(document);
     if (start.isEmpty()) {

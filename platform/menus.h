@@ -2,8 +2,7 @@
 // Menu bars and keyboard shortcuts built from the menu and accelerator tables; each command
 // reaches onCommand with its id.
 
-#include "resources/accelerators.h"
-#include "resources/menus.h"
+#include "platform/menu_table.h"
 
 #include <QKeySequence>
 

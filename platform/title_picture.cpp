@@ -1,6 +1,6 @@
 #include "platform/title_picture.h"
 
-#include "resources/resource_files.h"
+#include "platform/program_files.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -26,7 +26,7 @@ void WaitWholeSeconds(int seconds, const TWholeSecondClock& clock) {
 }
 
 TTitlePicture::TTitlePicture()
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), Picture(BitmapPath(710)) {
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), Picture(ProgramFiles().TitlePicture) {
     setAccessibleName("Kem Tutor");
     const QSize size = Picture.defaultSize();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

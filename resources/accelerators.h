@@ -1,16 +1,8 @@
 #pragma once
 // The program's keyboard shortcuts, table ACCELERATORS_1, in its order.
 
+#include "platform/menu_table.h"
 #include "resources/commands.h"
-
-// A named key; None where the shortcut is a character typed with Alt.
-enum class TVirtualKey { None, Insert, Delete, F3, F4 };
-
-struct TAccelerator {
-    char AltChar; // the character pressed with Alt, 0 for a named key
-    TVirtualKey Key;
-    int Command;
-};
 
 inline constexpr TAccelerator Accelerators[] = {
     {'x', TVirtualKey::None, CM_EXIT}, {0, TVirtualKey::F3, CM_START},      {0, TVirtualKey::Insert, CM_ADD},

@@ -28,3 +28,5 @@ QString BitmapPath(int id) {
 QString IconPath(int id) { return PicturePath("icon", id, id == 1 ? "kemtutor.svg" : nullptr); }
 
 QString UsingHelpPath() { return ResourcePath("using_help.html"); }
+
+platform::TProgramFiles KemTutorFiles() { return {BitmapPath(20), BitmapPath(24), BitmapPath(710), UsingHelpPath()}; }

@@ -1,5 +1,7 @@
 // The entry of every widget test program: one QApplication for all its tests.
 
+#include "resources/resource_files.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::UseProgramFiles(KemTutorFiles());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,11 +1,11 @@
 #include "app/frame.h"
 
-#include "editor/react_window.h"
-#include "library/load_reactions.h"
+#include "editor/gui/react_window.h"
+#include "library/gui/load_reactions.h"
 #include "library/reaction_file.h"
 #include "platform/help_viewer.h"
 #include "platform/test_hooks.h"
-#include "quiz/quiz_window.h"
+#include "quiz/gui/quiz_window.h"
 #include "resources/commands.h"
 #include "working_folder.h"
 

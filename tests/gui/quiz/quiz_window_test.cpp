@@ -1,12 +1,12 @@
-#include "quiz/quiz_window.h"
+#include "quiz/gui/quiz_window.h"
 
-#include "answer/answer_window.h"
-#include "answer/equation_dialog.h"
+#include "answer/gui/answer_window.h"
+#include "answer/gui/equation_dialog.h"
 #include "answer/keyboard_layout.h"
-#include "library/load_reactions.h"
+#include "library/gui/load_reactions.h"
 #include "library/reaction_file.h"
 #include "platform/test_hooks.h"
-#include "quiz/result_window.h"
+#include "quiz/gui/result_window.h"
 #include "working_folder.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "answer/answer_window.h"
+#include "answer/gui/answer_window.h"
 
 #include "chem/notation.h"
 #include "platform/qt_dc.h"

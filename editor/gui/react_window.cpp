@@ -1,6 +1,6 @@
-#include "editor/react_window.h"
+#include "editor/gui/react_window.h"
 
-#include "library/load_reactions.h"
+#include "library/gui/load_reactions.h"
 #include "platform/qt_dc.h"
 
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "quiz/select_dialog.h"
+#include "quiz/gui/select_dialog.h"
 
 #include "library/reaction.h"
 

@@ -1,7 +1,7 @@
-#include "answer/equation_dialog.h"
+#include "answer/gui/equation_dialog.h"
 
-#include "answer/answer_window.h"
-#include "answer/message_boxes.h"
+#include "answer/gui/answer_window.h"
+#include "answer/gui/message_boxes.h"
 #include "library/text_encoding.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "answer/keyboard_dialog.h"
+#include "answer/gui/keyboard_dialog.h"
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-#include "quiz/result_window.h"
+#include "quiz/gui/result_window.h"
 
 #include "platform/qt_dc.h"
 

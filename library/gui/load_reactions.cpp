@@ -1,4 +1,4 @@
-#include "library/load_reactions.h"
+#include "library/gui/load_reactions.h"
 
 #include "library/reaction_file.h"
 #include "platform/message_box.h"

@@ -1,4 +1,4 @@
-#include "answer/message_boxes.h"
+#include "answer/gui/message_boxes.h"
 
 #include "platform/message_box.h"
 #include "platform/qt_text.h"

@@ -1,5 +1,7 @@
 #include "platform/menus.h"
+#include "resources/accelerators.h"
 #include "resources/commands.h"
+#include "resources/menus.h"
 
 #include <QAccessible>
 #include <QMenu>

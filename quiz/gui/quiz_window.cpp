@@ -1,12 +1,12 @@
-#include "quiz/quiz_window.h"
+#include "quiz/gui/quiz_window.h"
 
-#include "answer/equation_dialog.h"
+#include "answer/gui/equation_dialog.h"
 #include "chem/equation_line.h"
-#include "library/load_reactions.h"
+#include "library/gui/load_reactions.h"
 #include "platform/message_box.h"
 #include "platform/qt_dc.h"
-#include "quiz/result_window.h"
-#include "quiz/select_dialog.h"
+#include "quiz/gui/result_window.h"
+#include "quiz/gui/select_dialog.h"
 #include "resources/commands.h"
 
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 
 #include "answer/answer_check.h"
 #include "answer/keyboard.h"
-#include "answer/keyboard_dialog.h"
+#include "answer/gui/keyboard_dialog.h"
 
 class TAnswerWindow;
 
