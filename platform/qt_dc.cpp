@@ -20,6 +20,14 @@ QFont ScriptFont(const QFont& font) {
     return small;
 }
 
+// A drawn charge carries a true minus sign, as wide and heavy as its plus; its text keeps '-'.
+QString Drawn(std::string_view text, TScript script) {
+    QString drawn = ToQString(text);
+    if (script == TScript::Superscript)
+        drawn.replace(QChar('-'), QChar(0x2212));
+    return drawn;
+}
+
 } // namespace
 
 // y is the top of the text; QPainter places text by its baseline. A subscript, already lowered,
@@ -34,14 +42,14 @@ void TQtDC::TextOut(int x, int y, std::string_view text, TScript script) {
                            ? Painter.fontMetrics().ascent()
                            : QFontMetrics(ScriptFont(normal), Painter.device()).ascent();
     Painter.setFont(ScriptFont(normal));
-    Painter.drawText(x, y + ascent, ToQString(text));
+    Painter.drawText(x, y + ascent, Drawn(text, script));
     Painter.setFont(normal);
 }
 
 TSize TQtDC::GetTextExtent(std::string_view text, TScript script) {
     const QFontMetrics metrics(script == TScript::Normal ? Painter.font() : ScriptFont(Painter.font()),
                                Painter.device());
-    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+    return {metrics.horizontalAdvance(Drawn(text, script)), metrics.height()};
 }
 
 void TQtDC::Line(int x1, int y1, int x2, int y2) { Painter.drawLine(x1, y1, x2, y2); }

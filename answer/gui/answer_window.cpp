@@ -1,6 +1,7 @@
 #include "answer/gui/answer_window.h"
 
 #include "chem/notation.h"
+#include "platform/formula_style.h"
 #include "platform/qt_dc.h"
 
 #include <QPainter>
@@ -27,10 +28,7 @@ TAnswerWindow::TAnswerWindow(QWidget* parent, bool hasCaret)
         bar->setPageStep(8);
     }
     viewport()->setBackgroundRole(QPalette::Base);
-    // Larger than the dialog's text, so that counts and charges read clearly.
-    QFont large = font();
-    large.setPointSizeF(large.pointSizeF() * 1.5);
-    setFont(large);
+    setFont(platform::FormulaFont());
     setAccessibleName("Answer");
 }
 

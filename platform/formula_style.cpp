@@ -1,0 +1,16 @@
+#include "platform/formula_style.h"
+
+#include <QFontDatabase>
+
+namespace platform {
+
+QFont FormulaFont() {
+    // DejaVu Serif ships with fonts-dejavu-core: its I is serifed, its l hooked, its 1 flagged.
+    QFont font("DejaVu Serif");
+    font.setStyleHint(QFont::Serif);
+    const QFont text = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSizeF((text.pointSizeF() > 0 ? text.pointSizeF() : 9.0) * 1.5);
+    return font;
+}
+
+} // namespace platform
