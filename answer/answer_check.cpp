@@ -20,7 +20,7 @@ int TAnswerCheck::CheckAnswer() {
 TCheckResult TAnswerCheck::CmOk() {
     const int points = CheckAnswer();
     if (points == MaxPoints)
-        return {CheckRight, points};
+        return {IDOK, points};
     AnswerText = Answer.ToText();
-    return {CheckBelowThree, points};
+    return {IDBELOWTHREE, points};
 }

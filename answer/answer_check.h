@@ -5,6 +5,7 @@
 
 #include "chem/equation.h"
 #include "chem/equation_text.h"
+#include "chem/result_codes.h"
 #include "library/reaction.h"
 
 #include <string_view>
@@ -37,13 +38,9 @@ inline constexpr int MaxPoints = 3;
 inline constexpr const char* CongratulationsText = "Very good, you have the correct net ionic equation.";
 inline constexpr const char* CongratulationsCaption = "Congratulations";
 
-// The answer dialog's results: after a check, or when the student quits before checking.
-inline constexpr int CheckRight = 1;
-inline constexpr int CheckBelowThree = 7;
-inline constexpr int AnswerQuit = 2;
 
 struct TCheckResult {
-    int Code; // CheckRight or CheckBelowThree
+    int Code; // IDOK (3 points) or IDBELOWTHREE
     int Points;
 };
 

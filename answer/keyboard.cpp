@@ -10,7 +10,6 @@ namespace {
 // digit needs its own characters and, inside an open group, 2 more for ")" and its digit; "("
 // needs 4, for itself, a letter, ")" and a digit. So inside a group a one-letter element can fit
 // where a two-letter one no longer does.
-constexpr int FormulaTextLimit = FieldSize - 1;
 constexpr int GroupCloseSize = 2;
 constexpr int GroupSize = 4;
 
@@ -78,7 +77,7 @@ template <typename TTarget> bool TKeyboard<TTarget>::Allows(TKeyGroup group, std
 
 template <typename TTarget> bool TKeyboard<TTarget>::Fits(int characters) const {
     const int reserve = Target.CloseParenEnabled ? GroupCloseSize : 0;
-    return TextLength(Formula(Target)) + characters + reserve <= FormulaTextLimit;
+    return TextLength(Formula(Target)) + characters + reserve <= MaxFormulaText;
 }
 
 template <typename TTarget> void TKeyboard<TTarget>::PushUndo() {

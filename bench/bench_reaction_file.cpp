@@ -26,11 +26,11 @@ TReactionList MakeLibrary() {
         const char* reactants[] = {"Ba", "OH", "Cu", "SO4"};
         const int charges[] = {2, -1, 2, -2};
         for (int j = 0; j < 4; ++j) {
-            std::snprintf(reaction->Reactants[j].Formula, FormulaSize, "%s", reactants[j]);
+            std::snprintf(reaction->Reactants[j].Formula, FieldSize, "%s", reactants[j]);
             reaction->Reactants[j].Charge = charges[j];
         }
-        std::snprintf(reaction->Products[0].Formula, FormulaSize, "BaSO4");
-        std::snprintf(reaction->Products[1].Formula, FormulaSize, "Cu(OH)2");
+        std::snprintf(reaction->Products[0].Formula, FieldSize, "BaSO4");
+        std::snprintf(reaction->Products[1].Formula, FieldSize, "Cu(OH)2");
         list.push_back(std::move(reaction));
     }
     return list;

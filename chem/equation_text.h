@@ -2,11 +2,11 @@
 // The 200-byte equation text: an equation held as texts, five 10-byte NUL-terminated fields in
 // each of four groups (reactant formulas, reactant charges, product formulas, product charges).
 
+#include "chem/limits.h"
+
 #include <array>
 #include <cstddef>
 
-inline constexpr int SlotsPerSide = 5;
-inline constexpr int FieldSize = 10;
 inline constexpr int EquationTextSize = 200;
 
 enum class TSide { Reactants, Products };

@@ -1,22 +1,23 @@
 #include "chem/formula.h"
 
+#include "chem/limits.h"
+
 #include <algorithm>
 
 namespace {
 
-constexpr int MaxFieldText = 9;
 
 // Writes the characters of symbols [first, last) into a 10-byte field, never past its ninth byte.
 void WriteRun(const std::vector<TSymbol>& symbols, int first, int last, char* field) {
     int n = 0;
-    for (int k = first; k < last && n < MaxFieldText; ++k)
+    for (int k = first; k < last && n < MaxFormulaText; ++k)
         field[n++] = symbols[k].Char;
 }
 
 template <typename Keep> void WriteSelected(const std::vector<TSymbol>& symbols, char* dest, Keep keep) {
     int n = 0;
     for (const TSymbol& symbol : symbols)
-        if (keep(symbol) && n < MaxFieldText)
+        if (keep(symbol) && n < MaxFormulaText)
             dest[n++] = symbol.Char;
     dest[n] = '\0';
 }

@@ -17,7 +17,7 @@ TEquationText EquationText(const TReaction& reaction) {
         for (int i = 0; i < SlotsPerSide; ++i) {
             const TSubstance& substance = sides[side == TSide::Products][i];
             std::memcpy(text.Formula(side, i), substance.Formula,
-                        strnlen(substance.Formula, FormulaSize - 1));
+                        strnlen(substance.Formula, FieldSize - 1));
             WriteChargeDecimal(text.Charge(side, i), substance.Charge, FieldSize);
         }
     return text;

@@ -10,11 +10,10 @@
 #include <vector>
 
 inline constexpr int QuestionSize = 100;
-inline constexpr int FormulaSize = 10;
 
 // One substance of the correct equation; an empty formula means the slot is not in use.
 struct TSubstance {
-    char Formula[FormulaSize] = {};
+    char Formula[FieldSize] = {};
     std::int32_t Charge = 0;
 };
 
@@ -30,6 +29,8 @@ inline constexpr int ReactionTypeCount = 5;
 // The labels of the type codes, in code order, as the type dialogs show them.
 inline constexpr std::array<std::string_view, ReactionTypeCount> ReactionTypeLabels = {
     "&Precipitation", "&Acid/Base", "&Redox", "&Complex Ion", "&Miscellaneous"};
+// One flag for each type code, 1 where the type is chosen.
+using TTypeSelection = std::array<int, ReactionTypeCount>;
 
 struct TReaction {
     char Question[QuestionSize] = {};

@@ -17,8 +17,8 @@ constexpr std::size_t CountSize = 4;
 constexpr std::size_t TypeOffset = 100;
 constexpr std::size_t SlotOffset = 104;
 constexpr std::size_t SlotPairSize = 28; // reactant formula and charge, then product formula and charge
-constexpr std::size_t ChargeOffset = FormulaSize;
-constexpr std::size_t ProductOffset = FormulaSize + 4;
+constexpr std::size_t ChargeOffset = FieldSize;
+constexpr std::size_t ProductOffset = FieldSize + 4;
 // Records pass through a buffer of at most this many, read or written at once.
 constexpr std::size_t ChunkRecords = 4096;
 
@@ -40,7 +40,7 @@ void ReadText(char* field, const unsigned char* p, std::size_t width) {
 }
 
 void ReadSubstance(const unsigned char* p, TSubstance& substance) {
-    ReadText(substance.Formula, p, FormulaSize);
+    ReadText(substance.Formula, p, FieldSize);
     substance.Charge = ReadInt32(p + ChargeOffset);
 }
 
@@ -58,7 +58,7 @@ std::unique_ptr<TReaction> ReadRecord(const unsigned char* p) {
 
 // p must be zeroed: texts are written up to their NUL and the rest of each field stays zero.
 void WriteSubstance(unsigned char* p, const TSubstance& substance) {
-    std::memcpy(p, substance.Formula, strnlen(substance.Formula, FormulaSize - 1));
+    std::memcpy(p, substance.Formula, strnlen(substance.Formula, FieldSize - 1));
     WriteInt32(p + ChargeOffset, substance.Charge);
 }
 

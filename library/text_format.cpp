@@ -57,8 +57,8 @@ std::string CheckFormula(std::string_view formula) {
     if (formula.empty())
         return "a species has no formula";
     std::string what = "formula " + Quoted(formula) + ": ";
-    if (formula.size() > FormulaSize - 1)
-        return what + "longer than " + std::to_string(FormulaSize - 1) + " characters";
+    if (formula.size() > MaxFormulaText)
+        return what + "longer than " + std::to_string(MaxFormulaText) + " characters";
     enum { Start, Element, Digit, Open, Close } last = Start;
     bool inGroup = false;
     for (std::size_t i = 0; i < formula.size(); ++i) {

@@ -5,7 +5,7 @@
 // and the close box always end it with IDCANCEL.
 
 #include "platform/dialog_units.h"
-#include "platform/result_codes.h"
+#include "chem/result_codes.h"
 #include "platform/dialog_template.h"
 
 #include <QDialog>

@@ -17,13 +17,13 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
         TEquationText answerText;
         int points = 0;
         const int result = dialogs.AskQuestion(reaction, answerText, points);
-        if (result == AnswerQuit) {
+        if (result == IDCANCEL) {
             dialogs.Repaint();
             return;
         }
         Score += points;
-        Total += 3;
-        if (result == CheckBelowThree)
+        Total += MaxPoints;
+        if (result == IDBELOWTHREE)
             dialogs.ShowResult(EquationText(reaction), answerText, reaction.Question, points, Score, Total);
         dialogs.Repaint();
     }
@@ -36,13 +36,13 @@ std::string TQuiz::ScoreLine() const {
 }
 
 bool TQuiz::SelectTypes(TQuizDialogs& dialogs) {
-    std::array<int, 5> selection{};
+    TTypeSelection selection{};
     if (!dialogs.SelectTypes(selection))
         return false;
     TakenList.clear();
     TakenList.reserve(ReactionList.size());
     for (const auto& reaction : ReactionList) {
-        const bool known = reaction->Type >= 0 && reaction->Type < 5;
+        const bool known = reaction->Type >= 0 && reaction->Type < ReactionTypeCount;
         TakenList.push_back(TTaken{!(known && selection[reaction->Type] == 1)});
     }
     Score = 0;

@@ -16,7 +16,7 @@ class TQuizDialogs {
 public:
     virtual ~TQuizDialogs() = default;
     // The type dialog: one entry per type code, 1 for a chosen type. False when cancelled.
-    virtual bool SelectTypes(std::array<int, 5>& selection) = 0;
+    virtual bool SelectTypes(TTypeSelection& selection) = 0;
     // The answer dialog for one reaction: returns 1 (3 points), 7 (checked, fewer than 3 points;
     // answerText holds the final answer) or 2 (quit); points is set for 1 and 7.
     virtual int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points) = 0;

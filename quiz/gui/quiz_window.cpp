@@ -29,7 +29,7 @@ class TQuizDialogBoxes : public TQuizDialogs {
 public:
     explicit TQuizDialogBoxes(TQuizWindow& window) : Window(window) {}
 
-    bool SelectTypes(std::array<int, 5>& selection) override {
+    bool SelectTypes(TTypeSelection& selection) override {
         TSelectDialog dialog(&Window, &selection);
         return dialog.Execute() == IDOK;
     }

@@ -28,7 +28,7 @@ const TDialogTemplate SelectTemplate = {
 
 } // namespace
 
-TSelectDialog::TSelectDialog(QWidget* parent, std::array<int, 5>* selection)
+TSelectDialog::TSelectDialog(QWidget* parent, TTypeSelection* selection)
     : TDialog(parent, SelectTemplate), Selection(selection) {
     Bind(IDOK, [this] { CmOk(); });
 }

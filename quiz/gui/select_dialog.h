@@ -3,16 +3,16 @@
 
 #include "platform/dialog.h"
 
-#include <array>
+#include "library/reaction.h"
 
 class TSelectDialog : public platform::TDialog {
     Q_OBJECT
 public:
     // OK writes 1 for every checked type and 0 for the others; Cancel writes nothing.
-    TSelectDialog(QWidget* parent, std::array<int, 5>* selection);
+    TSelectDialog(QWidget* parent, TTypeSelection* selection);
 
 private:
     void CmOk();
 
-    std::array<int, 5>* Selection;
+    TTypeSelection* Selection;
 };

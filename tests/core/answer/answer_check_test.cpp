@@ -54,7 +54,7 @@ TEST(AnswerCheck, ARightAnswerIsCongratulatedWithoutTutoring) {
     TCheck check;
     TFakeTutoring tutoring;
     const TCheckResult result = check.Run("Cl- + Ag+ -> AgCl", &tutoring);
-    EXPECT_EQ(result.Code, CheckRight);
+    EXPECT_EQ(result.Code, IDOK);
     EXPECT_EQ(result.Points, 3);
     EXPECT_EQ(check.Messages.Shown, std::vector<std::string>{Congratulations});
     EXPECT_EQ(tutoring.CorrectTextSeen, "");
@@ -63,7 +63,7 @@ TEST(AnswerCheck, ARightAnswerIsCongratulatedWithoutTutoring) {
 TEST(AnswerCheck, WithoutTutoringAnAnswerBelowThreeEndsAtOnce) {
     TCheck check;
     const TCheckResult result = check.Run("Ag + Cl- -> AgCl", nullptr);
-    EXPECT_EQ(result.Code, CheckBelowThree);
+    EXPECT_EQ(result.Code, IDBELOWTHREE);
     EXPECT_EQ(result.Points, 2);
     EXPECT_TRUE(check.Messages.Shown.empty());
     // The final answer with its charges as entered.
@@ -77,7 +77,7 @@ TEST(AnswerCheck, TutoringThatReachesThreeIsCongratulated) {
     TFakeTutoring tutoring;
     tutoring.Correction = "Ag 1+ + Cl 1- -> Ag Cl";
     const TCheckResult result = check.Run("Ag + Cl- -> AgCl", &tutoring);
-    EXPECT_EQ(result.Code, CheckRight);
+    EXPECT_EQ(result.Code, IDOK);
     EXPECT_EQ(result.Points, 3);
     EXPECT_EQ(check.Messages.Shown, std::vector<std::string>{Congratulations});
     // The tutoring starts from the texts as the scoring left them.
@@ -92,7 +92,7 @@ TEST(AnswerCheck, AnAnswerGivenUpInTutoringKeepsItsLastPointsAndFinalText) {
     // Worse than before, and the charge of Cl- taken away.
     tutoring.Correction = "Ag + Cl -> Ag";
     const TCheckResult result = check.Run("Ag + Cl- -> AgCl", &tutoring);
-    EXPECT_EQ(result.Code, CheckBelowThree);
+    EXPECT_EQ(result.Code, IDBELOWTHREE);
     EXPECT_EQ(result.Points, 0);
     EXPECT_TRUE(check.Messages.Shown.empty());
     EXPECT_EQ(EquationNotation(check.AnswerText), "Ag + Cl -> Ag");

@@ -45,8 +45,8 @@ void ExpectSameRecord(const TReaction& a, const TReaction& b) {
     EXPECT_STREQ(a.Question, b.Question);
     EXPECT_EQ(a.Type, b.Type);
     for (int i = 0; i < SlotsPerSide; ++i) {
-        EXPECT_EQ(std::memcmp(a.Reactants[i].Formula, b.Reactants[i].Formula, FormulaSize), 0) << i;
-        EXPECT_EQ(std::memcmp(a.Products[i].Formula, b.Products[i].Formula, FormulaSize), 0) << i;
+        EXPECT_EQ(std::memcmp(a.Reactants[i].Formula, b.Reactants[i].Formula, FieldSize), 0) << i;
+        EXPECT_EQ(std::memcmp(a.Products[i].Formula, b.Products[i].Formula, FieldSize), 0) << i;
         EXPECT_EQ(a.Reactants[i].Charge, b.Reactants[i].Charge) << i;
         EXPECT_EQ(a.Products[i].Charge, b.Products[i].Charge) << i;
     }

@@ -13,8 +13,8 @@ TEST(ReactionTest, DefaultIsAnEmptyMiscellaneousRecord) {
     EXPECT_STREQ(reaction.Question, "");
     EXPECT_EQ(reaction.Type, rtMiscellaneous);
     for (int i = 0; i < SlotsPerSide; ++i) {
-        EXPECT_EQ(std::string(reaction.Reactants[i].Formula, FormulaSize), std::string(FormulaSize, '\0'));
-        EXPECT_EQ(std::string(reaction.Products[i].Formula, FormulaSize), std::string(FormulaSize, '\0'));
+        EXPECT_EQ(std::string(reaction.Reactants[i].Formula, FieldSize), std::string(FieldSize, '\0'));
+        EXPECT_EQ(std::string(reaction.Products[i].Formula, FieldSize), std::string(FieldSize, '\0'));
         EXPECT_EQ(reaction.Reactants[i].Charge, 0);
         EXPECT_EQ(reaction.Products[i].Charge, 0);
     }
@@ -75,8 +75,8 @@ TEST(EquationTextTest, HostileSlotsStayInsideTheirFields) {
     TReaction reaction;
     const std::int32_t charges[] = {INT32_MIN, INT32_MAX, -99'999'999, 1'000'000'000, -1};
     for (int i = 0; i < SlotsPerSide; ++i) {
-        std::memset(reaction.Reactants[i].Formula, 'X', FormulaSize);
-        std::memset(reaction.Products[i].Formula, 'Y', FormulaSize);
+        std::memset(reaction.Reactants[i].Formula, 'X', FieldSize);
+        std::memset(reaction.Products[i].Formula, 'Y', FieldSize);
         reaction.Reactants[i].Charge = charges[i];
         reaction.Products[i].Charge = charges[SlotsPerSide - 1 - i];
     }

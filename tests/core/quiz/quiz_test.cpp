@@ -30,7 +30,7 @@ struct TAnswer {
 class TFakeQuizDialogs : public TQuizDialogs {
 public:
     bool Cancel = false;
-    std::array<int, 5> Choice{};
+    TTypeSelection Choice{};
     std::deque<TAnswer> Answers;
 
     std::vector<std::string> Asked;
@@ -38,8 +38,8 @@ public:
     int Completed = 0;
     int Repaints = 0;
 
-    bool SelectTypes(std::array<int, 5>& selection) override {
-        EXPECT_EQ(selection, (std::array<int, 5>{})); // every Start begins with nothing chosen
+    bool SelectTypes(TTypeSelection& selection) override {
+        EXPECT_EQ(selection, (TTypeSelection{})); // every Start begins with nothing chosen
         if (Cancel)
             return false;
         selection = Choice;
@@ -48,10 +48,10 @@ public:
     int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points) override {
         EXPECT_EQ(answerText, TEquationText{});
         Asked.push_back(reaction.Question);
-        TAnswer answer = Answers.empty() ? TAnswer{CheckRight, 3} : Answers.front();
+        TAnswer answer = Answers.empty() ? TAnswer{IDOK, 3} : Answers.front();
         if (!Answers.empty())
             Answers.pop_front();
-        if (answer.Result != AnswerQuit)
+        if (answer.Result != IDCANCEL)
             points = answer.Points;
         return answer.Result;
     }
@@ -112,7 +112,7 @@ TEST(Quiz, ScoresAnsweredQuestionsAndShowsTheResultBelowThree) {
     TQuiz quiz(Library({0, 0, 0, 0}));
     TFakeQuizDialogs dialogs;
     dialogs.Choice = {1, 0, 0, 0, 0};
-    dialogs.Answers = {{CheckRight, 3}, {CheckBelowThree, 1}, {CheckBelowThree, 2}, {CheckBelowThree, 0}};
+    dialogs.Answers = {{IDOK, 3}, {IDBELOWTHREE, 1}, {IDBELOWTHREE, 2}, {IDBELOWTHREE, 0}};
     quiz.CmStart(dialogs, Seeded(3));
     EXPECT_EQ(quiz.ScoreLine(), "You have scored 6 out of 12 points.");
     ASSERT_EQ(dialogs.Results.size(), 3u);
@@ -126,7 +126,7 @@ TEST(Quiz, QuitEndsAtOnceAndAddsNothing) {
     TQuiz quiz(Library({0, 0}));
     TFakeQuizDialogs dialogs;
     dialogs.Choice = {1, 0, 0, 0, 0};
-    dialogs.Answers = {{AnswerQuit, 0}};
+    dialogs.Answers = {{IDCANCEL, 0}};
     quiz.CmStart(dialogs, Seeded(5));
     EXPECT_EQ(dialogs.Asked.size(), 1u);
     EXPECT_EQ(dialogs.Completed, 0);
@@ -139,7 +139,7 @@ TEST(Quiz, CancelKeepsTheLastQuizAndNothingChosenEndsAtOnce) {
     TQuiz quiz(Library({0, 1}));
     TFakeQuizDialogs first;
     first.Choice = {1, 0, 0, 0, 0};
-    first.Answers = {{CheckBelowThree, 2}};
+    first.Answers = {{IDBELOWTHREE, 2}};
     quiz.CmStart(first, Seeded(2));
     ASSERT_EQ(quiz.ScoreLine(), "You have scored 2 out of 3 points.");
 

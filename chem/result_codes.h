@@ -1,0 +1,12 @@
+#pragma once
+// The codes a dialog or a message box ends with, shared by the loops of the core that run the
+// dialogs and by the widgets that end them.
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+// "&Skip" in a correction dialog.
+inline constexpr int IDSKIP = 5;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+// The answer dialog's end below 3 points, the answer text holding the final answer.
+inline constexpr int IDBELOWTHREE = 7;
