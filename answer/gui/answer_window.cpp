@@ -32,8 +32,8 @@ TAnswerWindow::TAnswerWindow(QWidget* parent, bool hasCaret)
     setAccessibleName("Answer");
 }
 
-void TAnswerWindow::SetEquation(std::unique_ptr<TEquation> equation) {
-    Shown = std::move(equation);
+void TAnswerWindow::SetEquation(const TEquation* equation) {
+    Shown = equation;
     Invalidate();
 }
 

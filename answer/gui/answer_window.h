@@ -7,8 +7,6 @@
 
 #include <QAbstractScrollArea>
 
-#include <memory>
-
 class QPainter;
 
 class TAnswerWindow : public QAbstractScrollArea {
@@ -16,9 +14,9 @@ class TAnswerWindow : public QAbstractScrollArea {
 public:
     TAnswerWindow(QWidget* parent, bool hasCaret);
 
-    // Installs the equation to draw, deleting the previous one.
-    void SetEquation(std::unique_ptr<TEquation> equation);
-    TEquation* Equation() const { return Shown.get(); }
+    // The equation to draw, borrowed: its owner keeps it alive while the view shows it.
+    void SetEquation(const TEquation* equation);
+    const TEquation* Equation() const { return Shown; }
     // The equation has changed: repaint it and tell screen readers.
     void Invalidate();
 
@@ -32,6 +30,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::unique_ptr<TEquation> Shown;
+    const TEquation* Shown = nullptr; // borrowed
     QRect Caret;
 };

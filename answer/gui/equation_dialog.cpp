@@ -9,7 +9,7 @@
 TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, TEquationText* answerText,
                                  int* points, TTutoring* tutoring)
     : TKeyDialog(parent, TKeyboardDialog::Answer, QRect(35, 39, 330, 252)), Reaction(reaction),
-      AnswerText(answerText), Points(points), Tutoring(tutoring) {
+      AnswerText(answerText), Points(points), Tutoring(tutoring), Keyboard(Answer) {
     auto* question = new QLabel(QString::fromStdString(TextAsUtf8(reaction.Question)), this);
     question->setTextFormat(Qt::PlainText);
     question->setWordWrap(true);
@@ -18,9 +18,7 @@ TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, TEq
     AddControl(-1, question, QRect(10, 10, 450, 35));
 
     AnswerWindow = new TAnswerWindow(this, true);
-    AnswerWindow->SetEquation(std::make_unique<TEquation>());
-    Keyboard = std::make_unique<TEquationKeyboard>(*AnswerWindow->Equation());
-    AnswerWindow->Invalidate();
+    AnswerWindow->SetEquation(&Answer);
     UpdateKeys();
 
     Bind(IDOK, [this] { CmOk(); });
@@ -36,27 +34,27 @@ void TEquationDialog::resizeEvent(QResizeEvent* event) {
 }
 
 void TEquationDialog::PressKey(const TKeyButton& key) {
-    Keyboard->Press(key);
+    Keyboard.Press(key);
     AnswerWindow->Invalidate();
 }
 
-bool TEquationDialog::IsKeyEnabled(const TKeyButton& key) const { return Keyboard->IsKeyEnabled(key); }
+bool TEquationDialog::IsKeyEnabled(const TKeyButton& key) const { return Keyboard.IsKeyEnabled(key); }
 
 void TEquationDialog::CmRestart() {
-    Keyboard->CmRestart();
+    Keyboard.CmRestart();
     UpdateKeys();
     AnswerWindow->Invalidate();
 }
 
 void TEquationDialog::CmUndo() {
-    Keyboard->CmUndo();
+    Keyboard.CmUndo();
     UpdateKeys();
     AnswerWindow->Invalidate();
 }
 
 void TEquationDialog::CmOk() {
     TMessageBoxes messages(this);
-    TAnswerCheck check(Reaction, *AnswerWindow->Equation(), *AnswerText, messages, Tutoring);
+    TAnswerCheck check(Reaction, Answer, *AnswerText, messages, Tutoring);
     const TCheckResult result = check.CmOk();
     *Points = result.Points;
     AnswerWindow->Invalidate();

@@ -33,5 +33,6 @@ private:
     TEquationText* AnswerText;
     int* Points;
     TTutoring* Tutoring;
-    std::unique_ptr<TEquationKeyboard> Keyboard;
+    TEquation Answer; // the live answer: the keyboard edits it, the answer window shows it
+    TEquationKeyboard Keyboard;
 };
