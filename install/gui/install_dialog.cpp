@@ -1,0 +1,36 @@
+#include "install/gui/install_dialog.h"
+
+#include "install/install_folder.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace install {
+
+TInstallDialog::TInstallDialog(QWidget* parent, QString& folderText)
+    : TOkCancelDialog(parent, "Install"), FolderText(folderText), Folder(new QLineEdit(this)) {
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    setFont(font);
+    auto* label = new QLabel("Installation directory:", this);
+    label->setBuddy(Folder);
+    Folder->setObjectName(QString::number(IDC_FOLDER));
+    Folder->setAccessibleName(label->text());
+    Folder->setMaxLength(static_cast<int>(MaxFolderText));
+    Folder->setText(FolderText);
+    Folder->setMinimumWidth(Folder->fontMetrics().averageCharWidth() * 48);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(label, 0, 0, 1, 3);
+    grid->addWidget(Folder, 1, 0, 1, 3);
+    grid->setColumnStretch(0, 1);
+    grid->addWidget(OkButton, 2, 1);
+    grid->addWidget(CancelButton, 2, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TInstallDialog::Accept() { FolderText = Folder->text(); }
+
+} // namespace install

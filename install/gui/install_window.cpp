@@ -1,0 +1,110 @@
+#include "install/gui/install_window.h"
+
+#include "install/copy_plan.h"
+#include "install/free_space.h"
+#include "install/gui/copy_status_window.h"
+#include "install/gui/install_dialog.h"
+#include "install/gui/modal.h"
+#include "install/gui/pictures.h"
+#include "install/gui/space_dialog.h"
+#include "install/install_folder.h"
+#include "install/menu_group.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QShortcut>
+#include <QSvgRenderer>
+
+#include <iostream>
+
+namespace install {
+
+namespace {
+
+const QString Title = "Installation of Kem Tutor";
+
+} // namespace
+
+TInstallWindow::TInstallWindow(std::filesystem::path source)
+    : Source(std::move(source)), CopyStatus(new TCopyStatusWindow(this)) {
+    setWindowTitle(Title);
+    setAccessibleName(Title);
+    CopyStatus->hide();
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_X), this), &QShortcut::activated, this,
+            &QWidget::close);
+}
+
+void TInstallWindow::paintEvent(QPaintEvent*) {
+    Paint();
+    if (FirstPaint) {
+        FirstPaint = false;
+        // After this paint has ended: the procedure runs modal dialogs.
+        QMetaObject::invokeMethod(this, &TInstallWindow::Install, Qt::QueuedConnection);
+    }
+}
+
+void TInstallWindow::Paint() {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 255));
+    QFont font = QApplication::font();
+    font.setPixelSize(30);
+    font.setWeight(QFont::Normal);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 0, 0));
+    painter.drawText(QRect(20, 20, width(), height()), Qt::AlignLeft | Qt::AlignTop, Title);
+    QSvgRenderer(TitlePicture()).render(&painter, QRectF(width() - 250, height() - 250, 200, 200));
+}
+
+void TInstallWindow::Tell(const QString& text, const QString& caption, bool warning) {
+    ShowMessage(this, text, caption, warning ? QMessageBox::Warning : QMessageBox::Information);
+}
+
+std::optional<std::string> TInstallWindow::ChooseFolder(const std::string& home) {
+    for (;;) {
+        TInstallDialog folderDialog(this, FolderText);
+        if (RunModal(folderDialog) != IDOK)
+            return std::nullopt;
+        const std::optional<std::string> folder = InstallFolder(FolderText.toStdString(), home);
+        const std::uint64_t freeKilobytes = folder ? FreeKilobytes(*folder) : 0;
+        if (freeKilobytes == 0) {
+            Tell("Path does not exist.", "Warning", true);
+            continue;
+        }
+        TSpaceDialog spaceDialog(this, freeKilobytes);
+        if (RunModal(spaceDialog) != IDOK)
+            return std::nullopt;
+        return folder;
+    }
+}
+
+void TInstallWindow::Install() {
+    const std::string home = HomeFolder();
+    FolderText = QString::fromStdString(InitialFolderText(home));
+    const std::optional<std::string> folder = ChooseFolder(home);
+    if (!folder) {
+        Tell("Installation process aborted.", "Information", false);
+        close();
+        return;
+    }
+    CopyStatus->Show();
+    const std::string copyFailure = InstallFiles(Source, *folder, [this](std::string_view status) {
+        CopyStatus->SetStatus(QString::fromUtf8(status.data(), static_cast<qsizetype>(status.size())));
+    });
+    CopyStatus->hide();
+    // A failed copy ends the installation without a box; the reason goes to the error output.
+    if (!copyFailure.empty()) {
+        std::cerr << "kemtutor-install: " << copyFailure << "\n";
+        close();
+        return;
+    }
+    const QByteArray icon = TutorIcon();
+    // Without the menu group the tutor is still installed, so this failure is only noted.
+    if (const std::string menuFailure =
+            CreateMenuGroup(*folder, XdgFolders(home), std::string_view(icon.constData(), icon.size()));
+        !menuFailure.empty())
+        std::cerr << "kemtutor-install: " << menuFailure << "\n";
+    Tell("Installation process completed.", "Information", false);
+    close();
+}
+
+} // namespace install

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace install {
+
+class TCopyStatusWindow;
+
+// The installer's main window, "Installation of Kem Tutor": blue, with the title in red and the
+// title picture at the bottom right. Its first paint starts the installation, which ends by
+// closing the window.
+class TInstallWindow : public QWidget {
+public:
+    // source: the folder the five files are copied from.
+    explicit TInstallWindow(std::filesystem::path source);
+
+    const TCopyStatusWindow& CopyStatusWindow() const { return *CopyStatus; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Paint();
+    void Install();
+    // Asks for the folder until it is one whose free space can be told and the user goes on;
+    // nothing when the user cancels.
+    std::optional<std::string> ChooseFolder(const std::string& home);
+    void Tell(const QString& text, const QString& caption, bool warning);
+
+    std::filesystem::path Source;
+    QString FolderText;
+    bool FirstPaint = true;
+    TCopyStatusWindow* CopyStatus;
+};
+
+} // namespace install

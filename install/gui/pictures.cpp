@@ -1,0 +1,22 @@
+#include "install/gui/pictures.h"
+
+#include <QFile>
+
+// Registers the pictures on first use: nothing else would pull them out of the static library.
+static QByteArray Picture(const char* name) {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(pictures);
+        return true;
+    }();
+    (void)registered;
+    QFile file(QString(":/install/") + name);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+namespace install {
+
+QByteArray TitlePicture() { return Picture("title.svg"); }
+QByteArray TutorIcon() { return Picture("kemtutor.svg"); }
+
+} // namespace install

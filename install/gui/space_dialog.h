@@ -1,0 +1,16 @@
+#pragma once
+
+#include "install/gui/ok_cancel_dialog.h"
+
+#include <cstdint>
+
+namespace install {
+
+// ESPACE: the free space of the chosen folder's file system beside the space the tutor needs.
+// It compares nothing; the user decides.
+class TSpaceDialog : public TOkCancelDialog {
+public:
+    TSpaceDialog(QWidget* parent, std::uint64_t freeKilobytes);
+};
+
+} // namespace install

@@ -1,0 +1,261 @@
+#include "install/gui/install_window.h"
+
+#include "install/copy_plan.h"
+#include "install/desktop_entry.h"
+#include "install/gui/copy_status_window.h"
+#include "install/gui/install_dialog.h"
+#include "install/gui/modal.h"
+#include "install/gui/space_dialog.h"
+#include "install/gui/test_hooks.h"
+
+#include "../distribution.h"
+#include "../environment.h"
+#include "temp_folder.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using install::Click;
+using install::Control;
+using install::IDCANCEL;
+using install::IDOK;
+using install::TInstallHooks;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+QString FolderOf(QDialog& dialog) {
+    return Control<QLineEdit>(dialog, install::TInstallDialog::IDC_FOLDER)->text();
+}
+
+// The folder dialog as the user fills it in: what it showed is kept in shown.
+TInstallHooks::THandler TypeFolder(const QString& text, QString* shown = nullptr, int button = IDOK) {
+    return [=](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Install");
+        if (shown)
+            *shown = FolderOf(dialog);
+        Control<QLineEdit>(dialog, install::TInstallDialog::IDC_FOLDER)->setText(text);
+        Click(dialog, button);
+    };
+}
+
+TInstallHooks::THandler Press(int button, QStringList* lines = nullptr) {
+    return [=](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Disk Space Needed");
+        if (lines)
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                *lines << label->text();
+        Click(dialog, button);
+    };
+}
+
+// A temporary home and XDG folders, and a distribution folder holding the five files; its
+// tutor is a script that notes the folder it was started in and whether its library is there.
+class Installation : public testing::Test {
+protected:
+    Installation() {
+        WriteDistribution(Dist);
+        WriteFileText((Dist / "kemtutor").string(),
+                      "#!/bin/sh\n{ pwd; test -f kemtutor.rxn && echo found; } > \"$KEMTUTOR_RAN\"\n");
+        fs::permissions(Dist / "kemtutor", fs::perms(0755));
+    }
+
+    // Shows the window; its first paint starts the installation, which runs to its end.
+    void Run() {
+        Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+        Window.grab();
+        QApplication::processEvents();
+    }
+
+    std::vector<std::pair<std::string, std::string>> Messages() const {
+        std::vector<std::pair<std::string, std::string>> messages;
+        for (const install::TMessageRecord& message : Hooks.Messages())
+            messages.emplace_back(message.Caption, message.Text);
+        return messages;
+    }
+
+    fs::path Entry(std::string_view name) const { return Temp.Path / "xdg-data/applications" / name; }
+
+    TTempFolder Temp;
+    fs::path Home = Temp.Path / "home";
+    fs::path Dist = Temp.Path / "dist";
+    TEnvironmentVariable HomeVariable{"HOME", Home.string()};
+    TEnvironmentVariable DataVariable{"XDG_DATA_HOME", (Temp.Path / "xdg-data").string()};
+    TEnvironmentVariable ConfigVariable{"XDG_CONFIG_HOME", (Temp.Path / "xdg-config").string()};
+    TInstallHooks Hooks;
+    install::TInstallWindow Window{Dist};
+};
+
+TEST_F(Installation, InstallsTheTutorAndItsMenuGroup) {
+    // Spaces, quotes, a backslash and a '$' in the folder's name.
+    const std::string name = "Kem \"Tutor\" \\ $HOME";
+    const fs::path folder = Home / name;
+    QString initial;
+    QStringList lines;
+    Hooks.ExpectDialog(TypeFolder(QString::fromStdString("~/" + name), &initial));
+    Hooks.ExpectDialog(Press(IDOK, &lines));
+    Run();
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    EXPECT_EQ(initial.toStdString(), Home.string() + "/kemtutor");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_THAT(lines[0].toStdString(), testing::MatchesRegex("Drive Space Available : [1-9][0-9]* kB"));
+    EXPECT_EQ(lines[1], "Drive Space needed : 550 kB");
+    EXPECT_THAT(Messages(), ElementsAre(std::pair("Information", "Installation process completed.")));
+    EXPECT_FALSE(Window.isVisible());
+    for (const install::TFileToCopy& file : install::FilesToCopy)
+        EXPECT_EQ(ReadFileText((folder / file.Name).string()), ReadFileText((Dist / file.Name).string()));
+    EXPECT_EQ(ReadFileText(Entry("kemtutor.desktop").string()), install::TutorEntry(folder.string()));
+    EXPECT_EQ(ReadFileText(Entry("kemtutor-readme.desktop").string()), install::ReadMeEntry(folder.string()));
+    EXPECT_TRUE(ReadFileText((Temp.Path / "xdg-data/icons/hicolor/scalable/apps/kemtutor.svg").string())
+                    .starts_with("<svg"));
+    EXPECT_TRUE(fs::exists(Temp.Path / "xdg-config/menus/applications-merged/kemtutor.menu"));
+    EXPECT_TRUE(fs::exists(Temp.Path / "xdg-data/desktop-directories/kemtutor.directory"));
+
+    // The desktop's own launcher starts the installed tutor from its entry, in its folder.
+    const fs::path ran = Temp.Path / "ran";
+    TEnvironmentVariable ranVariable("KEMTUTOR_RAN", ran.string());
+    ASSERT_EQ(std::system(("gio launch '" + Entry("kemtutor.desktop").string() + "'").c_str()), 0);
+    for (int i = 0; i < 100 && ReadFileText(ran.string()).find("found") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ReadFileText(ran.string()), folder.string() + "\nfound\n");
+
+    // A later paint does not start it again: no dialog opens.
+    Window.show();
+    Window.grab();
+    QApplication::processEvents();
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+}
+
+TEST_F(Installation, AsksAgainForAFolderThatCannotBe) {
+    const std::string typed[] = {"kemtutor", "C:\\KEMTUTOR", Home.string() + "/kem\ntutor", "/proc/kemtutor"};
+    std::vector<std::string> shown;
+    for (const std::string& text : typed)
+        Hooks.ExpectDialog([&shown, text](QDialog& dialog) {
+            shown.push_back(FolderOf(dialog).toStdString());
+            TypeFolder(QString::fromStdString(text))(dialog);
+        });
+    Hooks.ExpectDialog([&shown](QDialog& dialog) {
+        shown.push_back(FolderOf(dialog).toStdString());
+        Click(dialog, IDCANCEL);
+    });
+    Run();
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    // Each time the dialog shows the text as it was typed.
+    EXPECT_THAT(shown, ElementsAre(Home.string() + "/kemtutor", typed[0], typed[1], typed[2], typed[3]));
+    const std::pair<std::string, std::string> warning("Warning", "Path does not exist.");
+    EXPECT_THAT(Messages(), ElementsAre(warning, warning, warning, warning,
+                                        std::pair("Information", "Installation process aborted.")));
+    EXPECT_EQ(Hooks.Messages()[0].Icon, QMessageBox::Warning);
+    EXPECT_EQ(Hooks.Messages()[4].Icon, QMessageBox::Information);
+    EXPECT_FALSE(Window.isVisible());
+    EXPECT_FALSE(fs::exists(Temp.Path / "xdg-data"));
+}
+
+TEST_F(Installation, CancelInTheSpaceDialogInstallsNothing) {
+    Hooks.ExpectDialog(TypeFolder("~/kemtutor"));
+    Hooks.ExpectDialog(Press(IDCANCEL));
+    Run();
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    EXPECT_THAT(Messages(), ElementsAre(std::pair("Information", "Installation process aborted.")));
+    EXPECT_FALSE(fs::exists(Home / "kemtutor"));
+}
+
+TEST_F(Installation, AFailedCopyEndsWithoutAMessageOrAGroup) {
+    fs::remove(Dist / "kemtutor.hed");
+    fs::create_directories(Home / "kemtutor");
+    WriteFileText((Home / "kemtutor/readme.txt").string(), "an older read-me, overwritten");
+    Hooks.ExpectDialog(TypeFolder("~/kemtutor"));
+    Hooks.ExpectDialog(Press(IDOK));
+    Run();
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_FALSE(Window.isVisible());
+    EXPECT_FALSE(Window.CopyStatusWindow().isVisible());
+    EXPECT_EQ(Window.CopyStatusWindow().Status(), "Copying Quiz Heading File.");
+    EXPECT_EQ(ReadFileText((Home / "kemtutor/readme.txt").string()), "readme.txt content\n");
+    EXPECT_FALSE(fs::exists(Home / "kemtutor/kemtutor.rxn"));
+    EXPECT_FALSE(fs::exists(Entry("kemtutor.desktop")));
+}
+
+TEST(InstallDialog, KeepsItsDefaultAndWritesBackOnlyOnOk) {
+    QString folder = "/home/ann/kemtutor";
+    install::TInstallDialog dialog(nullptr, folder);
+    auto* edit = Control<QLineEdit>(dialog, install::TInstallDialog::IDC_FOLDER);
+    auto* ok = Control<QPushButton>(dialog, IDOK);
+    auto* cancel = Control<QPushButton>(dialog, IDCANCEL);
+    ASSERT_TRUE(edit && ok && cancel);
+    EXPECT_EQ(ok->text(), "Ok");
+    EXPECT_EQ(cancel->text(), "Cancel");
+    EXPECT_EQ(edit->maxLength(), 100);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name),
+              "Installation directory:");
+    EXPECT_EQ(dialog.findChild<QLabel*>()->text(), "Installation directory:");
+    dialog.show();
+    cancel->setFocus();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(cancel->isDefault());
+    edit->setText("/elsewhere");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), IDCANCEL);
+    EXPECT_EQ(folder, "/home/ann/kemtutor");
+    dialog.show();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), IDOK);
+    EXPECT_EQ(folder, "/elsewhere");
+}
+
+TEST(SpaceDialog, StatesBothFiguresInItsTwoLines) {
+    install::TSpaceDialog dialog(nullptr, 123456789);
+    const QList<QLabel*> lines = dialog.findChildren<QLabel*>();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0]->text(), "Drive Space Available : 123456789 kB");
+    EXPECT_EQ(lines[0]->geometry(), QRect(20, 30, 200, 40));
+    EXPECT_EQ(lines[1]->text(), "Drive Space needed : 550 kB");
+    EXPECT_EQ(lines[1]->geometry(), QRect(20, 70, 200, 20));
+    EXPECT_TRUE(Control<QPushButton>(dialog, IDOK)->isDefault());
+}
+
+TEST(InstallWindow, PaintsBlueWithTheRedTitleAndThePicture) {
+    TInstallHooks hooks;
+    install::TInstallWindow window("/nonexistent");
+    window.resize(800, 600);
+    const QImage image = window.grab().toImage();
+    EXPECT_EQ(window.windowTitle(), "Installation of Kem Tutor");
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(799, 599), QColor(0, 0, 255));
+    int red = 0;
+    for (int x = 20; x < 400; ++x)
+        for (int y = 20; y < 55; ++y)
+            red += image.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(red, 100);
+    // The picture fills its 200 x 200 square at 250 from the right and the bottom, and no more.
+    EXPECT_NE(image.pixelColor(650, 450), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(549, 450), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(751, 450), QColor(0, 0, 255));
+    const install::TCopyStatusWindow& status = window.CopyStatusWindow();
+    EXPECT_FALSE(status.isVisible());
+    EXPECT_EQ(status.windowTitle(), "Copying files...");
+    EXPECT_EQ(status.size(), QSize(250, 150));
+    EXPECT_EQ(status.Status(), "Copying Kem Tutor.");
+    EXPECT_EQ(window.findChild<QShortcut*>()->key(), QKeySequence(Qt::ALT | Qt::Key_X));
+    // The installation that grab's paint started: cancelled by the hooks, as nobody scripted it.
+    QApplication::processEvents();
+    EXPECT_THAT(hooks.Problems(), ElementsAre("unexpected dialog \"Install\""));
+}
+
+} // namespace
