@@ -17,11 +17,16 @@ std::string Path(std::string_view folder, std::string_view name) {
 } // namespace
 
 std::string EscapeString(std::string_view value) {
+    // Readers trim the end of a line, so spaces that end the value are written as "\s".
+    const std::size_t kept = value.find_last_not_of(' ') + 1;
     std::string escaped;
-    for (char c : value) {
-        if (c == '\\')
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\')
             escaped += '\\';
-        escaped += c;
+        if (i >= kept)
+            escaped += "\\s";
+        else
+            escaped += value[i];
     }
     return escaped;
 }

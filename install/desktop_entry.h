@@ -7,7 +7,8 @@
 
 namespace install {
 
-// A value of string type: each backslash doubled. The folder rule keeps control characters out.
+// A value of string type: each backslash doubled, spaces at its end as "\s". The folder rule
+// keeps control characters out.
 std::string EscapeString(std::string_view value);
 
 // One argument of an Exec line: quoted when it holds a reserved character, with '"', '`', '$'

@@ -7,7 +7,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Installation of Kem Tutor");
-    install::TInstallWindow window(std::filesystem::current_path());
+    // Without a current folder every copy fails and says so.
+    std::error_code error;
+    install::TInstallWindow window(std::filesystem::current_path(error));
     window.showMaximized();
     return QApplication::exec();
 }

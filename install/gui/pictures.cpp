@@ -2,7 +2,8 @@
 
 #include <QFile>
 
-// Registers the pictures on first use: nothing else would pull them out of the static library.
+// Registers the pictures on first use, as nothing else would pull them out of the static library;
+// outside the namespace, where Q_INIT_RESOURCE must be.
 static QByteArray Picture(const char* name) {
     static const bool registered = [] {
         Q_INIT_RESOURCE(pictures);

@@ -54,6 +54,13 @@ TEST(DesktopEntry, ReadMeEntryOpensTheReadMe) {
               std::string::npos);
 }
 
+TEST(DesktopEntry, KeepsSpacesThatEndTheFolder) {
+    EXPECT_EQ(install::EscapeString("/opt/kem  "), "/opt/kem\\s\\s");
+    EXPECT_EQ(install::EscapeString("/opt/a b"), "/opt/a b");
+    EXPECT_NE(install::TutorEntry("/opt/kem ").find("Exec=\"/opt/kem /kemtutor\"\nPath=/opt/kem\\s\n"),
+              std::string::npos);
+}
+
 TEST(XdgFolders, ComeFromTheEnvironmentWhenAbsolute) {
     {
         TEnvironmentVariable data("XDG_DATA_HOME", "/data");

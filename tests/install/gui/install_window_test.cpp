@@ -101,8 +101,8 @@ protected:
 };
 
 TEST_F(Installation, InstallsTheTutorAndItsMenuGroup) {
-    // Spaces, quotes, a backslash and a '$' in the folder's name.
-    const std::string name = "Kem \"Tutor\" \\ $HOME";
+    // Spaces (one at the end), quotes, a backslash and a '$' in the folder's name.
+    const std::string name = "Kem \"Tutor\" \\ $HOME ";
     const fs::path folder = Home / name;
     QString initial;
     QStringList lines;
