@@ -5,6 +5,7 @@
 #include "answer/keyboard_layout.h"
 #include "library/gui/load_reactions.h"
 #include "library/reaction_file.h"
+#include "make_reaction.h"
 #include "platform/test_hooks.h"
 #include "quiz/gui/result_window.h"
 #include "working_folder.h"
@@ -29,23 +30,9 @@ using testing::IsEmpty;
 
 namespace {
 
-struct TSpecies {
-    const char* Formula;
-    int Charge;
-};
-
 void Add(TReactionList& list, const char* question, int type, std::vector<TSpecies> reactants,
          std::vector<TSpecies> products) {
-    auto reaction = std::make_unique<TReaction>(question, type);
-    for (std::size_t i = 0; i < reactants.size(); ++i) {
-        std::strcpy(reaction->Reactants[i].Formula, reactants[i].Formula);
-        reaction->Reactants[i].Charge = reactants[i].Charge;
-    }
-    for (std::size_t i = 0; i < products.size(); ++i) {
-        std::strcpy(reaction->Products[i].Formula, products[i].Formula);
-        reaction->Products[i].Charge = products[i].Charge;
-    }
-    list.push_back(std::move(reaction));
+    list.push_back(MakeReaction(question, type, std::move(reactants), std::move(products)));
 }
 
 // A library of a precipitation, an acid-base and a miscellaneous reaction.
