@@ -21,48 +21,22 @@ std::vector<TControlTemplate> QuestionControls() {
 
 TNewQuestionDialog::TNewQuestionDialog(QWidget* parent, TReactionForm* form,
                                        const std::string& initialQuestion)
-    : TKeyDialog(parent, TKeyboardDialog::QuestionEditor, QRect(35, 39, 330, 253), QuestionControls()),
-      Form(form), Keyboard(Answer, TKeyboardVariant::QuestionEditor) {
+    : TEquationKeyDialog(parent, TKeyboardDialog::QuestionEditor, QRect(35, 39, 330, 253),
+                         TKeyboardVariant::QuestionEditor, false, QuestionControls()),
+      Form(form) {
     // No limit while typing: OK cuts the question to what the form holds.
     QuestionEdit = Control<QLineEdit>(207);
     QuestionEdit->setText(QString::fromStdString(TextAsUtf8(initialQuestion)));
     QuestionEdit->setFocus();
-
-    AnswerWindow = new TAnswerWindow(this, false);
-    AnswerWindow->SetEquation(&Answer);
-    UpdateKeys();
-
     Bind(IDOK, [this] { CmOk(); });
-    Bind(205, [this] { CmRestart(); });
-    Bind(206, [this] { CmUndo(); });
 }
-
-TNewQuestionDialog::~TNewQuestionDialog() = default;
 
 void TNewQuestionDialog::resizeEvent(QResizeEvent* event) {
     TKeyDialog::resizeEvent(event);
     AnswerWindow->setGeometry(40, height() - 150, width() - 80, 70);
 }
 
-void TNewQuestionDialog::PressKey(const TKeyButton& key) {
-    Keyboard.Press(key);
-    AnswerWindow->Invalidate();
-}
-
-bool TNewQuestionDialog::IsKeyEnabled(const TKeyButton& key) const { return Keyboard.IsKeyEnabled(key); }
-
-void TNewQuestionDialog::CmRestart() {
-    Keyboard.CmRestart();
-    UpdateKeys();
-    AnswerWindow->Invalidate();
-}
-
-void TNewQuestionDialog::CmUndo() {
-    Keyboard.CmUndo();
-    UpdateKeys();
-    AnswerWindow->Invalidate();
-}
-
+// The form's own checks come first; only an entry they pass closes the dialog.
 void TNewQuestionDialog::CmOk() {
     TMessageBoxes messages(this);
     if (!AcceptForm(Answer, QuestionEdit->text().toStdString(), *Form, messages))

@@ -23,12 +23,6 @@ namespace {
 constexpr int XUnit = 8;
 constexpr int XRange = 80;
 
-TReactionList LoadedReactions(QWidget* owner) {
-    TReactionList list;
-    LoadReactions(list, owner);
-    return list;
-}
-
 // The editing commands' dialogs and boxes, each run modally over the list window.
 class TEditorDialogBoxes : public TEditorDialogs {
 public:

@@ -5,6 +5,7 @@
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/new_question_dialog.h"
 #include "editor/gui/type_dialog.h"
+#include "gui/press_keys.h"
 #include "library/gui/load_reactions.h"
 #include "library/reaction_file.h"
 #include "make_reaction.h"
@@ -64,17 +65,8 @@ std::unique_ptr<TReaction> FileRecord(std::size_t i) {
     return i < list.size() ? std::move(list[i]) : nullptr;
 }
 
-// Presses the question editor's keys named by their labels.
 void Keys(QDialog& dialog, const std::string& keys) {
-    std::istringstream in(keys);
-    for (std::string label; in >> label;) {
-        const auto& buttons = KeyboardLayout(TKeyboardDialog::QuestionEditor).Buttons;
-        auto key = std::find_if(buttons.begin(), buttons.end(),
-                                [&](const TKeyButton& b) { return b.Label == label; });
-        ASSERT_NE(key, buttons.end()) << label;
-        ASSERT_TRUE(ControlOf(dialog, key->Id)->isEnabled()) << label << " in " << keys;
-        Click(dialog, key->Id);
-    }
+    PressKeys(dialog, TKeyboardDialog::QuestionEditor, keys);
 }
 
 void EnterQuestion(TTestHooks& hooks, std::string question, std::string keys) {

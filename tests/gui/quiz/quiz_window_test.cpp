@@ -3,6 +3,7 @@
 #include "answer/gui/answer_window.h"
 #include "answer/gui/equation_dialog.h"
 #include "answer/keyboard_layout.h"
+#include "gui/press_keys.h"
 #include "library/gui/load_reactions.h"
 #include "library/reaction_file.h"
 #include "make_reaction.h"
@@ -44,18 +45,7 @@ void WriteLibrary() {
     ASSERT_TRUE(WriteReactionFile(ReactionFileName, list).Sound);
 }
 
-// Presses the keyboard's buttons named by their labels, "Ag 1+ + Cl 1- -> Ag Cl".
-void Type(QDialog& dialog, const std::string& keys) {
-    std::istringstream in(keys);
-    for (std::string label; in >> label;) {
-        const auto& buttons = KeyboardLayout(TKeyboardDialog::Answer).Buttons;
-        auto key = std::find_if(buttons.begin(), buttons.end(),
-                                [&](const TKeyButton& b) { return b.Label == label; });
-        ASSERT_NE(key, buttons.end()) << label;
-        ASSERT_TRUE(ControlOf(dialog, key->Id)->isEnabled()) << label << " in " << keys;
-        Click(dialog, key->Id);
-    }
-}
+void Type(QDialog& dialog, const std::string& keys) { PressKeys(dialog, TKeyboardDialog::Answer, keys); }
 
 void ChooseTypes(TTestHooks& hooks, std::vector<int> ids) {
     hooks.ExpectDialog([ids](QDialog& d) {
