@@ -3,6 +3,7 @@
 // 1,000, so that the ratio shows what grows with the library. Budget: rows under 50 ms, a
 // screenful under 5 ms whatever the size.
 
+#include "bench_library.h"
 #include "editor/gui/react_window.h"
 #include "library/gui/load_reactions.h"
 #include "library/reaction_file.h"
@@ -21,24 +22,6 @@
 
 namespace {
 
-TReactionList MakeLibrary(int size) {
-    TReactionList list;
-    for (int i = 0; i < size; ++i) {
-        auto reaction = std::make_unique<TReaction>(
-            "Reaction " + std::to_string(i + 1) + ": Ba(OH)2(aq) + CuSO4(aq) ->", i % 5);
-        const char* reactants[] = {"Ba", "OH", "Cu", "SO4"};
-        const int charges[] = {2, -1, 2, -2};
-        for (int j = 0; j < 4; ++j) {
-            std::snprintf(reaction->Reactants[j].Formula, FieldSize, "%s", reactants[j]);
-            reaction->Reactants[j].Charge = charges[j];
-        }
-        std::snprintf(reaction->Products[0].Formula, FieldSize, "BaSO4");
-        std::snprintf(reaction->Products[1].Formula, FieldSize, "Cu(OH)2");
-        list.push_back(std::move(reaction));
-    }
-    return list;
-}
-
 // A list window on a library of the given size, loaded from a folder of its own, scrolled to
 // the middle of the list.
 std::unique_ptr<TReactWindow> MakeWindow(int size) {
@@ -46,7 +29,7 @@ std::unique_ptr<TReactWindow> MakeWindow(int size) {
     std::filesystem::create_directories(folder);
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
-    WriteReactionFile(ReactionFileName, MakeLibrary(size));
+    WriteReactionFile(ReactionFileName, MakeBenchLibrary(size));
     auto window = std::make_unique<TReactWindow>(nullptr);
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
@@ -57,7 +40,7 @@ std::unique_ptr<TReactWindow> MakeWindow(int size) {
 }
 
 void BM_BuildRows(benchmark::State& state) {
-    TReactionEditor editor(MakeLibrary(static_cast<int>(state.range(0))));
+    TReactionEditor editor(MakeBenchLibrary(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         editor.RebuildList(true);
         benchmark::DoNotOptimize(editor.ListedReactions.data());
