@@ -120,8 +120,14 @@ TEST(ReactWindow, ListsEachRowWithItsBoxAndTellsScreenReadersWhatItShows) {
         EXPECT_EQ(box->geometry(), QRect(0, 10 + h + 3 * h * int(row), h, h));
         EXPECT_EQ(box->accessibleName(), QString("Select reaction %1").arg(row + 1));
     }
-    // Space ticks a focused box; a click ticks too, and the tick is the row's.
-    window.RowBox(1)->setFocus();
+    // Tab reaches the boxes in row order; Space ticks a focused box, a click ticks too, and the
+    // tick is the row's.
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.setFocus();
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.RowBox(1));
     QTest::keyClick(window.RowBox(1), Qt::Key_Space);
     QTest::mouseClick(window.RowBox(2), Qt::LeftButton);
     EXPECT_EQ(window.Editor.RowBoxes, std::vector<bool>({false, true, true}));
