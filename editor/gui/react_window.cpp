@@ -162,7 +162,12 @@ void TReactWindow::UpdateView() {
     horizontalScrollBar()->setPageStep(std::max(1, view.width() / XUnit));
     verticalScrollBar()->setRange(0, VerticalRange(Editor.ListedReactions.size(), h));
     verticalScrollBar()->setPageStep(std::max(1, view.height() / h));
+    LayOutBoxes();
+}
 
+void TReactWindow::LayOutBoxes() {
+    const int h = LineHeight();
+    const QSize view = viewport()->size();
     const QPoint offset = ScrollOffset();
     const TRowSpan span = VisibleRows(offset.y(), view.height(), h, Editor.ListedReactions.size());
     const auto inView = [&](std::size_t row) { return row >= span.First && row < span.End; };
@@ -177,13 +182,17 @@ void TReactWindow::UpdateView() {
     for (std::size_t row = span.First; row < span.End; ++row) {
         if (boxed[row - span.First])
             continue;
-        TMyCheck* box = free.empty() ? Boxes.emplace_back(new TMyCheck(this)) : free.back();
-        if (!free.empty())
+        TMyCheck* box = nullptr;
+        if (free.empty()) {
+            box = Boxes.emplace_back(new TMyCheck(this));
+        } else {
+            box = free.back();
             free.pop_back();
+        }
         box->Row = row;
     }
     for (TMyCheck* box : free) {
-        box->Row = Editor.ListedReactions.size(); // belongs to no row
+        box->Row = TMyCheck::NoRow;
         box->hide();
     }
 
@@ -204,7 +213,7 @@ void TReactWindow::UpdateView() {
 
 TMyCheck* TReactWindow::RowBox(std::size_t row) const {
     for (TMyCheck* box : Boxes)
-        if (box->Row == row && row < Editor.ListedReactions.size())
+        if (box->Row == row)
             return box;
     return nullptr;
 }
@@ -260,4 +269,7 @@ void TReactWindow::resizeEvent(QResizeEvent* event) {
     UpdateView();
 }
 
-void TReactWindow::scrollContentsBy(int, int) { Invalidate(); }
+void TReactWindow::scrollContentsBy(int, int) {
+    LayOutBoxes();
+    viewport()->update();
+}

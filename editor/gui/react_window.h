@@ -10,6 +10,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 
+#include <cstdint>
 #include <vector>
 
 class QPainter;
@@ -23,7 +24,9 @@ class TMyCheck : public QCheckBox {
 public:
     explicit TMyCheck(TReactWindow* list);
 
-    std::size_t Row = 0;
+    static constexpr std::size_t NoRow = SIZE_MAX;
+    // The row the box shows, NoRow while it is not in use.
+    std::size_t Row = NoRow;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -74,8 +77,11 @@ protected:
     void EvKeyDown(QKeyEvent* event);
 
 private:
-    // Sets the scroll ranges and gives each row in view a box, reusing the others' boxes.
+    // Sets the scroll ranges, then lays out the boxes.
     void UpdateView();
+    // Gives each row in view a box, reusing those of the rows out of view, and tells screen
+    // readers what is in view.
+    void LayOutBoxes();
     QPoint ScrollOffset() const;
 
     std::vector<TMyCheck*> Boxes; // owned by the viewport
