@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
 
@@ -41,13 +42,31 @@ void TFrame::AssignMenu(const std::vector<TMenuItem>& menu) {
 void TFrame::SetClient(QWidget* client) {
     Clients->setCurrentWidget(client);
     client->setFocus();
+    UpdateCommands();
 }
 
 void TFrame::Command(int id) {
     auto* client = dynamic_cast<platform::TCommandTarget*>(Clients->currentWidget());
-    if (client && client->Command(id))
+    if (client && !client->CommandEnabled(id))
         return;
-    FrameCommand(id);
+    if (!client || !client->Command(id))
+        FrameCommand(id);
+    UpdateCommands();
+}
+
+// Greys the menu items of the commands the client window does not allow now.
+void TFrame::UpdateCommands() {
+    const auto* client = dynamic_cast<const platform::TCommandTarget*>(Clients->currentWidget());
+    if (!client)
+        return;
+    QList<QAction*> actions = menuBar()->actions();
+    while (!actions.empty()) {
+        QAction* action = actions.takeLast();
+        if (QMenu* popup = action->menu())
+            actions.append(popup->actions());
+        else if (action->data().isValid())
+            action->setEnabled(client->CommandEnabled(action->data().toInt()));
+    }
 }
 
 void TFrame::FrameCommand(int id) {

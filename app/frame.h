@@ -39,6 +39,7 @@ private:
     void SetupWindow();
     void AssignMenu(const TMenu& menu);
     void SetClient(QWidget* client);
+    void UpdateCommands();
     void FrameCommand(int id);
 
     QStackedWidget* Clients;

@@ -1,6 +1,7 @@
 // Loading and saving a 100,000-reaction library, each beside a plain read or write of the same
 // bytes: the budget is twice the plain time.
 
+#include "bench_library.h"
 #include "library/reaction_file.h"
 
 #include <benchmark/benchmark.h>
@@ -18,29 +19,11 @@ namespace {
 
 constexpr int LibrarySize = 100'000;
 
-TReactionList MakeLibrary() {
-    TReactionList list;
-    for (int i = 0; i < LibrarySize; ++i) {
-        auto reaction = std::make_unique<TReaction>(
-            "Reaction " + std::to_string(i) + ": Ba(OH)2(aq) + CuSO4(aq) ->", i % 5);
-        const char* reactants[] = {"Ba", "OH", "Cu", "SO4"};
-        const int charges[] = {2, -1, 2, -2};
-        for (int j = 0; j < 4; ++j) {
-            std::snprintf(reaction->Reactants[j].Formula, FieldSize, "%s", reactants[j]);
-            reaction->Reactants[j].Charge = charges[j];
-        }
-        std::snprintf(reaction->Products[0].Formula, FieldSize, "BaSO4");
-        std::snprintf(reaction->Products[1].Formula, FieldSize, "Cu(OH)2");
-        list.push_back(std::move(reaction));
-    }
-    return list;
-}
-
 // A folder of its own holding the library, removed at exit.
 struct TBenchFiles {
     std::filesystem::path Folder;
     std::string Library;
-    TReactionList List = MakeLibrary();
+    TReactionList List = MakeBenchLibrary(LibrarySize);
     std::vector<unsigned char> Bytes;
 
     TBenchFiles() {

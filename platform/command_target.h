@@ -9,6 +9,8 @@ public:
     virtual ~TCommandTarget() = default;
     // True when the command was this window's.
     virtual bool Command(int id) = 0;
+    // False while the command is unavailable: its menu item is greyed and its key does nothing.
+    virtual bool CommandEnabled(int) const { return true; }
 };
 
 } // namespace platform

@@ -8,48 +8,21 @@
 
 TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, TEquationText* answerText,
                                  int* points, TTutoring* tutoring)
-    : TKeyDialog(parent, TKeyboardDialog::Answer, QRect(35, 39, 330, 252)), Reaction(reaction),
-      AnswerText(answerText), Points(points), Tutoring(tutoring), Keyboard(Answer) {
+    : TEquationKeyDialog(parent, TKeyboardDialog::Answer, QRect(35, 39, 330, 252), TKeyboardVariant::Answer,
+                         true),
+      Reaction(reaction), AnswerText(answerText), Points(points), Tutoring(tutoring) {
     auto* question = new QLabel(QString::fromStdString(TextAsUtf8(reaction.Question)), this);
     question->setTextFormat(Qt::PlainText);
     question->setWordWrap(true);
     question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     question->setAccessibleName("Question");
     AddControl(-1, question, QRect(10, 10, 450, 35));
-
-    AnswerWindow = new TAnswerWindow(this, true);
-    AnswerWindow->SetEquation(&Answer);
-    UpdateKeys();
-
     Bind(IDOK, [this] { CmOk(); });
-    Bind(205, [this] { CmRestart(); });
-    Bind(206, [this] { CmUndo(); });
 }
-
-TEquationDialog::~TEquationDialog() = default;
 
 void TEquationDialog::resizeEvent(QResizeEvent* event) {
     TKeyDialog::resizeEvent(event);
     AnswerWindow->setGeometry(10, height() - 150, width() - 20, 100);
-}
-
-void TEquationDialog::PressKey(const TKeyButton& key) {
-    Keyboard.Press(key);
-    AnswerWindow->Invalidate();
-}
-
-bool TEquationDialog::IsKeyEnabled(const TKeyButton& key) const { return Keyboard.IsKeyEnabled(key); }
-
-void TEquationDialog::CmRestart() {
-    Keyboard.CmRestart();
-    UpdateKeys();
-    AnswerWindow->Invalidate();
-}
-
-void TEquationDialog::CmUndo() {
-    Keyboard.CmUndo();
-    UpdateKeys();
-    AnswerWindow->Invalidate();
 }
 
 void TEquationDialog::CmOk() {

@@ -1,24 +1,275 @@
 #include "editor/gui/react_window.h"
 
+#include "answer/gui/message_boxes.h"
+#include "editor/gui/change_dialog.h"
+#include "editor/gui/new_question_dialog.h"
+#include "editor/gui/type_dialog.h"
+#include "editor/list_layout.h"
 #include "library/gui/load_reactions.h"
+#include "platform/formula_style.h"
+#include "platform/message_box.h"
 #include "platform/qt_dc.h"
+#include "quiz/gui/select_dialog.h"
+#include "resources/commands.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStringList>
 
-TReactWindow::TReactWindow(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
-    setAccessibleName("Reactions:");
-    LoadReactions(ReactionList, this);
+namespace {
+
+// The scroller moves sideways in steps of 8 pixels over 80 steps, and down one line a step.
+constexpr int XUnit = 8;
+constexpr int XRange = 80;
+
+// The editing commands' dialogs and boxes, each run modally over the list window.
+class TEditorDialogBoxes : public TEditorDialogs {
+public:
+    explicit TEditorDialogBoxes(TReactWindow& window) : Window(window), Messages(&window) {}
+
+    void ShowExclamation(std::string_view text, std::string_view caption) override {
+        Messages.ShowExclamation(text, caption);
+    }
+    bool AskNumber(std::string& numberText) override {
+        TChangeDialog dialog(&Window, &numberText);
+        return dialog.Execute() == IDOK;
+    }
+    int AskChangeAll() override {
+        return platform::MessageBox(&Window, ChangeAllText, ChangeAllCaption,
+                                    MB_YESNOCANCEL | MB_ICONQUESTION);
+    }
+    bool ConfirmDelete() override {
+        return platform::MessageBox(&Window, DeleteText, DeleteCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    }
+    bool EditQuestion(TReactionForm& form, const std::string& initialQuestion) override {
+        TNewQuestionDialog dialog(&Window, &form, initialQuestion);
+        return dialog.Execute() == IDOK;
+    }
+    bool ChooseType(TTypeSelection& types, const std::string& text) override {
+        TTypeDialog dialog(&Window, &types, text);
+        return dialog.Execute() == IDOK;
+    }
+    void Save(const TReactionList& reactions) override { SaveReactions(reactions, &Window); }
+    void Repaint() override { Window.Invalidate(); }
+
+private:
+    TReactWindow& Window;
+    TMessageBoxes Messages;
+};
+
+} // namespace
+
+TMyCheck::TMyCheck(TReactWindow* list) : QCheckBox(list->viewport()), List(list) {
+    connect(this, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (Row < List->Editor.RowBoxes.size())
+            List->Editor.RowBoxes[Row] = ticked;
+    });
 }
 
-bool TReactWindow::Command(int) { return false; }
+void TMyCheck::keyPressEvent(QKeyEvent* event) { EvKeyDown(event); }
+
+void TMyCheck::EvKeyDown(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space)
+        QCheckBox::keyPressEvent(event);
+    else
+        List->setFocus();
+}
+
+TReactWindow::TReactWindow(QWidget* parent) : QAbstractScrollArea(parent), Editor(LoadedReactions(this)) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Base);
+    setFont(platform::FormulaFont());
+    setAccessibleName(ListHeading);
+    Invalidate();
+}
+
+bool TReactWindow::Command(int id) {
+    switch (id) {
+    case CM_ADD:
+        CmAdd();
+        return true;
+    case CM_CHANGE:
+        CmChange();
+        return true;
+    case CM_DELETE:
+        CmDelete();
+        return true;
+    case CM_DISPLAY:
+        CmDisplay();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TReactWindow::CommandEnabled(int id) const {
+    switch (id) {
+    case CM_ADD:
+        return CeAdd();
+    case CM_CHANGE:
+        return CeChange();
+    case CM_DELETE:
+        return CeDelete();
+    default:
+        return true;
+    }
+}
+
+void TReactWindow::CmAdd() {
+    TEditorDialogBoxes dialogs(*this);
+    Editor.CmAdd(dialogs);
+}
+
+void TReactWindow::CmChange() {
+    TEditorDialogBoxes dialogs(*this);
+    Editor.CmChange(dialogs);
+}
+
+void TReactWindow::CmDelete() {
+    TEditorDialogBoxes dialogs(*this);
+    Editor.CmDelete(dialogs);
+}
+
+void TReactWindow::CmDisplay() {
+    TTypeSelection types{};
+    TSelectDialog dialog(this, &types);
+    if (dialog.Execute() != IDOK)
+        return;
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    Editor.ShowOnly(types);
+    Invalidate();
+}
+
+int TReactWindow::LineHeight() const { return QFontMetrics(viewport()->font(), viewport()).height(); }
+
+QPoint TReactWindow::ScrollOffset() const {
+    return {horizontalScrollBar()->value() * XUnit, verticalScrollBar()->value() * LineHeight()};
+}
+
+void TReactWindow::Invalidate() {
+    UpdateView();
+    viewport()->update();
+}
+
+void TReactWindow::UpdateView() {
+    const int h = LineHeight();
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, XRange);
+    horizontalScrollBar()->setPageStep(std::max(1, view.width() / XUnit));
+    verticalScrollBar()->setRange(0, VerticalRange(Editor.ListedReactions.size(), h));
+    verticalScrollBar()->setPageStep(std::max(1, view.height() / h));
+    LayOutBoxes();
+}
+
+void TReactWindow::LayOutBoxes() {
+    const int h = LineHeight();
+    const QSize view = viewport()->size();
+    const QPoint offset = ScrollOffset();
+    const TRowSpan span = VisibleRows(offset.y(), view.height(), h, Editor.ListedReactions.size());
+    const auto inView = [&](std::size_t row) { return row >= span.First && row < span.End; };
+    std::vector<TMyCheck*> free;
+    std::vector<bool> boxed(span.End - span.First, false);
+    for (TMyCheck* box : Boxes) {
+        if (inView(box->Row) && !boxed[box->Row - span.First])
+            boxed[box->Row - span.First] = true;
+        else
+            free.push_back(box);
+    }
+    for (std::size_t row = span.First; row < span.End; ++row) {
+        if (boxed[row - span.First])
+            continue;
+        TMyCheck* box = nullptr;
+        if (free.empty()) {
+            box = Boxes.emplace_back(new TMyCheck(this));
+        } else {
+            box = free.back();
+            free.pop_back();
+        }
+        box->Row = row;
+    }
+    for (TMyCheck* box : free) {
+        box->Row = TMyCheck::NoRow;
+        box->hide();
+    }
+
+    QStringList shown;
+    QWidget* previous = this;
+    for (std::size_t row = span.First; row < span.End; ++row) {
+        TMyCheck* box = RowBox(row);
+        box->setChecked(row < Editor.RowBoxes.size() && Editor.RowBoxes[row]);
+        box->setGeometry(-offset.x(), RowTop(row, h) - offset.y(), h, h);
+        box->setAccessibleName(QString("Select reaction %1").arg(row + 1));
+        box->show();
+        setTabOrder(previous, box);
+        previous = box;
+        shown << QString::fromStdString(RowText(*Editor.ListedReactions[row], row));
+    }
+    setAccessibleDescription(shown.join('\n'));
+}
+
+TMyCheck* TReactWindow::RowBox(std::size_t row) const {
+    for (TMyCheck* box : Boxes)
+        if (box->Row == row)
+            return box;
+    return nullptr;
+}
 
 void TReactWindow::Paint(QPainter& painter) {
     platform::TQtDC dc(painter);
-    dc.TextOut(10, 10, "Reactions:");
+    const int h = dc.GetTextExtent("X").Height;
+    const QPoint offset = ScrollOffset();
+    painter.translate(-offset);
+    DrawHeading(dc);
+    const TRowSpan span = VisibleRows(offset.y(), viewport()->height(), h, Editor.ListedReactions.size());
+    for (std::size_t row = span.First; row < span.End; ++row)
+        DrawListedRow(dc, *Editor.ListedReactions[row], row, h);
+    painter.resetTransform();
 }
 
 void TReactWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    QPainter painter(viewport());
+    painter.setFont(viewport()->font());
     Paint(painter);
+}
+
+void TReactWindow::keyPressEvent(QKeyEvent* event) { EvKeyDown(event); }
+
+// Home and End move one page sideways, not to the ends of the list.
+void TReactWindow::EvKeyDown(QKeyEvent* event) {
+    QScrollBar* x = horizontalScrollBar();
+    QScrollBar* y = verticalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        return y->setValue(y->value() - y->pageStep());
+    case Qt::Key_PageDown:
+        return y->setValue(y->value() + y->pageStep());
+    case Qt::Key_End:
+        return x->setValue(x->value() + x->pageStep());
+    case Qt::Key_Home:
+        return x->setValue(x->value() - x->pageStep());
+    case Qt::Key_Left:
+        return x->setValue(x->value() - x->singleStep());
+    case Qt::Key_Right:
+        return x->setValue(x->value() + x->singleStep());
+    case Qt::Key_Up:
+        return y->setValue(y->value() - y->singleStep());
+    case Qt::Key_Down:
+        return y->setValue(y->value() + y->singleStep());
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void TReactWindow::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateView();
+}
+
+void TReactWindow::scrollContentsBy(int, int) {
+    LayOutBoxes();
+    viewport()->update();
 }

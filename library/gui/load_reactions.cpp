@@ -21,6 +21,12 @@ void LoadReactions(TReactionList& list, QWidget* owner) {
     }
 }
 
+TReactionList LoadedReactions(QWidget* owner) {
+    TReactionList list;
+    LoadReactions(list, owner);
+    return list;
+}
+
 void SaveReactions(const TReactionList& list, QWidget* owner) {
     const TWriteOutcome outcome = WriteReactionFile(ReactionFileName, list);
     if (!outcome.Sound)

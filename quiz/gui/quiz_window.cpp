@@ -18,12 +18,6 @@
 
 namespace {
 
-TReactionList LoadedReactions(QWidget* owner) {
-    TReactionList list;
-    LoadReactions(list, owner);
-    return list;
-}
-
 // The quiz's dialogs, each run modally over the quiz window.
 class TQuizDialogBoxes : public TQuizDialogs {
 public:

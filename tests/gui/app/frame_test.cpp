@@ -53,7 +53,7 @@ TEST(Frame, StartsInQuizModeAfterTwoMessagesWhenTheLibraryIsMissing) {
         EXPECT_EQ(message.Buttons, MB_OK);
     }
     // The list window's message comes first: its parent is the frame's first client.
-    EXPECT_TRUE(frame.ReactWindow->ReactionList.empty());
+    EXPECT_TRUE(frame.ReactWindow->Editor.Reactions.empty());
     EXPECT_TRUE(frame.QuizWindow->Quiz.ReactionList.empty());
     EXPECT_EQ(frame.windowTitle(), "Writing Kem Tutor Equations");
     EXPECT_EQ(frame.centralWidget()->findChild<TQuizWindow*>(), frame.QuizWindow);
@@ -73,7 +73,7 @@ TEST(Frame, EachLoadReportsADamagedLibraryOnce) {
     TFrame frame(nullptr, "Writing Kem Tutor Equations");
     ASSERT_EQ(hooks.Messages().size(), 2u);
     EXPECT_THAT(hooks.Messages()[0].Text, testing::HasSubstr("damaged: only its first 2 reactions"));
-    EXPECT_EQ(frame.ReactWindow->ReactionList.size(), 2u);
+    EXPECT_EQ(frame.ReactWindow->Editor.Reactions.size(), 2u);
     EXPECT_EQ(frame.QuizWindow->Quiz.ReactionList.size(), 2u);
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }

@@ -3,8 +3,10 @@
 #include "answer/gui/answer_window.h"
 #include "answer/gui/equation_dialog.h"
 #include "answer/keyboard_layout.h"
+#include "gui/press_keys.h"
 #include "library/gui/load_reactions.h"
 #include "library/reaction_file.h"
+#include "make_reaction.h"
 #include "platform/test_hooks.h"
 #include "quiz/gui/result_window.h"
 #include "working_folder.h"
@@ -29,23 +31,9 @@ using testing::IsEmpty;
 
 namespace {
 
-struct TSpecies {
-    const char* Formula;
-    int Charge;
-};
-
 void Add(TReactionList& list, const char* question, int type, std::vector<TSpecies> reactants,
          std::vector<TSpecies> products) {
-    auto reaction = std::make_unique<TReaction>(question, type);
-    for (std::size_t i = 0; i < reactants.size(); ++i) {
-        std::strcpy(reaction->Reactants[i].Formula, reactants[i].Formula);
-        reaction->Reactants[i].Charge = reactants[i].Charge;
-    }
-    for (std::size_t i = 0; i < products.size(); ++i) {
-        std::strcpy(reaction->Products[i].Formula, products[i].Formula);
-        reaction->Products[i].Charge = products[i].Charge;
-    }
-    list.push_back(std::move(reaction));
+    list.push_back(MakeReaction(question, type, std::move(reactants), std::move(products)));
 }
 
 // A library of a precipitation, an acid-base and a miscellaneous reaction.
@@ -57,18 +45,7 @@ void WriteLibrary() {
     ASSERT_TRUE(WriteReactionFile(ReactionFileName, list).Sound);
 }
 
-// Presses the keyboard's buttons named by their labels, "Ag 1+ + Cl 1- -> Ag Cl".
-void Type(QDialog& dialog, const std::string& keys) {
-    std::istringstream in(keys);
-    for (std::string label; in >> label;) {
-        const auto& buttons = KeyboardLayout(TKeyboardDialog::Answer).Buttons;
-        auto key = std::find_if(buttons.begin(), buttons.end(),
-                                [&](const TKeyButton& b) { return b.Label == label; });
-        ASSERT_NE(key, buttons.end()) << label;
-        ASSERT_TRUE(ControlOf(dialog, key->Id)->isEnabled()) << label << " in " << keys;
-        Click(dialog, key->Id);
-    }
-}
+void Type(QDialog& dialog, const std::string& keys) { PressKeys(dialog, TKeyboardDialog::Answer, keys); }
 
 void ChooseTypes(TTestHooks& hooks, std::vector<int> ids) {
     hooks.ExpectDialog([ids](QDialog& d) {

@@ -1,0 +1,35 @@
+#include "answer/gui/equation_key_dialog.h"
+
+#include "answer/gui/answer_window.h"
+
+TEquationKeyDialog::TEquationKeyDialog(QWidget* parent, TKeyboardDialog dialog, QRect place,
+                                       TKeyboardVariant variant, bool hasCaret,
+                                       std::vector<TControlTemplate> ownControls)
+    : TKeyDialog(parent, dialog, place, std::move(ownControls)), Keyboard(Answer, variant) {
+    AnswerWindow = new TAnswerWindow(this, hasCaret);
+    AnswerWindow->SetEquation(&Answer);
+    UpdateKeys();
+    Bind(205, [this] { CmRestart(); });
+    Bind(206, [this] { CmUndo(); });
+}
+
+TEquationKeyDialog::~TEquationKeyDialog() = default;
+
+void TEquationKeyDialog::PressKey(const TKeyButton& key) {
+    Keyboard.Press(key);
+    AnswerWindow->Invalidate();
+}
+
+bool TEquationKeyDialog::IsKeyEnabled(const TKeyButton& key) const { return Keyboard.IsKeyEnabled(key); }
+
+void TEquationKeyDialog::CmRestart() {
+    Keyboard.CmRestart();
+    UpdateKeys();
+    AnswerWindow->Invalidate();
+}
+
+void TEquationKeyDialog::CmUndo() {
+    Keyboard.CmUndo();
+    UpdateKeys();
+    AnswerWindow->Invalidate();
+}

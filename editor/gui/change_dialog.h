@@ -1,0 +1,18 @@
+#pragma once
+// Dialog 603: the number of the reaction to change or delete.
+
+#include "platform/dialog.h"
+
+#include <string>
+
+class TChangeDialog : public platform::TDialog {
+    Q_OBJECT
+public:
+    // Opens showing numberText; OK writes what was typed back into it, Cancel leaves it.
+    TChangeDialog(QWidget* parent, std::string* numberText);
+
+private:
+    void CmOk();
+
+    std::string* NumberText;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Dialog 610, the question editor: the question typed into an edit, its net ionic equation built
+// on the element keyboard, and OK's checks filling the caller's reaction form.
+
+#include "answer/gui/equation_key_dialog.h"
+#include "editor/reaction_form.h"
+
+#include <string>
+
+class QLineEdit;
+
+class TNewQuestionDialog : public TEquationKeyDialog {
+    Q_OBJECT
+public:
+    // form is the caller's zeroed form, written when OK accepts the entry; initialQuestion (as a
+    // record holds it) is shown in the question edit. The answer starts empty.
+    TNewQuestionDialog(QWidget* parent, TReactionForm* form, const std::string& initialQuestion);
+
+    QLineEdit* QuestionEdit;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CmOk();
+
+    TReactionForm* Form;
+};

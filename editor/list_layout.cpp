@@ -1,0 +1,47 @@
+#include "editor/list_layout.h"
+
+#include "chem/charge.h"
+#include "chem/dc.h"
+#include "chem/equation_line.h"
+#include "chem/notation.h"
+#include "library/text_encoding.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string NumberedQuestion(const TReaction& record, std::size_t row) {
+    return std::to_string(row + 1) + ".  " + TextAsUtf8(record.Question);
+}
+
+} // namespace
+
+TRowSpan VisibleRows(int top, int height, int h, std::size_t rowCount) {
+    const int rowHeight = 3 * h;
+    const auto rowAt = [&](int y) {
+        return y < RowTop(0, h) ? 0 : static_cast<std::size_t>((y - RowTop(0, h)) / rowHeight);
+    };
+    TRowSpan span{rowAt(top), rowAt(top + height) + 1};
+    span.End = std::min(span.End, rowCount);
+    span.First = std::min(span.First, span.End);
+    return span;
+}
+
+int VerticalRange(std::size_t rowCount, int h) { return RowTop(rowCount, h) / h - 1; }
+
+void DrawHeading(TDC& dc) { dc.TextOut(30, 10, ListHeading); }
+
+void DrawListedRow(TDC& dc, const TReaction& record, std::size_t row, int h) {
+    const int y = RowTop(row, h);
+    dc.TextOut(2 * h, y, NumberedQuestion(record, row));
+    TEquationText line = EquationText(record);
+    for (TSide side : {TSide::Reactants, TSide::Products})
+        for (int i = 0; i < SlotsPerSide; ++i)
+            ChargeToDisplay(line.Charge(side, i));
+    int x = 2 * h;
+    DrawEquationLine(dc, line, x, y + h, h / 5, TSeparators::AfterEverySlot);
+}
+
+std::string RowText(const TReaction& record, std::size_t row) {
+    return NumberedQuestion(record, row) + "\n" + EquationNotation(EquationText(record));
+}

@@ -1,0 +1,113 @@
+#pragma once
+// Libraries made by hand and a scripted stand-in for the editor's dialogs, which logs every
+// dialog and box in order.
+
+#include "answer/keyboard.h"
+#include "core/answer/keys.h"
+#include "editor/reaction_editor.h"
+#include "make_reaction.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One reaction per (question, type).
+inline TReactionList Library(std::vector<std::pair<const char*, int>> entries) {
+    TReactionList list;
+    for (const auto& [question, type] : entries)
+        list.push_back(MakeReaction(question, type, {{"Ag", 1}}, {{"AgCl", 0}}));
+    return list;
+}
+
+inline std::vector<std::string> RowQuestions(const TReactionEditor& editor) {
+    std::vector<std::string> questions;
+    for (const TReaction* row : editor.ListedReactions)
+        questions.emplace_back(row->Question);
+    return questions;
+}
+
+inline std::vector<std::string> LibraryQuestions(const TReactionEditor& editor) {
+    std::vector<std::string> questions;
+    for (const auto& record : editor.Reactions)
+        questions.emplace_back(record->Question);
+    return questions;
+}
+
+// The teacher's part, queued: each dialog takes the next entry, nullopt meaning Cancel.
+struct TScriptedDialogs : TEditorDialogs {
+    struct TEntry {
+        std::string Question;
+        std::string Keys; // pressed on the question editor's keyboard
+    };
+    std::deque<std::optional<std::string>> Numbers; // the text left in the number field
+    std::deque<int> ChangeAll;                      // IDYES, IDNO or IDCANCEL
+    std::deque<bool> Deletes;
+    std::deque<std::optional<TEntry>> Entries;
+    std::deque<std::optional<int>> Types; // the type ticked; -1 leaves the dialog's choice
+    std::vector<std::string> Log;
+    std::vector<std::size_t> SavedSizes;
+
+    void ShowExclamation(std::string_view text, std::string_view caption) override {
+        Log.push_back(std::string(caption) + ": " + std::string(text));
+    }
+    bool AskNumber(std::string& numberText) override {
+        Log.push_back("number [" + numberText + "]");
+        auto next = Take(Numbers);
+        if (next)
+            numberText = *next;
+        return next.has_value();
+    }
+    int AskChangeAll() override {
+        Log.push_back("change all?");
+        return Take(ChangeAll);
+    }
+    bool ConfirmDelete() override {
+        Log.push_back("delete?");
+        return Take(Deletes);
+    }
+    bool EditQuestion(TReactionForm& form, const std::string& initialQuestion) override {
+        Log.push_back("editor [" + initialQuestion + "]");
+        const auto entry = Take(Entries);
+        if (!entry)
+            return false;
+        TEquation answer;
+        TEquationKeyboard keyboard(answer, TKeyboardVariant::QuestionEditor);
+        EXPECT_EQ(Type(keyboard, TKeyboardDialog::QuestionEditor, entry->Keys), "");
+        EXPECT_TRUE(AcceptForm(answer, entry->Question, form, *this));
+        return true;
+    }
+    bool ChooseType(TTypeSelection& types, const std::string& text) override {
+        std::string shown;
+        for (int t : types)
+            shown += std::to_string(t);
+        Log.push_back("type " + shown + " [" + text + "]");
+        const auto type = Take(Types);
+        if (type && *type >= 0) {
+            types.fill(0);
+            types[*type] = 1;
+        }
+        return type.has_value();
+    }
+    void Save(const TReactionList& reactions) override {
+        Log.push_back("save");
+        SavedSizes.push_back(reactions.size());
+    }
+    void Repaint() override { Log.push_back("repaint"); }
+
+    // Everything queued was used.
+    bool Done() const {
+        return Numbers.empty() && ChangeAll.empty() && Deletes.empty() && Entries.empty() && Types.empty();
+    }
+
+private:
+    template <class T> T Take(std::deque<T>& queue) {
+        if (queue.empty()) {
+            ADD_FAILURE() << "nothing queued after " << (Log.empty() ? "" : Log.back());
+            return T{};
+        }
+        T next = queue.front();
+        queue.pop_front();
+        return next;
+    }
+};

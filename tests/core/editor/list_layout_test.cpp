@@ -1,0 +1,58 @@
+#include "editor/list_layout.h"
+
+#include "editor_fixture.h"
+#include "fake_dc.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int H = TFakeDC::CharHeight; // 16, so d = 3
+
+TEST(ListLayout, ARowDrawsItsNumberAndQuestionThenItsEquationWithRaisedChargesAndLoweredCounts) {
+    TFakeDC dc;
+    const auto record = MakeReaction("AgNO3 + NaCl", 0, {{"Ag", 1}, {"Cl", -1}}, {{"AgCl", 0}});
+    DrawListedRow(dc, *record, 1, H);
+    const int y = 10 + H + 3 * H; // row 1
+    using S = TScript;
+    EXPECT_THAT(dc.Items,
+                ElementsAre(TDrawnItem{32, y, "2.  AgNO3 + NaCl"}, TDrawnItem{32, y + H, "A"},
+                            TDrawnItem{40, y + H, "g"}, TDrawnItem{48, y + H - 3, "+", S::Superscript},
+                            TDrawnItem{56, y + H, " + "}, TDrawnItem{80, y + H, "C"},
+                            TDrawnItem{88, y + H, "l"}, TDrawnItem{96, y + H - 3, "-", S::Superscript},
+                            TDrawnItem{104, y + H, " -> "}, TDrawnItem{136, y + H, "A"},
+                            TDrawnItem{144, y + H, "g"}, TDrawnItem{152, y + H, "C"},
+                            TDrawnItem{160, y + H, "l"}));
+    EXPECT_EQ(RowText(*record, 1), "2.  AgNO3 + NaCl\nAg+ + Cl- -> AgCl");
+}
+
+TEST(ListLayout, SulfateCountsAndChargesAndAnEmptyReactantSide) {
+    TFakeDC dc;
+    DrawListedRow(dc, *MakeReaction("q", 0, {{"SO4", -2}}, {{"X", 0}}), 0, H);
+    const int y = 10 + H + H;
+    EXPECT_EQ(dc.Items[3], (TDrawnItem{48, y + 3, "4", TScript::Subscript}));
+    EXPECT_EQ(dc.Items[4], (TDrawnItem{56, y - 3, "2-", TScript::Superscript}));
+
+    TFakeDC empty;
+    DrawListedRow(empty, *MakeReaction("q", 0, {}, {{"X", 0}}), 0, H);
+    EXPECT_EQ(empty.Items[1], (TDrawnItem{32, y, " -> "}));
+}
+
+TEST(ListLayout, OnlyTheRowsInTheViewAreVisibleAndTheRangeEndsAtTheLastLine) {
+    // Rows start at 26 and are 48 high: row 0 is 26..73, row 1 74..121.
+    EXPECT_EQ(VisibleRows(0, 100, H, 10'000).First, 0u);
+    EXPECT_EQ(VisibleRows(0, 100, H, 10'000).End, 2u);
+    EXPECT_EQ(VisibleRows(74, 48, H, 10'000).First, 1u);
+    EXPECT_EQ(VisibleRows(74, 48, H, 10'000).End, 3u);
+    EXPECT_EQ(VisibleRows(48 * 9000, 480, H, 10'000).End - VisibleRows(48 * 9000, 480, H, 10'000).First, 11u);
+    EXPECT_EQ(VisibleRows(0, 1000, H, 3).End, 3u);
+    EXPECT_EQ(VisibleRows(5000, 100, H, 3).First, 3u);
+    EXPECT_EQ(VisibleRows(5000, 100, H, 3).End, 3u);
+    EXPECT_EQ(VerticalRange(0, H), (10 + H) / H - 1);
+    EXPECT_EQ(VerticalRange(2, H), (10 + H + 6 * H) / H - 1);
+}
+
+} // namespace

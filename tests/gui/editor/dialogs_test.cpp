@@ -1,0 +1,124 @@
+#include "answer/gui/answer_window.h"
+#include "answer/keyboard_layout.h"
+#include "editor/gui/change_dialog.h"
+#include "editor/gui/new_question_dialog.h"
+#include "editor/gui/type_dialog.h"
+#include "platform/test_hooks.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using platform::Click;
+using platform::ControlOf;
+using platform::TTestHooks;
+using testing::IsEmpty;
+
+namespace {
+
+// The enabled keys of the dialog, by group: E elements, C charges, P "+", A "->", L "(", R ")", D digits.
+std::string EnabledGroups(QDialog& d) {
+    std::string groups;
+    const std::pair<TKeyGroup, char> names[] = {{TKeyGroup::Element, 'E'},   {TKeyGroup::Charge, 'C'},
+                                                {TKeyGroup::Plus, 'P'},      {TKeyGroup::Arrow, 'A'},
+                                                {TKeyGroup::OpenParen, 'L'}, {TKeyGroup::CloseParen, 'R'},
+                                                {TKeyGroup::Digit, 'D'}};
+    for (const auto& [group, name] : names)
+        for (const TKeyButton& key : KeyboardLayout(TKeyboardDialog::QuestionEditor).Buttons)
+            if (key.Group == group && ControlOf(d, key.Id)->isEnabled()) {
+                groups += name;
+                break;
+            }
+    return groups;
+}
+
+void Press(QDialog& d, std::initializer_list<std::string_view> labels) {
+    for (std::string_view label : labels)
+        for (const TKeyButton& key : KeyboardLayout(TKeyboardDialog::QuestionEditor).Buttons)
+            if (key.Label == label)
+                Click(d, key.Id);
+}
+
+TEST(NewQuestionDialog, OpensOnTheQuestionWithAnEmptyAnswerAndNoCaretAndWarnsBeforeOk) {
+    TReactionForm form;
+    TTestHooks hooks;
+    TNewQuestionDialog dialog(nullptr, &form, "AgNO3 + NaCl");
+    hooks.ExpectDialog([&](QDialog& d) {
+        EXPECT_EQ(d.focusWidget(), dialog.QuestionEdit);
+        EXPECT_EQ(dialog.QuestionEdit->text(), "AgNO3 + NaCl");
+        EXPECT_FALSE(dialog.AnswerWindow->HasCaret);
+        EXPECT_EQ(dialog.AnswerWindow->geometry(), QRect(40, d.height() - 150, d.width() - 80, 70));
+        EXPECT_EQ(EnabledGroups(d), "EL");
+        Press(d, {"Ag", "1+", "+"});
+        EXPECT_EQ(EnabledGroups(d), "E"); // no "(" after "+" here
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.AnswerWindow)->text(QAccessible::Description),
+                  "Ag+ +");
+        Click(d, IDOK);
+        EXPECT_TRUE(d.isVisible());
+        Press(d, {"Cl", "1-", "->", "Ag", "Cl"});
+        dialog.QuestionEdit->setText(QString(120, 'q'));
+        Click(d, IDOK);
+    });
+    hooks.ExpectMessage(IDOK);
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    ASSERT_EQ(hooks.Messages().size(), 1u);
+    EXPECT_EQ(hooks.Messages()[0].Text, "You must enter at least one product!!");
+    EXPECT_EQ(hooks.Messages()[0].Caption, "Warning");
+    EXPECT_EQ(std::string(form.Question), std::string(99, 'q'));
+    EXPECT_STREQ(form.Equation.Formula(TSide::Products, 0), "AgCl");
+    EXPECT_STREQ(form.Equation.Charge(TSide::Reactants, 1), "1-");
+}
+
+TEST(ChangeDialog, TakesFourCharactersAndGivesBackWhatWasTyped) {
+    std::string number = "12";
+    TTestHooks hooks;
+    hooks.ExpectDialog([](QDialog& d) {
+        auto* edit = ControlOf<QLineEdit>(d, 101);
+        EXPECT_EQ(edit->text(), "12");
+        EXPECT_EQ(edit->accessibleName(), "Number of the reaction");
+        edit->clear();
+        for (char c : std::string("123456"))
+            edit->insert(QString(c));
+        Click(d, IDOK);
+    });
+    TChangeDialog dialog(nullptr, &number);
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_EQ(number, "1234");
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+TEST(TypeDialog, ShowsTheQuestionAndTheSelectedTypeAndWritesOnlyOnOk) {
+    TTypeSelection types{0, 0, 1, 0, 0};
+    TTestHooks hooks;
+    hooks.ExpectDialog([](QDialog& d) {
+        const auto labels = d.findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0]->text(), "Zn + CuSO4 ->");
+        EXPECT_EQ(labels[0]->accessibleName(), "Zn + CuSO4 ->");
+        EXPECT_EQ(labels[0]->geometry().topLeft(), QPoint(10, 10));
+        EXPECT_TRUE(ControlOf<QRadioButton>(d, 103)->isChecked());
+        ControlOf<QRadioButton>(d, 105)->setChecked(true);
+        Click(d, IDCANCEL);
+    });
+    hooks.ExpectDialog([](QDialog& d) {
+        ControlOf<QRadioButton>(d, 101)->setChecked(true);
+        Click(d, IDOK);
+    });
+    {
+        TTypeDialog dialog(nullptr, &types, "Zn + CuSO4 ->");
+        EXPECT_EQ(dialog.Execute(), IDCANCEL);
+    }
+    EXPECT_EQ(types, (TTypeSelection{0, 0, 1, 0, 0}));
+    TTypeDialog dialog(nullptr, &types, "Zn + CuSO4 ->");
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_EQ(types, (TTypeSelection{1, 0, 0, 0, 0}));
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+} // namespace

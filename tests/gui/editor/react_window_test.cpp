@@ -1,0 +1,300 @@
+#include "editor/gui/react_window.h"
+
+#include "answer/gui/answer_window.h"
+#include "answer/keyboard_layout.h"
+#include "editor/gui/change_dialog.h"
+#include "editor/gui/new_question_dialog.h"
+#include "editor/gui/type_dialog.h"
+#include "gui/press_keys.h"
+#include "library/gui/load_reactions.h"
+#include "library/reaction_file.h"
+#include "make_reaction.h"
+#include "platform/test_hooks.h"
+#include "resources/commands.h"
+#include "working_folder.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sstream>
+
+using platform::Click;
+using platform::ControlOf;
+using platform::TTestHooks;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+void WriteLibrary(TReactionList list) { ASSERT_TRUE(WriteReactionFile(ReactionFileName, list).Sound); }
+
+TReactionList Sample() {
+    TReactionList list;
+    list.push_back(MakeReaction("AgNO3 + NaCl", rtPrecipitation, {{"Ag", 1}, {"Cl", -1}}, {{"AgCl", 0}}));
+    list.push_back(MakeReaction("Zn + CuSO4", rtRedox, {{"Zn", 0}, {"Cu", 2}}, {{"Zn", 2}, {"Cu", 0}}));
+    list.push_back(MakeReaction("HCl + NaOH", rtAcidBase, {{"H", 1}, {"OH", -1}}, {{"H2O", 0}}));
+    return list;
+}
+
+std::vector<std::string> FileQuestions() {
+    TReactionList list;
+    EXPECT_EQ(ReadReactionFile(ReactionFileName, list).Status, TReadStatus::Sound);
+    std::vector<std::string> questions;
+    for (const auto& record : list)
+        questions.emplace_back(record->Question);
+    return questions;
+}
+
+std::unique_ptr<TReaction> FileRecord(std::size_t i) {
+    TReactionList list;
+    ReadReactionFile(ReactionFileName, list);
+    return i < list.size() ? std::move(list[i]) : nullptr;
+}
+
+void Keys(QDialog& dialog, const std::string& keys) {
+    PressKeys(dialog, TKeyboardDialog::QuestionEditor, keys);
+}
+
+void EnterQuestion(TTestHooks& hooks, std::string question, std::string keys) {
+    hooks.ExpectDialog([question, keys](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Create or edit a new question and answer.");
+        dynamic_cast<TNewQuestionDialog&>(d).QuestionEdit->setText(QString::fromStdString(question));
+        Keys(d, keys);
+        Click(d, IDOK);
+    });
+}
+
+// type -1 leaves the type the dialog opened with.
+void ChooseType(TTestHooks& hooks, int type) {
+    hooks.ExpectDialog([type](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Reaction Type");
+        if (type >= 0)
+            ControlOf<QRadioButton>(d, 101 + type)->setChecked(true);
+        Click(d, IDOK);
+    });
+}
+
+void EnterNumber(TTestHooks& hooks, std::string number, std::string shown = "") {
+    hooks.ExpectDialog([number, shown](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Change/Delete Reaction");
+        auto* edit = ControlOf<QLineEdit>(d, 101);
+        EXPECT_EQ(edit->text().toStdString(), shown);
+        edit->setText(QString::fromStdString(number));
+        Click(d, IDOK);
+    });
+}
+
+QString Description(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+TEST(ReactWindow, ListsEachRowWithItsBoxAndTellsScreenReadersWhatItShows) {
+    TWorkingFolder folder;
+    WriteLibrary(Sample());
+    TTestHooks hooks;
+    TReactWindow window(nullptr);
+    window.resize(800, 600);
+    window.show();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), "Reactions:");
+    EXPECT_EQ(Description(&window), "1.  AgNO3 + NaCl\nAg+ + Cl- -> AgCl\n"
+                                    "2.  HCl + NaOH\nH+ + OH- -> H2O\n"
+                                    "3.  Zn + CuSO4\nZn + Cu^2+ -> Zn^2+ + Cu");
+    const int h = window.LineHeight();
+    for (std::size_t row = 0; row < 3; ++row) {
+        TMyCheck* box = window.RowBox(row);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->geometry(), QRect(0, 10 + h + 3 * h * int(row), h, h));
+        EXPECT_EQ(box->accessibleName(), QString("Select reaction %1").arg(row + 1));
+    }
+    // Tab reaches the boxes in row order; Space ticks a focused box, a click ticks too, and the
+    // tick is the row's.
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.setFocus();
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.RowBox(1));
+    QTest::keyClick(window.RowBox(1), Qt::Key_Space);
+    QTest::mouseClick(window.RowBox(2), Qt::LeftButton);
+    EXPECT_EQ(window.Editor.RowBoxes, std::vector<bool>({false, true, true}));
+    ASSERT_EQ(window.TickedReactions().size(), 2u);
+    EXPECT_STREQ(window.TickedReactions()[0]->Question, "HCl + NaOH");
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+TEST(ReactWindow, ALargeLibraryHasBoxesOnlyForTheRowsInViewAndScrollsByItsKeys) {
+    TWorkingFolder folder;
+    TReactionList list;
+    for (int i = 0; i < 10'000; ++i)
+        list.push_back(
+            MakeReaction(("Question " + std::to_string(i + 1)).c_str(), rtRedox, {{"Fe", 3}}, {{"Fe", 2}}));
+    WriteLibrary(std::move(list));
+    TTestHooks hooks;
+    TReactWindow window(nullptr);
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Editor.RowBoxes[9'999] = true;
+    const auto boxes = window.viewport()->findChildren<TMyCheck*>();
+    EXPECT_LT(boxes.size(), 40);
+    QScrollBar* y = window.verticalScrollBar();
+    QScrollBar* x = window.horizontalScrollBar();
+    EXPECT_EQ(y->maximum(), (10 + window.LineHeight() * (1 + 3 * 10'000)) / window.LineHeight() - 1);
+
+    // A click on a box, then Down: the first key gives the focus back, the second scrolls.
+    QTest::mouseClick(window.RowBox(0), Qt::LeftButton);
+    EXPECT_TRUE(window.RowBox(0)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(y->value(), 0);
+    EXPECT_TRUE(window.hasFocus());
+    QTest::keyClick(&window, Qt::Key_Down);
+    EXPECT_EQ(y->value(), 1);
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    EXPECT_EQ(y->value(), 1 + y->pageStep());
+    // End and Home move a page sideways, never to the ends of the list.
+    QTest::keyClick(&window, Qt::Key_Right);
+    EXPECT_EQ(x->value(), 1);
+    QTest::keyClick(&window, Qt::Key_Home);
+    EXPECT_EQ(x->value(), 0);
+    EXPECT_EQ(y->value(), 1 + y->pageStep());
+
+    y->setValue(y->maximum());
+    EXPECT_LT(window.viewport()->findChildren<TMyCheck*>().size(), 40);
+    ASSERT_NE(window.RowBox(9'999), nullptr);
+    EXPECT_TRUE(window.RowBox(9'999)->isChecked());
+    EXPECT_EQ(window.RowBox(0), nullptr);
+    EXPECT_THAT(Description(&window).toStdString(),
+                testing::EndsWith("10000.  Question 10000\nFe^3+ -> Fe^2+"));
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+TEST(ReactWindow, AddWritesTheNewReactionToTheFile) {
+    TWorkingFolder folder;
+    WriteLibrary(Sample());
+    TTestHooks hooks;
+    TReactWindow window(nullptr);
+    EnterQuestion(hooks, "BaCl2 + Na2SO4", "Ba 2+ + S O 4 2- -> Ba S O 4");
+    ChooseType(hooks, rtPrecipitation);
+    window.CmAdd();
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_THAT(FileQuestions(), ElementsAre("AgNO3 + NaCl", "Zn + CuSO4", "HCl + NaOH", "BaCl2 + Na2SO4"));
+    const auto added = FileRecord(3);
+    EXPECT_EQ(added->Type, rtPrecipitation);
+    EXPECT_STREQ(added->Reactants[1].Formula, "SO4");
+    EXPECT_EQ(added->Reactants[1].Charge, -2);
+    EXPECT_STREQ(added->Products[0].Formula, "BaSO4");
+    EXPECT_THAT(Description(&window).toStdString(),
+                testing::HasSubstr("2.  BaCl2 + Na2SO4\nBa^2+ + SO4^2- -> BaSO4"));
+}
+
+TEST(ReactWindow, ChangeAsksAgainForANumberThatNamesNoRowThenRewritesTheRecord) {
+    TWorkingFolder folder;
+    WriteLibrary(Sample());
+    TTestHooks hooks;
+    TReactWindow window(nullptr);
+    EnterNumber(hooks, "abc");
+    hooks.ExpectMessage(IDOK);
+    EnterNumber(hooks, "3x", "abc");
+    hooks.ExpectMessage(IDYES);
+    hooks.ExpectDialog([](QDialog& d) {
+        auto& editor = dynamic_cast<TNewQuestionDialog&>(d);
+        EXPECT_EQ(editor.QuestionEdit->text(), "Zn + CuSO4");
+        EXPECT_TRUE(editor.AnswerWindow->Equation()->Reactants[0].Symbols.empty());
+        editor.QuestionEdit->setText("Zn(s) + CuSO4(aq)");
+        Keys(d, "Zn + Cu 2+ -> Zn 2+ + Cu");
+        Click(d, IDOK);
+    });
+    ChooseType(hooks, -1);
+    window.CmChange();
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    ASSERT_EQ(hooks.Messages().size(), 2u);
+    EXPECT_EQ(hooks.Messages()[0].Text, "You must enter a number for a reaction that exists!!");
+    EXPECT_EQ(hooks.Messages()[0].Caption, "Warning");
+    EXPECT_EQ(hooks.Messages()[0].Icon, MB_ICONEXCLAMATION);
+    EXPECT_EQ(hooks.Messages()[1].Text, "Do you want to do more than just change reaction type?");
+    EXPECT_EQ(hooks.Messages()[1].Caption, "Change question and/or answer?");
+    EXPECT_EQ(hooks.Messages()[1].Icon, MB_ICONQUESTION);
+    EXPECT_EQ(hooks.Messages()[1].Buttons, MB_YESNOCANCEL);
+    EXPECT_THAT(FileQuestions(), ElementsAre("AgNO3 + NaCl", "Zn(s) + CuSO4(aq)", "HCl + NaOH"));
+    EXPECT_EQ(FileRecord(1)->Type, rtRedox);
+    EXPECT_EQ(FileRecord(1)->Products[0].Charge, 2);
+}
+
+TEST(ReactWindow, DeleteRemovesTheRowsRecordFromTheFile) {
+    TWorkingFolder folder;
+    WriteLibrary(Sample());
+    TTestHooks hooks;
+    TReactWindow window(nullptr);
+    window.Editor.RowBoxes[2] = true;
+    EnterNumber(hooks, "2");
+    hooks.ExpectMessage(IDYES);
+    window.CmDelete();
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_EQ(hooks.Messages()[0].Text, "Are you want to delete this reaction?");
+    EXPECT_EQ(hooks.Messages()[0].Caption, "Confirmation");
+    EXPECT_EQ(hooks.Messages()[0].Buttons, MB_YESNO);
+    EXPECT_THAT(FileQuestions(), ElementsAre("AgNO3 + NaCl", "Zn + CuSO4"));
+    EXPECT_EQ(window.Editor.RowBoxes, std::vector<bool>({false, false}));
+
+    for (int left = 2; left > 0; --left) {
+        EnterNumber(hooks, "1");
+        hooks.ExpectMessage(IDYES);
+        window.CmDelete();
+    }
+    EXPECT_EQ(std::filesystem::file_size(ReactionFileName), 4u);
+    EXPECT_EQ(Description(&window), "");
+    EXPECT_EQ(window.RowBox(0), nullptr);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+TEST(ReactWindow, AFailedSaveShowsItsMessageAndLeavesTheFileWhole) {
+    TWorkingFolder folder;
+    WriteLibrary(Sample());
+    const auto size = std::filesystem::file_size(ReactionFileName);
+    TTestHooks hooks;
+    TReactWindow window(nullptr);
+    // A read-only folder stops the save; root, whom it does not stop, is stopped by a file size
+    // limit below the new file's size.
+    std::filesystem::permissions(".", std::filesystem::perms(0555));
+    rlimit oldLimit{};
+    getrlimit(RLIMIT_FSIZE, &oldLimit);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{static_cast<rlim_t>(size), oldLimit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EnterQuestion(hooks, "New", "H -> H");
+    ChooseType(hooks, -1);
+    hooks.ExpectMessage(IDOK);
+    window.CmAdd();
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+    std::filesystem::permissions(".", std::filesystem::perms(0755));
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    ASSERT_EQ(hooks.Messages().size(), 1u);
+    EXPECT_THAT(hooks.Messages()[0].Text, testing::StartsWith("File kemtutor.rxn cannot be found!"));
+    EXPECT_THAT(hooks.Messages()[0].Text, testing::HasSubstr("The file was not changed."));
+    EXPECT_THAT(FileQuestions(), ElementsAre("AgNO3 + NaCl", "Zn + CuSO4", "HCl + NaOH"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+    // The change stays in the list, and the next save writes it.
+    EXPECT_EQ(window.Editor.Reactions.size(), 4u);
+    EnterNumber(hooks, "1");
+    hooks.ExpectMessage(IDNO);
+    ChooseType(hooks, rtPrecipitation);
+    window.CmChange();
+    EXPECT_THAT(FileQuestions(), ElementsAre("AgNO3 + NaCl", "Zn + CuSO4", "HCl + NaOH", "New"));
+}
+
+} // namespace

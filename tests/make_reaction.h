@@ -1,0 +1,28 @@
+#pragma once
+// Reaction records made by hand for tests.
+
+#include "library/reaction.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+struct TSpecies {
+    const char* Formula;
+    int Charge;
+};
+
+inline std::unique_ptr<TReaction> MakeReaction(const char* question, int type,
+                                               std::vector<TSpecies> reactants = {},
+                                               std::vector<TSpecies> products = {}) {
+    auto reaction = std::make_unique<TReaction>(question, type);
+    for (std::size_t i = 0; i < reactants.size(); ++i) {
+        std::strcpy(reaction->Reactants[i].Formula, reactants[i].Formula);
+        reaction->Reactants[i].Charge = reactants[i].Charge;
+    }
+    for (std::size_t i = 0; i < products.size(); ++i) {
+        std::strcpy(reaction->Products[i].Formula, products[i].Formula);
+        reaction->Products[i].Charge = products[i].Charge;
+    }
+    return reaction;
+}
