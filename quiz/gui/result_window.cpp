@@ -18,10 +18,7 @@ const TDialogTemplate ResultTemplate = {"Sorry, you are incorrect",
 
 TResultLayout Measure(QWidget& window, const TEquationText& correctText, const TEquationText& answerText,
                       const std::string& question, int points, int score, int total) {
-    QImage surface(1, 1, QImage::Format_RGB32);
-    QPainter painter(&surface);
-    painter.setFont(window.font());
-    platform::TQtDC dc(painter);
+    platform::TMeasureDC dc(window.font());
     return LayoutResult(dc, correctText, answerText, question, points, score, total);
 }
 
