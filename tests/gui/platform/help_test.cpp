@@ -5,7 +5,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gmock/gmock.h>
@@ -109,6 +113,36 @@ TEST_F(WinHelpTest, UsingHelpIsTheViewersOwnPage) {
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->windowTitle(), "Using Help");
     EXPECT_THAT(Shown(*viewer).toStdString(), testing::HasSubstr("Ctrl+F"));
+}
+
+TEST_F(WinHelpTest, UsingHelpOpensBesideTheHelpIndex) {
+    Write(Folder.filePath("kemtutor.html"), "<p>Start here</p>");
+    QWidget owner;
+    owner.setGeometry(100, 100, 400, 300);
+    WinHelp(&owner, "kemtutor.hlp", HELP_INDEX);
+    WinHelp(&owner, "WINHELP.HLP", HELP_INDEX);
+    const QRect index = ViewerOf("kemtutor.hlp")->frameGeometry();
+    const QRect usingHelp = ViewerOf("WINHELP.HLP")->frameGeometry();
+    EXPECT_NE(usingHelp.topLeft(), index.topLeft());
+    const QRect screen = ViewerOf("kemtutor.hlp")->screen()->availableGeometry();
+    if (screen.width() >= index.width() + usingHelp.width()) {
+        EXPECT_FALSE(usingHelp.intersects(index)) << "there is room for both side by side";
+    }
+}
+
+TEST_F(WinHelpTest, EscClosesTheViewerOrLeavesTheFindBox) {
+    Write(Folder.filePath("kemtutor.html"), "<p>Start here</p>");
+    WinHelp(nullptr, "kemtutor.hlp", HELP_INDEX);
+    QPointer<THelpViewer> viewer = ViewerOf("kemtutor.hlp");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.data()));
+    auto* find = viewer->findChild<QLineEdit*>();
+    find->setFocus();
+    QTest::keyClick(find, Qt::Key_Escape);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->focusWidget(), viewer->findChild<QTextBrowser*>());
+    QTest::keyClick(viewer->focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewer.isNull());
 }
 
 TEST_F(WinHelpTest, MissingFileIsReportedInTheViewer) {
