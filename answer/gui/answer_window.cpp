@@ -78,7 +78,7 @@ void TAnswerWindow::FollowCaret() {
     if (!HasCaret)
         return;
     KeepInView(across, x, x + letter.Width, width);
-    KeepInView(*verticalScrollBar(), letter.Height, letter.Height + CaretHeight, viewport()->height());
+    KeepInView(*verticalScrollBar(), 0, letter.Height + CaretHeight, viewport()->height()); // the whole line
 }
 
 void TAnswerWindow::Paint(QPainter& painter) {

@@ -131,6 +131,13 @@ TEST_F(AnswerDialogTest, TheArrowKeysBuildTheAnswerWithoutAMouseAndEnterChecksIt
         Press(d, Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(Focused(d), "Cl") << "and comes back to the key it left";
         Press(d, Qt::Key_Tab);
+        QStringList stops;
+        for (int i = 0; i < 6; ++i) {
+            Press(d, Qt::Key_Tab);
+            stops << (d.focusWidget() == &AnswerOf(d) ? "answer" : Focused(d));
+        }
+        EXPECT_EQ(stops.join(' ').toStdString(), "&Restart &Undo Quit answer Cl &Check")
+            << "the commands, the answer and the grid, round again";
         Press(d, Qt::Key_Return);
     });
     EXPECT_EQ(result, IDOK);
@@ -176,6 +183,7 @@ TEST_F(AnswerDialogTest, TheCaretStaysInTheViewAsALongAnswerGrowsAndAfterRestart
     Run([](QDialog& d) {
         TAnswerWindow& answer = AnswerOf(d);
         const QRect view = answer.viewport()->rect();
+        EXPECT_EQ(answer.verticalScrollBar()->value(), 0) << "the line is seen whole from the start";
         auto caretInView = [&] {
             Painted(answer);
             return view.contains(answer.CaretRect());
@@ -189,6 +197,7 @@ TEST_F(AnswerDialogTest, TheCaretStaysInTheViewAsALongAnswerGrowsAndAfterRestart
         Click(d, 205); // Restart
         EXPECT_TRUE(caretInView());
         EXPECT_EQ(answer.horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(answer.verticalScrollBar()->value(), 0);
 
         Type(d, "Ag");
         answer.horizontalScrollBar()->setValue(answer.horizontalScrollBar()->maximum());

@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +145,28 @@ TEST_F(WinHelpTest, EscClosesTheViewerOrLeavesTheFindBox) {
     QTest::keyClick(viewer->focusWidget(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(viewer.isNull());
+}
+
+TEST(HelpDocument, EveryLinkAndPictureOfTheHelpResolves) {
+    QFile file(KEM_DATA_DIR "/kemtutor.html");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QStringList ids;
+    for (const QRegularExpressionMatch& m : QRegularExpression(R"re( id="([^"]+)")re").globalMatch(html))
+        ids << m.captured(1);
+    int links = 0;
+    for (const QRegularExpressionMatch& m : QRegularExpression(R"re(href="#([^"]+)")re").globalMatch(html)) {
+        EXPECT_TRUE(ids.contains(m.captured(1))) << m.captured(1).toStdString();
+        ++links;
+    }
+    EXPECT_GT(links, 5);
+    int pictures = 0;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(R"re(<img src="([^"]+)")re").globalMatch(html)) {
+        EXPECT_FALSE(QImage(KEM_DATA_DIR "/" + m.captured(1)).isNull()) << m.captured(1).toStdString();
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 1);
 }
 
 TEST_F(WinHelpTest, MissingFileIsReportedInTheViewer) {
