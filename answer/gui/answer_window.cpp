@@ -18,14 +18,10 @@ constexpr int ScrollRange = 80;
 constexpr int Margin = 4;
 constexpr int CaretHeight = 2;
 
-// Scrolls bar, if need be, so that the content from first to last (exclusive) is in a view of
-// size pixels, whose first pixel shows the content at value x ScrollUnit - Margin.
-void KeepInView(QScrollBar& bar, int first, int last, int size) {
-    const int offset = bar.value() * ScrollUnit - Margin;
-    if (first < offset)
-        bar.setValue((first + Margin) / ScrollUnit);
-    else if (last > offset + size)
-        bar.setValue((last - size + Margin + ScrollUnit - 1) / ScrollUnit);
+// The least scroll value at which a view of size pixels shows the content up to last (exclusive):
+// the view shows from value x ScrollUnit - Margin on.
+int ShowingUpTo(int last, int size) {
+    return std::max(0, (last - size + Margin + ScrollUnit - 1) / ScrollUnit);
 }
 
 } // namespace
@@ -62,8 +58,8 @@ void TAnswerWindow::resizeEvent(QResizeEvent* event) {
 }
 
 // The range grows with a long equation, so that its end can be scrolled to, and the view follows
-// the place of the next symbol: a new symbol is always seen, and after Restart or Undo the view
-// comes back to the caret.
+// the place of the next symbol, showing as much of the equation before it as fits: a new symbol
+// is always seen, and after Restart or Undo the view comes back to the caret.
 void TAnswerWindow::FollowCaret() {
     platform::TMeasureDC dc(font());
     const TSize letter = dc.GetTextExtent("X");
@@ -71,14 +67,13 @@ void TAnswerWindow::FollowCaret() {
     int y = 0;
     if (Shown)
         Shown->Draw(dc, x, y);
-    const int width = viewport()->width();
-    QScrollBar& across = *horizontalScrollBar();
-    across.setMaximum(
-        std::max(ScrollRange, (x + letter.Width + 2 * Margin - width + ScrollUnit - 1) / ScrollUnit));
+    const int caretEnd = x + letter.Width;
+    horizontalScrollBar()->setMaximum(
+        std::max(ScrollRange, ShowingUpTo(caretEnd + Margin, viewport()->width())));
     if (!HasCaret)
         return;
-    KeepInView(across, x, x + letter.Width, width);
-    KeepInView(*verticalScrollBar(), 0, letter.Height + CaretHeight, viewport()->height()); // the whole line
+    horizontalScrollBar()->setValue(ShowingUpTo(caretEnd, viewport()->width()));
+    verticalScrollBar()->setValue(ShowingUpTo(letter.Height + CaretHeight, viewport()->height()));
 }
 
 void TAnswerWindow::Paint(QPainter& painter) {
