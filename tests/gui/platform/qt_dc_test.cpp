@@ -3,6 +3,7 @@
 #include "platform/formula_style.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -77,6 +78,15 @@ TEST_F(QtDCTest, CountsAndChargesAreSetSmallerOnTheirShiftedLines) {
     EXPECT_GE(subscript.bottom(), baseline + 1) << "a subscript sits below the line";
     EXPECT_GE(superscript.top(), 27);
     EXPECT_LT(superscript.bottom(), baseline - 3) << "a charge stands above the line";
+}
+
+// DejaVu Serif's capital I is serifed on both sides, its small l has a flag and its digit 1 a
+// flag and a foot, so PbI2 never reads as Pbl2.
+TEST(FormulaStyle, IsTheInstalledSerifFaceAtOneAndAHalfTimesTheTextSize) {
+    const QFont formula = FormulaFont();
+    EXPECT_EQ(QFontInfo(formula).family(), "DejaVu Serif") << "installed by scripts/deps.sh";
+    const QFont text = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    EXPECT_GE(formula.pointSizeF(), 1.5 * text.pointSizeF() - 0.01);
 }
 
 TEST_F(QtDCTest, AChargeIsDrawnWithATrueMinusSignInThreeQuartersOfTheSize) {
