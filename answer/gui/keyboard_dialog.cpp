@@ -37,7 +37,7 @@ TKeyDialog::TKeyDialog(QWidget* parent, TKeyboardDialog dialog, QRect place,
             UpdateKeys();
         });
     }
-    // The dialog opens with the focus on its default button, as before the keys took the focus.
+    // The dialog opens with the focus on its default button: Enter checks, Shift+Tab enters the grid.
     if (QWidget* ok = Control(IDOK))
         ok->setFocus();
 }
@@ -46,8 +46,6 @@ int TKeyDialog::KeyOf(const QWidget* widget) const {
     const auto found = KeyIds.find(widget);
     return found == KeyIds.end() ? 0 : found->second;
 }
-
-bool TKeyDialog::KeyEnabled(int id) const { return Control(id)->isEnabled(); }
 
 void TKeyDialog::FocusKey(int id, Qt::FocusReason reason) {
     LastKey = id;
@@ -61,9 +59,9 @@ void TKeyDialog::UpdateKeys() {
         if (key.Group != TKeyGroup::Command)
             Control(key.Id)->setEnabled(IsKeyEnabled(key));
     Updating = false;
-    if (focusedKey == 0 || KeyEnabled(focusedKey))
+    if (focusedKey == 0 || Enabled(focusedKey))
         return;
-    if (const int next = Grid.NextEnabled(focusedKey, [this](int id) { return KeyEnabled(id); }))
+    if (const int next = Grid.NextEnabled(focusedKey, Enabled))
         FocusKey(next, Qt::OtherFocusReason);
     else
         focusNextPrevChild(true);
@@ -87,8 +85,7 @@ bool TKeyDialog::focusNextPrevChild(bool next) {
             stops.push_back(w);
         }
     }
-    const auto enabled = [this](int id) { return KeyEnabled(id); };
-    const int gridKey = Grid.NextEnabled(LastKey, enabled);
+    const int gridKey = Grid.NextEnabled(LastKey, Enabled);
     QWidget* focused = focusWidget();
     const auto current = std::find(stops.begin(), stops.end(), KeyOf(focused) != 0 ? GridStop : focused);
     const auto n = static_cast<std::ptrdiff_t>(stops.size());
@@ -133,7 +130,7 @@ bool TKeyDialog::eventFilter(QObject* watched, QEvent* event) {
                                : press->key() == Qt::Key_Right ? TGridMove::Right
                                : press->key() == Qt::Key_Up    ? TGridMove::Up
                                                                : TGridMove::Down;
-        FocusKey(Grid.Move(id, move, [this](int id) { return KeyEnabled(id); }), Qt::OtherFocusReason);
+        FocusKey(Grid.Move(id, move, Enabled), Qt::OtherFocusReason);
         return true;
     }
     default:

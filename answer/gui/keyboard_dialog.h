@@ -33,12 +33,12 @@ protected:
 private:
     // The id of the key whose button widget is, or 0.
     int KeyOf(const QWidget* widget) const;
-    bool KeyEnabled(int id) const;
     void FocusKey(int id, Qt::FocusReason reason);
 
     const TKeyboardLayout& Layout;
     const TKeyGrid Grid;
     std::map<const QWidget*, int> KeyIds;
+    const TKeyGrid::TEnabled Enabled = [this](int id) { return Control(id)->isEnabled(); };
     int LastKey = 0; // the key that last had the focus: Tab comes back to it
     bool Updating = false;
 };
