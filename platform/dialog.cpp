@@ -2,8 +2,8 @@
 
 #include "platform/fonts.h"
 #include "platform/modal.h"
-#include "platform/qt_text.h"
 #include "platform/program_files.h"
+#include "platform/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,6 +49,9 @@ QWidget* MakeControl(const TControlTemplate& control, QWidget* parent) {
     case TControlKind::PushButton:
     case TControlKind::DefPushButton: {
         auto* button = new QPushButton(text, parent);
+        // Enter presses the default button wherever the focus is: a button that takes the focus
+        // by a click or Tab never becomes the default for a while.
+        button->setAutoDefault(false);
         button->setDefault(control.Kind == TControlKind::DefPushButton);
         return button;
     }
@@ -133,9 +136,12 @@ TDialog::TDialog(QWidget* parent, const TDialogTemplate& dialogTemplate)
         // A drop-down list's template height is that of its open list; closed, it is one line.
         if (control.Kind == TControlKind::DropDownList)
             place.setHeight(widget->sizeHint().height());
-        if (const auto* label = qobject_cast<QLabel*>(widget))
+        const auto* label = qobject_cast<QLabel*>(widget);
+        if (label)
             place = TextPlace(*label, place);
-        widget->setAccessibleName(WithoutMnemonic(control.Name.empty() ? control.Text : control.Name));
+        // A static text is read as the text it shows, also after the dialog changes it.
+        if (!label || !control.Name.empty())
+            widget->setAccessibleName(WithoutMnemonic(control.Name.empty() ? control.Text : control.Name));
         AddControl(control.Id, widget, place);
     }
 }

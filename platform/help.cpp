@@ -47,8 +47,14 @@ void WinHelp(QWidget* owner, const QString& fileName, int command) {
     }
     if (command != HELP_INDEX)
         return;
-    if (!viewer)
+    if (!viewer) {
         viewer = new THelpViewer(fileName, owner);
+        for (const auto& [name, other] : Viewers())
+            if (other && other != viewer && other->isVisible()) {
+                viewer->PlaceBeside(*other);
+                break;
+            }
+    }
     viewer->ShowContents();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QLineEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -73,8 +74,13 @@ THelpViewer::THelpViewer(const QString& fileName, QWidget* owner)
         FindBox->setFocus();
         FindBox->selectAll();
     });
-    connect(new QShortcut(Qt::Key_Escape, FindBox, nullptr, nullptr, Qt::WidgetShortcut),
-            &QShortcut::activated, Browser, qOverload<>(&QWidget::setFocus));
+    // Esc in the find box goes back to the page; anywhere else it closes the window.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, [this] {
+        if (FindBox->hasFocus())
+            Browser->setFocus();
+        else
+            close();
+    });
 
     resize(640, 600);
     if (owner)
@@ -82,6 +88,18 @@ THelpViewer::THelpViewer(const QString& fileName, QWidget* owner)
 }
 
 QUrl THelpViewer::Page() const { return Browser->source(); }
+
+void THelpViewer::PlaceBeside(const QWidget& other) {
+    const QRect beside = other.frameGeometry();
+    const QScreen* screen = other.screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(beside.topLeft(), beside.size() * 3);
+    QRect place(beside.topRight() + QPoint(1, 0), frameGeometry().size());
+    if (!area.contains(place))
+        place.moveTopRight(beside.topLeft() - QPoint(1, 0));
+    if (!area.contains(place))
+        place.moveTopLeft(beside.topLeft() + QPoint(40, 40)); // no room on either side: cascade
+    move(place.topLeft());
+}
 
 void THelpViewer::ShowContents() {
     QUrl start;

@@ -17,7 +17,7 @@ struct TMenuItem {
 using TMenu = std::vector<TMenuItem>;
 
 // A named key; None where the shortcut is a character typed with Alt.
-enum class TVirtualKey { None, Insert, Delete, F3, F4 };
+enum class TVirtualKey { None, Insert, Delete, F1, F3, F4 };
 
 struct TAccelerator {
     char AltChar; // the character pressed with Alt, 0 for a named key

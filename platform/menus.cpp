@@ -53,6 +53,8 @@ QKeySequence KeySequence(const TAccelerator& accelerator) {
         return QKeySequence(Qt::Key_Insert);
     case TVirtualKey::Delete:
         return QKeySequence(Qt::Key_Delete);
+    case TVirtualKey::F1:
+        return QKeySequence(Qt::Key_F1);
     case TVirtualKey::F3:
         return QKeySequence(Qt::Key_F3);
     case TVirtualKey::F4:

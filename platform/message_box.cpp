@@ -45,11 +45,23 @@ int CloseAnswer(unsigned flags) {
     }
 }
 
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text, const QString& caption,
+                                            unsigned flags) {
+    // Over a window that is not on the screen yet (the start-up messages), the box is centred on
+    // the screen instead of on where that window will be.
+    if (owner && !owner->window()->isVisible())
+        owner = nullptr;
+    auto box = std::make_unique<QMessageBox>(Icon(flags), caption, text, Buttons(flags), owner);
+    // A text may quote a file name or a reason that holds markup; it is shown as it stands.
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags) {
     if (TTestHooks::Active)
         return TTestHooks::Active->AnswerMessage(text, caption, flags);
-    QMessageBox box(Icon(flags), caption, text, Buttons(flags), owner);
-    switch (box.exec()) {
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(owner, text, caption, flags);
+    switch (box->exec()) {
     case QMessageBox::Yes:
         return IDYES;
     case QMessageBox::No:

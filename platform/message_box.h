@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 // The buttons of a box, one of:
@@ -24,6 +27,11 @@ namespace platform {
 // Shows the box modally and returns the button chosen: IDOK, IDCANCEL, IDYES or IDNO. Under
 // TTestHooks the box is recorded and answered by the script instead.
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags);
+
+// The box MessageBox shows: its text in plain text, placed over owner's window, or centred on the
+// screen when that window is not shown.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text, const QString& caption,
+                                            unsigned flags);
 
 // What a box ends with when it is closed without a choice: OK, Cancel, or No where there is no
 // Cancel.

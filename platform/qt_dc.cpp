@@ -54,4 +54,6 @@ TSize TQtDC::GetTextExtent(std::string_view text, TScript script) {
 
 void TQtDC::Line(int x1, int y1, int x2, int y2) { Painter.drawLine(x1, y1, x2, y2); }
 
+TMeasureDC::TMeasureDC(const QFont& font) { Painter.setFont(font); }
+
 } // namespace platform

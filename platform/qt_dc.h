@@ -3,7 +3,8 @@
 
 #include "chem/dc.h"
 
-class QPainter;
+#include <QImage>
+#include <QPainter>
 
 namespace platform {
 
@@ -17,6 +18,24 @@ public:
 
 private:
     QPainter& Painter;
+};
+
+// Measures text in a font as TQtDC draws it, for a layout made before anything is painted; it
+// draws nothing.
+class TMeasureDC : public TDC {
+public:
+    explicit TMeasureDC(const QFont& font);
+
+    void TextOut(int, int, std::string_view, TScript = TScript::Normal) override {}
+    TSize GetTextExtent(std::string_view text, TScript script = TScript::Normal) override {
+        return Dc.GetTextExtent(text, script);
+    }
+    void Line(int, int, int, int) override {}
+
+private:
+    QImage Surface{1, 1, QImage::Format_RGB32};
+    QPainter Painter{&Surface};
+    TQtDC Dc{Painter};
 };
 
 } // namespace platform

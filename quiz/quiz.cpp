@@ -5,6 +5,7 @@
 void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
     if (!SelectTypes(dialogs))
         return;
+    dialogs.Repaint(); // the old score line is gone
     for (;;) {
         if (AllTaken()) {
             dialogs.ShowCompleted();

@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+// The font an item is drawn in: the dialog's text font, or the formula style of the equations.
+enum class TResultFont { Text, Formula };
+
 struct TResultItem {
     int X;
     int Y;
@@ -16,6 +19,7 @@ struct TResultItem {
     int Height;
     std::string Text;
     TScript Script = TScript::Normal;
+    TResultFont Font = TResultFont::Text;
     bool operator==(const TResultItem&) const = default;
 };
 
@@ -29,7 +33,9 @@ struct TResultLayout {
     std::vector<std::string> Lines;
 };
 
-// Lays out the dialog with dc's metrics. The charge fields of both texts may be in any charge
-// text form; they are shown in the display form.
-TResultLayout LayoutResult(TDC& dc, TEquationText correctText, TEquationText answerText,
+// Lays out the dialog, measuring the question, the labels and the points lines with text and the
+// equations with formula. Each row is followed by a space of a multiple of its own line height:
+// 3 after the question, 2 after a label or an equation, 1 between the points lines. The charge
+// fields of both texts may be in any charge text form; they are shown in the display form.
+TResultLayout LayoutResult(TDC& text, TDC& formula, TEquationText correctText, TEquationText answerText,
                            std::string_view question, int points, int score, int total);

@@ -1,10 +1,12 @@
 #pragma once
-// The program's keyboard shortcuts, table ACCELERATORS_1, in its order.
+// The program's keyboard shortcuts, table ACCELERATORS_1, in its order, and F1, the help key
+// students expect, for the help index.
 
 #include "platform/menu_table.h"
 #include "resources/commands.h"
 
 inline constexpr TAccelerator Accelerators[] = {
-    {'x', TVirtualKey::None, CM_EXIT}, {0, TVirtualKey::F3, CM_START},      {0, TVirtualKey::Insert, CM_ADD},
-    {0, TVirtualKey::F4, CM_CHANGE},   {0, TVirtualKey::Delete, CM_DELETE},
+    {'x', TVirtualKey::None, CM_EXIT},   {0, TVirtualKey::F3, CM_START},
+    {0, TVirtualKey::Insert, CM_ADD},    {0, TVirtualKey::F4, CM_CHANGE},
+    {0, TVirtualKey::Delete, CM_DELETE}, {0, TVirtualKey::F1, CM_HELPINDEX},
 };

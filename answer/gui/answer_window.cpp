@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 // The scroller moves in steps of 8 pixels over 80 steps each way.
@@ -14,6 +16,13 @@ constexpr int ScrollUnit = 8;
 constexpr int ScrollRange = 80;
 // Room around the equation, so that a raised charge on the first line is not cut off.
 constexpr int Margin = 4;
+constexpr int CaretHeight = 2;
+
+// The least scroll value at which a view of size pixels shows the content up to last (exclusive):
+// the view shows from value x ScrollUnit - Margin on.
+int ShowingUpTo(int last, int size) {
+    return std::max(0, (last - size + Margin + ScrollUnit - 1) / ScrollUnit);
+}
 
 } // namespace
 
@@ -39,7 +48,32 @@ void TAnswerWindow::SetEquation(const TEquation* equation) {
 
 void TAnswerWindow::Invalidate() {
     setAccessibleDescription(Shown ? QString::fromStdString(EquationNotation(*Shown)) : QString());
+    FollowCaret();
     viewport()->update();
+}
+
+void TAnswerWindow::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    FollowCaret();
+}
+
+// The range grows with a long equation, so that its end can be scrolled to, and the view follows
+// the place of the next symbol, showing as much of the equation before it as fits: a new symbol
+// is always seen, and after Restart or Undo the view comes back to the caret.
+void TAnswerWindow::FollowCaret() {
+    platform::TMeasureDC dc(font());
+    const TSize letter = dc.GetTextExtent("X");
+    int x = 0;
+    int y = 0;
+    if (Shown)
+        Shown->Draw(dc, x, y);
+    const int caretEnd = x + letter.Width;
+    horizontalScrollBar()->setMaximum(
+        std::max(ScrollRange, ShowingUpTo(caretEnd + Margin, viewport()->width())));
+    if (!HasCaret)
+        return;
+    horizontalScrollBar()->setValue(ShowingUpTo(caretEnd, viewport()->width()));
+    verticalScrollBar()->setValue(ShowingUpTo(letter.Height + CaretHeight, viewport()->height()));
 }
 
 void TAnswerWindow::Paint(QPainter& painter) {
@@ -55,7 +89,7 @@ void TAnswerWindow::Paint(QPainter& painter) {
     painter.resetTransform();
     if (HasCaret) {
         // A flat bar under the place where the next symbol will appear.
-        Caret = QRect(x - dx, letter.Height - dy, letter.Width, 2);
+        Caret = QRect(x - dx, letter.Height - dy, letter.Width, CaretHeight);
         painter.fillRect(Caret, palette().color(QPalette::Text));
     }
 }

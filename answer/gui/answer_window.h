@@ -17,7 +17,7 @@ public:
     // The equation to draw, borrowed: its owner keeps it alive while the view shows it.
     void SetEquation(const TEquation* equation);
     const TEquation* Equation() const { return Shown; }
-    // The equation has changed: repaint it and tell screen readers.
+    // The equation has changed: repaint it, bring the caret into view and tell screen readers.
     void Invalidate();
 
     void Paint(QPainter& painter);
@@ -28,8 +28,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void FollowCaret();
+
     const TEquation* Shown = nullptr; // borrowed
     QRect Caret;
 };

@@ -15,7 +15,6 @@ TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, TEq
     question->setTextFormat(Qt::PlainText);
     question->setWordWrap(true);
     question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    question->setAccessibleName("Question");
     AddControl(-1, question, QRect(10, 10, 450, 35));
     Bind(IDOK, [this] { CmOk(); });
 }

@@ -1,6 +1,9 @@
 #include "answer/gui/keyboard_dialog.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,21 +23,117 @@ TDialogTemplate KeyboardTemplate(const TKeyboardLayout& layout, QRect place,
 TKeyDialog::TKeyDialog(QWidget* parent, TKeyboardDialog dialog, QRect place,
                        std::vector<TControlTemplate> ownControls)
     : TDialog(parent, KeyboardTemplate(KeyboardLayout(dialog), place, std::move(ownControls))),
-      Layout(KeyboardLayout(dialog)) {
+      Layout(KeyboardLayout(dialog)), Grid(Layout) {
     for (const TKeyButton& key : Layout.Buttons) {
         if (key.Group == TKeyGroup::Command)
             continue;
-        // Keys are pressed with the mouse; Enter and the focus stay with the dialog's buttons.
-        Control(key.Id)->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab and the arrow keys; a click leaves the focus where it is.
+        QWidget* button = Control(key.Id);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
+        KeyIds[button] = key.Id;
         Bind(key.Id, [this, &key] {
             PressKey(key);
             UpdateKeys();
         });
     }
+    // The dialog opens with the focus on its default button: Enter checks, Shift+Tab enters the grid.
+    if (QWidget* ok = Control(IDOK))
+        ok->setFocus();
+}
+
+int TKeyDialog::KeyOf(const QWidget* widget) const {
+    const auto found = KeyIds.find(widget);
+    return found == KeyIds.end() ? 0 : found->second;
+}
+
+void TKeyDialog::FocusKey(int id, Qt::FocusReason reason) {
+    LastKey = id;
+    Control(id)->setFocus(reason);
 }
 
 void TKeyDialog::UpdateKeys() {
+    const int focusedKey = KeyOf(focusWidget());
+    Updating = true;
     for (const TKeyButton& key : Layout.Buttons)
         if (key.Group != TKeyGroup::Command)
             Control(key.Id)->setEnabled(IsKeyEnabled(key));
+    Updating = false;
+    if (focusedKey == 0 || Enabled(focusedKey))
+        return;
+    if (const int next = Grid.NextEnabled(focusedKey, Enabled))
+        FocusKey(next, Qt::OtherFocusReason);
+    else
+        focusNextPrevChild(true);
+}
+
+// The Tab order: the controls that take the focus by Tab, in the dialog's order, with the whole
+// grid as one stop where its first key stands.
+bool TKeyDialog::focusNextPrevChild(bool next) {
+    if (Updating)
+        return true; // UpdateKeys moves the focus itself once every key is set
+    constexpr QWidget* GridStop = nullptr;
+    std::vector<QWidget*> stops;
+    bool gridAdded = false;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (KeyOf(w) != 0) {
+            if (!gridAdded)
+                stops.push_back(GridStop);
+            gridAdded = true;
+        } else if (isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this) &&
+                   (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            stops.push_back(w);
+        }
+    }
+    const int gridKey = Grid.NextEnabled(LastKey, Enabled);
+    QWidget* focused = focusWidget();
+    const auto current = std::find(stops.begin(), stops.end(), KeyOf(focused) != 0 ? GridStop : focused);
+    const auto n = static_cast<std::ptrdiff_t>(stops.size());
+    std::ptrdiff_t i = current == stops.end() ? (next ? -1 : 0) : current - stops.begin();
+    for (std::ptrdiff_t tries = 0; tries < n; ++tries) {
+        i = (i + (next ? 1 : n - 1)) % n;
+        const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+        if (stops[i] != GridStop) {
+            stops[i]->setFocus(reason);
+            return true;
+        }
+        if (gridKey != 0) {
+            FocusKey(gridKey, reason);
+            return true;
+        }
+    }
+    return TDialog::focusNextPrevChild(next);
+}
+
+bool TKeyDialog::eventFilter(QObject* watched, QEvent* event) {
+    auto* key = qobject_cast<QPushButton*>(watched);
+    const int id = KeyOf(key);
+    if (id == 0)
+        return TDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn)
+        LastKey = id;
+    if (event->type() != QEvent::KeyPress)
+        return TDialog::eventFilter(watched, event);
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (press->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key->click();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const TGridMove move = press->key() == Qt::Key_Left    ? TGridMove::Left
+                               : press->key() == Qt::Key_Right ? TGridMove::Right
+                               : press->key() == Qt::Key_Up    ? TGridMove::Up
+                                                               : TGridMove::Down;
+        FocusKey(Grid.Move(id, move, Enabled), Qt::OtherFocusReason);
+        return true;
+    }
+    default:
+        return false;
+    }
 }

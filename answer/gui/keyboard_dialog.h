@@ -1,9 +1,17 @@
 #pragma once
 // The base of the dialogs that carry the element keyboard: built from the keyboard's layout, with
 // every key bound to PressKey and the buttons kept in step with the keyboard's rules.
+//
+// The keyboard works without a mouse: the grid of keys is one stop of the Tab order, the arrow
+// keys move the focus over the grid (disabled keys skipped, wrapping within a row), and Space or
+// Enter presses the focused key. Anywhere else Enter presses the default button; a click on a key
+// leaves the focus where it was.
 
+#include "answer/key_grid.h"
 #include "answer/keyboard_layout.h"
 #include "platform/dialog.h"
+
+#include <map>
 
 class TKeyDialog : public platform::TDialog {
     Q_OBJECT
@@ -15,9 +23,22 @@ public:
 protected:
     virtual void PressKey(const TKeyButton& key) = 0;
     virtual bool IsKeyEnabled(const TKeyButton& key) const = 0;
-    // Enables or disables each key's button as IsKeyEnabled says.
+    // Enables or disables each key's button as IsKeyEnabled says. A focused key that is disabled
+    // hands the focus on to the next enabled key, or out of the grid when there is none.
     void UpdateKeys();
 
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The id of the key whose button widget is, or 0.
+    int KeyOf(const QWidget* widget) const;
+    void FocusKey(int id, Qt::FocusReason reason);
+
     const TKeyboardLayout& Layout;
+    const TKeyGrid Grid;
+    std::map<const QWidget*, int> KeyIds;
+    const TKeyGrid::TEnabled Enabled = [this](int id) { return Control(id)->isEnabled(); };
+    int LastKey = 0; // the key that last had the focus: Tab comes back to it
+    bool Updating = false;
 };

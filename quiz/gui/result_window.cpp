@@ -1,9 +1,12 @@
 #include "quiz/gui/result_window.h"
 
+#include "platform/formula_style.h"
 #include "platform/qt_dc.h"
 
 #include <QPainter>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,11 +21,9 @@ const TDialogTemplate ResultTemplate = {"Sorry, you are incorrect",
 
 TResultLayout Measure(QWidget& window, const TEquationText& correctText, const TEquationText& answerText,
                       const std::string& question, int points, int score, int total) {
-    QImage surface(1, 1, QImage::Format_RGB32);
-    QPainter painter(&surface);
-    painter.setFont(window.font());
-    platform::TQtDC dc(painter);
-    return LayoutResult(dc, correctText, answerText, question, points, score, total);
+    platform::TMeasureDC text(window.font());
+    platform::TMeasureDC formula(platform::FormulaFont());
+    return LayoutResult(text, formula, correctText, answerText, question, points, score, total);
 }
 
 } // namespace
@@ -36,6 +37,22 @@ TResultWindow::TResultWindow(QWidget* parent, const TEquationText& correctText,
     for (const std::string& line : Items.Lines)
         lines << QString::fromStdString(line);
     setAccessibleDescription(lines.join('\n'));
+    GrowToFit();
+}
+
+// The rows in the formula style take more room than the template was made for: the dialog grows
+// to hold them all, with OK one text line below the last, and OK keeps its place across the middle.
+void TResultWindow::GrowToFit() {
+    QRect content(Items.Question.X, Items.Question.Y, Items.Question.Width, Items.Question.Height);
+    for (const TResultItem& item : Items.Items)
+        content |= QRect(item.X, item.Y, item.Width, item.Height);
+    QWidget* ok = Control(IDOK);
+    const int below = height() - ok->y() - ok->height();
+    const int okTop = std::max(ok->y(), content.bottom() + 1 + fontMetrics().height());
+    const QSize fit(std::max(width(), content.right() + 1 + content.left()),
+                    std::max(height(), okTop + ok->height() + below));
+    ok->move(ok->x() + (fit.width() - width()) / 2, okTop);
+    setFixedSize(fit);
 }
 
 void TResultWindow::paintEvent(QPaintEvent*) {
@@ -44,7 +61,10 @@ void TResultWindow::paintEvent(QPaintEvent*) {
     const TResultItem& question = Items.Question;
     painter.drawText(QRect(question.X, question.Y, question.Width, question.Height),
                      Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(question.Text));
+    const QFont formula = platform::FormulaFont();
     platform::TQtDC dc(painter);
-    for (const TResultItem& item : Items.Items)
+    for (const TResultItem& item : Items.Items) {
+        painter.setFont(item.Font == TResultFont::Formula ? formula : font());
         dc.TextOut(item.X, item.Y, item.Text, item.Script);
+    }
 }

@@ -119,7 +119,7 @@ TEST(Quiz, ScoresAnsweredQuestionsAndShowsTheResultBelowThree) {
     EXPECT_EQ(dialogs.Results[0].substr(dialogs.Results[0].find(':')), ": 1 4/6");
     EXPECT_EQ(dialogs.Results[1].substr(dialogs.Results[1].find(':')), ": 2 6/9");
     EXPECT_EQ(dialogs.Results[2].substr(dialogs.Results[2].find(':')), ": 0 6/12");
-    EXPECT_EQ(dialogs.Repaints, 4);
+    EXPECT_EQ(dialogs.Repaints, 5); // once at the start, then after each question
 }
 
 TEST(Quiz, QuitEndsAtOnceAndAddsNothing) {
@@ -130,7 +130,7 @@ TEST(Quiz, QuitEndsAtOnceAndAddsNothing) {
     quiz.CmStart(dialogs, Seeded(5));
     EXPECT_EQ(dialogs.Asked.size(), 1u);
     EXPECT_EQ(dialogs.Completed, 0);
-    EXPECT_EQ(dialogs.Repaints, 1);
+    EXPECT_EQ(dialogs.Repaints, 2);
     EXPECT_EQ(quiz.Total, 0);
     EXPECT_EQ(quiz.ScoreLine(), "");
 }
@@ -148,6 +148,7 @@ TEST(Quiz, CancelKeepsTheLastQuizAndNothingChosenEndsAtOnce) {
     quiz.CmStart(cancelled, Seeded(2));
     EXPECT_EQ(quiz.ScoreLine(), "You have scored 2 out of 3 points.");
     EXPECT_EQ(cancelled.Completed, 0);
+    EXPECT_EQ(cancelled.Repaints, 0);
     EXPECT_TRUE(quiz.TakenList[0].Taken);
     EXPECT_TRUE(quiz.TakenList[1].Taken);
 
@@ -156,6 +157,7 @@ TEST(Quiz, CancelKeepsTheLastQuizAndNothingChosenEndsAtOnce) {
     EXPECT_EQ(none.Completed, 1);
     EXPECT_TRUE(none.Asked.empty());
     EXPECT_EQ(quiz.ScoreLine(), "");
+    EXPECT_EQ(none.Repaints, 1) << "the window is told that the score line has gone";
 }
 
 TEST(Quiz, AnEmptyLibraryCompletesAtOnce) {

@@ -151,6 +151,29 @@ TEST(Frame, ClosingTheFrameClosesTheHelpItOpened) {
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
+TEST(Frame, F1OpensTheHelpIndexInEitherMode) {
+    TWorkingFolder folder;
+    WriteLibrary(1);
+    std::ofstream("kemtutor.html") << "<html><body><h1>Kem Tutor Help</h1></body></html>";
+    TTestHooks hooks;
+    TFrame frame(nullptr, "Writing Kem Tutor Equations");
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame, Qt::Key_F1);
+    EXPECT_TRUE(frame.HelpIndexOpen);
+    auto* viewer = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* help = qobject_cast<platform::THelpViewer*>(widget); help && help->isVisible())
+                return help;
+        return static_cast<platform::THelpViewer*>(nullptr);
+    }();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->FileName(), "kemtutor.hlp");
+    EXPECT_TRUE(frame.close());
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
 TEST(Frame, AFailedSaveSaysWhyAndKeepsNothingHalfWritten) {
     TWorkingFolder folder;
     std::filesystem::create_directory(ReactionFileName); // a file that cannot be replaced

@@ -2,6 +2,7 @@
 #include "platform/test_hooks.h"
 #include "resources/resource_files.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSvgRenderer>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -107,8 +109,34 @@ TEST_F(DialogTest, BuildsEachControlOfTheTemplateInDialogUnits) {
     const QLabel* label = dialog.findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "Enter the number below:");
-    EXPECT_EQ(label->accessibleName(), "Enter the number below:");
     EXPECT_TRUE(label->wordWrap());
+}
+
+TEST_F(DialogTest, AStaticTextIsReadAsTheTextItShows) {
+    TProbeDialog dialog;
+    auto* label = dialog.findChild<QLabel*>();
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(readable, nullptr);
+    EXPECT_EQ(readable->text(QAccessible::Name), "Enter the number below:");
+    label->setText("Enter <b>two</b> numbers:");
+    EXPECT_EQ(readable->text(QAccessible::Name), "Enter <b>two</b> numbers:");
+}
+
+TEST_F(DialogTest, EnterPressesTheDefaultButtonAfterAClickOnAnother) {
+    TProbeDialog dialog;
+    int cancels = 0;
+    dialog.Bind(IDCANCEL, [&] { ++cancels; });
+    Hooks.ExpectDialog([&](QDialog& d) {
+        auto* cancel = dialog.Control<QPushButton>(IDCANCEL);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        cancel->setFocus(); // as a click or Tab leaves it
+        EXPECT_FALSE(cancel->isDefault());
+        QTest::keyClick(cancel, Qt::Key_Return);
+        EXPECT_TRUE(d.isHidden()) << "Enter pressed OK";
+    });
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
 }
 
 TEST_F(DialogTest, GroupBoxLiesBehindTheControlsItSurrounds) {

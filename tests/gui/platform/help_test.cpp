@@ -5,7 +5,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gmock/gmock.h>
@@ -109,6 +115,58 @@ TEST_F(WinHelpTest, UsingHelpIsTheViewersOwnPage) {
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->windowTitle(), "Using Help");
     EXPECT_THAT(Shown(*viewer).toStdString(), testing::HasSubstr("Ctrl+F"));
+}
+
+TEST_F(WinHelpTest, UsingHelpOpensBesideTheHelpIndex) {
+    Write(Folder.filePath("kemtutor.html"), "<p>Start here</p>");
+    QWidget owner;
+    owner.setGeometry(100, 100, 400, 300);
+    WinHelp(&owner, "kemtutor.hlp", HELP_INDEX);
+    WinHelp(&owner, "WINHELP.HLP", HELP_INDEX);
+    const QRect index = ViewerOf("kemtutor.hlp")->frameGeometry();
+    const QRect usingHelp = ViewerOf("WINHELP.HLP")->frameGeometry();
+    EXPECT_NE(usingHelp.topLeft(), index.topLeft());
+    const QRect screen = ViewerOf("kemtutor.hlp")->screen()->availableGeometry();
+    if (screen.width() >= index.width() + usingHelp.width()) {
+        EXPECT_FALSE(usingHelp.intersects(index)) << "there is room for both side by side";
+    }
+}
+
+TEST_F(WinHelpTest, EscClosesTheViewerOrLeavesTheFindBox) {
+    Write(Folder.filePath("kemtutor.html"), "<p>Start here</p>");
+    WinHelp(nullptr, "kemtutor.hlp", HELP_INDEX);
+    QPointer<THelpViewer> viewer = ViewerOf("kemtutor.hlp");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.data()));
+    auto* find = viewer->findChild<QLineEdit*>();
+    find->setFocus();
+    QTest::keyClick(find, Qt::Key_Escape);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->focusWidget(), viewer->findChild<QTextBrowser*>());
+    QTest::keyClick(viewer->focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewer.isNull());
+}
+
+TEST(HelpDocument, EveryLinkAndPictureOfTheHelpResolves) {
+    QFile file(KEM_DATA_DIR "/kemtutor.html");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QStringList ids;
+    for (const QRegularExpressionMatch& m : QRegularExpression(R"re( id="([^"]+)")re").globalMatch(html))
+        ids << m.captured(1);
+    int links = 0;
+    for (const QRegularExpressionMatch& m : QRegularExpression(R"re(href="#([^"]+)")re").globalMatch(html)) {
+        EXPECT_TRUE(ids.contains(m.captured(1))) << m.captured(1).toStdString();
+        ++links;
+    }
+    EXPECT_GT(links, 5);
+    int pictures = 0;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(R"re(<img src="([^"]+)")re").globalMatch(html)) {
+        EXPECT_FALSE(QImage(KEM_DATA_DIR "/" + m.captured(1)).isNull()) << m.captured(1).toStdString();
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 1);
 }
 
 TEST_F(WinHelpTest, MissingFileIsReportedInTheViewer) {

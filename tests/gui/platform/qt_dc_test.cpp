@@ -1,6 +1,9 @@
 #include "platform/qt_dc.h"
 
+#include "platform/formula_style.h"
+
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -75,6 +78,38 @@ TEST_F(QtDCTest, CountsAndChargesAreSetSmallerOnTheirShiftedLines) {
     EXPECT_GE(subscript.bottom(), baseline + 1) << "a subscript sits below the line";
     EXPECT_GE(superscript.top(), 27);
     EXPECT_LT(superscript.bottom(), baseline - 3) << "a charge stands above the line";
+}
+
+// DejaVu Serif's capital I is serifed on both sides, its small l has a flag and its digit 1 a
+// flag and a foot, so PbI2 never reads as Pbl2.
+TEST(FormulaStyle, IsTheInstalledSerifFaceAtOneAndAHalfTimesTheTextSize) {
+    const QFont formula = FormulaFont();
+    EXPECT_EQ(QFontInfo(formula).family(), "DejaVu Serif") << "installed by scripts/deps.sh";
+    const QFont text = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    EXPECT_GE(formula.pointSizeF(), 1.5 * text.pointSizeF() - 0.01);
+}
+
+TEST_F(QtDCTest, AChargeIsDrawnWithATrueMinusSignInThreeQuartersOfTheSize) {
+    Painter.setFont(FormulaFont());
+    TQtDC dc(Painter);
+    EXPECT_EQ(dc.GetTextExtent("-", TScript::Superscript).Width,
+              dc.GetTextExtent("+", TScript::Superscript).Width)
+        << "the minus is as wide as the plus";
+    dc.TextOut(10, 10, "2-", TScript::Superscript);
+    Painter.end();
+
+    auto drawn = [](const QString& text) {
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QFont small = FormulaFont();
+        small.setPointSizeF(small.pointSizeF() * 0.75);
+        painter.setFont(small);
+        painter.drawText(10, 10 + painter.fontMetrics().ascent(), text);
+        return image;
+    };
+    EXPECT_EQ(Image, drawn(QString("2") + QChar(0x2212)));
+    EXPECT_NE(Image, drawn("2-"));
 }
 
 TEST_F(QtDCTest, LineIsDrawnInThePainterPen) {

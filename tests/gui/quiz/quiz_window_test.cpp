@@ -12,6 +12,7 @@
 #include "working_folder.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QImage>
 #include <QPainter>
@@ -119,6 +120,31 @@ TEST(QuizWindow, AnAnswerBelowThreeShowsTheResultWithTheSameTotalsAsTheScoreLine
                                    "You earn 2 out of 3 on this question.",
                                    "You now have 2 total points out of 3."));
     EXPECT_EQ(window.accessibleDescription(), "You have scored 2 out of 3 points.");
+}
+
+TEST(QuizWindow, AQuizWithNothingChosenLeavesNoScoreLineToReadOrSee) {
+    TWorkingFolder folder;
+    WriteLibrary();
+    TTestHooks hooks;
+    TQuizWindow window(nullptr);
+    ChooseTypes(hooks, {105});
+    hooks.ExpectDialog([](QDialog& d) {
+        Type(d, "Zn");
+        Click(d, IDOK);
+    });
+    hooks.ExpectDialog([](QDialog& d) { Click(d, IDOK); });
+    hooks.ExpectMessage(IDOK);
+    window.CmStart();
+    ASSERT_EQ(window.accessibleDescription(), "You have scored 0 out of 3 points.");
+
+    ChooseTypes(hooks, {});
+    hooks.ExpectMessage(IDOK);
+    window.CmStart();
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_EQ(window.Quiz.ScoreLine(), "") << "nothing is painted";
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_EQ(readable->text(QAccessible::Description), "");
+    EXPECT_EQ(readable->text(QAccessible::Name), QuizPrompt);
 }
 
 TEST(QuizWindow, QuitEndsTheQuizAtOnce) {

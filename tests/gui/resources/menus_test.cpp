@@ -73,14 +73,14 @@ TEST_F(MenusTest, AcceleratorsAreTheTablesKeys) {
     std::vector<QKeySequence> keys;
     for (const TAccelerator& accelerator : Accelerators)
         keys.push_back(KeySequence(accelerator));
-    EXPECT_THAT(keys,
-                ElementsAre(QKeySequence("Alt+X"), QKeySequence(Qt::Key_F3), QKeySequence(Qt::Key_Insert),
-                            QKeySequence(Qt::Key_F4), QKeySequence(Qt::Key_Delete)));
+    EXPECT_THAT(keys, ElementsAre(QKeySequence("Alt+X"), QKeySequence(Qt::Key_F3),
+                                  QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_F4),
+                                  QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_F1)));
 
     QWidget window;
     InstallAccelerators(window, Accelerators, Record);
     const QList<QShortcut*> shortcuts = window.findChildren<QShortcut*>();
-    ASSERT_EQ(shortcuts.size(), 5);
+    ASSERT_EQ(shortcuts.size(), 6);
     for (QShortcut* shortcut : shortcuts)
         if (shortcut->key() == QKeySequence(Qt::Key_F4))
             emit shortcut->activated();

@@ -1,0 +1,239 @@
+#include "answer/gui/answer_window.h"
+#include "answer/gui/equation_dialog.h"
+#include "answer/key_grid.h"
+#include "platform/test_hooks.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+
+using platform::Click;
+using platform::ControlOf;
+using platform::TTestHooks;
+using testing::IsEmpty;
+
+namespace {
+
+const TKeyboardLayout& Layout() { return KeyboardLayout(TKeyboardDialog::Answer); }
+
+int IdOf(const std::string& label) {
+    for (const TKeyButton& key : Layout().Buttons)
+        if (key.Label == label)
+            return key.Id;
+    ADD_FAILURE() << "no key " << label;
+    return 0;
+}
+
+TReaction SilverChloride() {
+    TReaction reaction("AgNO3(aq) + NaCl(aq) ->", rtPrecipitation);
+    std::strcpy(reaction.Reactants[0].Formula, "Ag");
+    reaction.Reactants[0].Charge = 1;
+    std::strcpy(reaction.Reactants[1].Formula, "Cl");
+    reaction.Reactants[1].Charge = -1;
+    std::strcpy(reaction.Products[0].Formula, "AgCl");
+    return reaction;
+}
+
+// Presses the keys named by their labels with the mouse, "Ag 1+ + Cl 1- -> Ag Cl".
+void Type(QDialog& dialog, const std::string& keys) {
+    std::istringstream in(keys);
+    for (std::string label; in >> label;) {
+        ASSERT_TRUE(ControlOf(dialog, IdOf(label))->isEnabled()) << label << " in " << keys;
+        Click(dialog, IdOf(label));
+    }
+}
+
+void Press(QDialog& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = dialog.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, modifiers);
+}
+
+QString Focused(QDialog& dialog) {
+    auto* button = qobject_cast<QAbstractButton*>(dialog.focusWidget());
+    return button ? button->text() : QString("(not a button)");
+}
+
+// Moves the focus to the key with the arrow keys alone: up or down to its row, then right along it.
+void WalkTo(QDialog& dialog, const std::string& label) {
+    const TKeyGrid grid(Layout());
+    auto rowOf = [&grid](const QString& text) {
+        for (std::size_t r = 0; r < grid.Rows().size(); ++r)
+            for (const TKeyButton& key : grid.Rows()[r])
+                if (QString::fromUtf8(key.Label.data(), key.Label.size()) == text)
+                    return static_cast<int>(r);
+        return -1;
+    };
+    const QString target = QString::fromStdString(label);
+    for (int i = 0; i < 10 && rowOf(Focused(dialog)) != rowOf(target); ++i)
+        Press(dialog, rowOf(Focused(dialog)) < rowOf(target) ? Qt::Key_Down : Qt::Key_Up);
+    for (int i = 0; i < 20 && Focused(dialog) != target; ++i)
+        Press(dialog, Qt::Key_Right);
+    ASSERT_EQ(Focused(dialog), target);
+}
+
+TAnswerWindow& AnswerOf(QDialog& d) { return *dynamic_cast<TEquationDialog&>(d).AnswerWindow; }
+
+// Paints the answer view as the screen would and gives the picture.
+QImage Painted(TAnswerWindow& answer) {
+    QImage surface(answer.viewport()->size(), QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    QPainter painter(&surface);
+    painter.setFont(answer.font());
+    answer.Paint(painter);
+    return surface;
+}
+
+class AnswerDialogTest : public testing::Test {
+protected:
+    int Run(const std::function<void(QDialog&)>& handler) {
+        Hooks.ExpectDialog([&](QDialog& d) {
+            QApplication::setActiveWindow(&d);
+            handler(d);
+        });
+        TEquationDialog dialog(nullptr, Reaction, &AnswerText, &Points);
+        return dialog.Execute();
+    }
+    TTestHooks Hooks;
+    TReaction Reaction = SilverChloride();
+    TEquationText AnswerText;
+    int Points = -1;
+};
+
+TEST_F(AnswerDialogTest, TheArrowKeysBuildTheAnswerWithoutAMouseAndEnterChecksIt) {
+    Hooks.ExpectMessage(IDOK);
+    const int result = Run([](QDialog& d) {
+        EXPECT_EQ(Focused(d), "&Check") << "the dialog opens on its default button";
+        Press(d, Qt::Key_Tab, Qt::ShiftModifier); // back into the grid
+        EXPECT_EQ(Focused(d), "H");
+        Press(d, Qt::Key_Right);
+        EXPECT_EQ(Focused(d), "He") << "the disabled charges between are skipped";
+        Press(d, Qt::Key_Right);
+        EXPECT_EQ(Focused(d), "H") << "the row wraps";
+
+        for (const char* label : {"Ag", "1+", "+", "Cl", "1-", "->", "Ag", "Cl"}) {
+            WalkTo(d, label);
+            Press(d, std::strcmp(label, "Cl") == 0 ? Qt::Key_Space : Qt::Key_Return);
+        }
+        EXPECT_EQ(AnswerOf(d).accessibleDescription(), "Ag+ + Cl- -> AgCl");
+        Press(d, Qt::Key_Tab);
+        EXPECT_EQ(Focused(d), "&Check") << "Tab leaves the grid for the commands";
+        Press(d, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(d), "Cl") << "and comes back to the key it left";
+        Press(d, Qt::Key_Tab);
+        QStringList stops;
+        for (int i = 0; i < 6; ++i) {
+            Press(d, Qt::Key_Tab);
+            stops << (d.focusWidget() == &AnswerOf(d) ? "answer" : Focused(d));
+        }
+        EXPECT_EQ(stops.join(' ').toStdString(), "&Restart &Undo Quit answer Cl &Check")
+            << "the commands, the answer and the grid, round again";
+        Press(d, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(Points, 3);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    ASSERT_EQ(Hooks.Messages().size(), 1u);
+    EXPECT_EQ(Hooks.Messages()[0].Caption, "Congratulations");
+}
+
+TEST_F(AnswerDialogTest, AKeyThatIsDisabledUnderTheFocusHandsItOn) {
+    Run([](QDialog& d) {
+        Press(d, Qt::Key_Tab, Qt::ShiftModifier);
+        WalkTo(d, "Ag");
+        Press(d, Qt::Key_Return);
+        WalkTo(d, "2+");
+        Press(d, Qt::Key_Space); // a charge disables every charge
+        EXPECT_TRUE(ControlOf(d, IdOf(Focused(d).toStdString()))->isEnabled()) << Focused(d).toStdString();
+        EXPECT_EQ(Focused(d), "+") << "the next enabled key in reading order";
+        Click(d, IDCANCEL);
+    });
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+}
+
+TEST_F(AnswerDialogTest, EnterAfterAClickOnUndoOrAKeyChecks) {
+    Hooks.ExpectMessage(IDOK);
+    const int result = Run([](QDialog& d) {
+        Type(d, "Ag 1+ + Cl 1- -> Ag Cl Cl");
+        auto* undo = ControlOf<QAbstractButton>(d, 206);
+        QTest::mouseClick(undo, Qt::LeftButton);
+        undo->setFocus(Qt::MouseFocusReason); // where a click leaves the focus
+        EXPECT_EQ(AnswerOf(d).accessibleDescription(), "Ag+ + Cl- -> AgCl");
+        QTest::mouseClick(ControlOf(d, IdOf("Cl")), Qt::LeftButton);
+        Click(d, 206);
+        EXPECT_EQ(Focused(d), "&Undo") << "a click on a key leaves the focus where it was";
+        Press(d, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, IDOK) << "Enter checked instead of undoing again";
+    EXPECT_EQ(Points, 3);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+}
+
+TEST_F(AnswerDialogTest, TheCaretStaysInTheViewAsALongAnswerGrowsAndAfterRestartAndUndo) {
+    Run([](QDialog& d) {
+        TAnswerWindow& answer = AnswerOf(d);
+        const QRect view = answer.viewport()->rect();
+        EXPECT_EQ(answer.verticalScrollBar()->value(), 0) << "the line is seen whole from the start";
+        auto caretInView = [&] {
+            Painted(answer);
+            return view.contains(answer.CaretRect());
+        };
+        Type(d, "Ag 1+ + Cl 1- + Na 1+ + K 1+ + Br 1- -> Ag Cl + Na Br + K Cl + H 2 O + Cu ( N H 3 ) 4 2+");
+        EXPECT_GT(answer.horizontalScrollBar()->value(), 0) << "the answer is wider than the view";
+        EXPECT_TRUE(caretInView()) << answer.CaretRect().x() << " in " << view.width();
+
+        answer.horizontalScrollBar()->setValue(answer.horizontalScrollBar()->maximum());
+        answer.verticalScrollBar()->setValue(10);
+        Click(d, 205); // Restart
+        EXPECT_TRUE(caretInView());
+        EXPECT_EQ(answer.horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(answer.verticalScrollBar()->value(), 0);
+
+        Type(d, "Ag");
+        answer.horizontalScrollBar()->setValue(answer.horizontalScrollBar()->maximum());
+        Click(d, 206); // Undo
+        EXPECT_TRUE(caretInView());
+        Click(d, IDCANCEL);
+    });
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+}
+
+TEST_F(AnswerDialogTest, TheCaretIsDrawnWhereTheNextSymbolGoesInAScrolledView) {
+    Run([](QDialog& d) {
+        TAnswerWindow& answer = AnswerOf(d);
+        Type(d, "Ag 1+ + Cl 1- -> Ag Cl");
+        const int unscrolled = (Painted(answer), answer.CaretRect().x());
+        answer.horizontalScrollBar()->setValue(3);
+        const QImage picture = Painted(answer);
+        const QRect caret = answer.CaretRect();
+        EXPECT_EQ(caret.x(), unscrolled - 3 * 8) << "the scroller moves in steps of 8 pixels";
+        ASSERT_TRUE(picture.rect().contains(caret));
+        EXPECT_EQ(picture.pixelColor(caret.center()), answer.palette().color(QPalette::Text));
+        EXPECT_EQ(picture.pixelColor(caret.center() + QPoint(0, 4)), QColor(Qt::white))
+            << "the caret is a flat bar";
+        Click(d, IDCANCEL);
+    });
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+}
+
+TEST_F(AnswerDialogTest, TheQuestionIsReadAsItsText) {
+    Run([](QDialog& d) {
+        const auto* question = d.findChild<QLabel*>();
+        ASSERT_NE(question, nullptr);
+        QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(question));
+        EXPECT_EQ(readable->text(QAccessible::Name), "AgNO3(aq) + NaCl(aq) ->");
+        Click(d, IDCANCEL);
+    });
+}
+
+} // namespace
