@@ -3,6 +3,7 @@
 #include "printing/heading_file.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -50,7 +51,22 @@ THeadingDialog::THeadingDialog(QWidget* parent, std::string* heading)
     Edit->setPlainText(QString::fromStdString(*heading));
     Edit->moveCursor(QTextCursor::End);
     Edit->setFocus();
+    Edit->installEventFilter(this);
     Bind(IDOK, [this] { CmOk(); });
+}
+
+// Enter presses OK; Ctrl+Enter (or Shift+Enter) starts a new line of the heading, as it does in
+// the window system's own edit boxes.
+bool THeadingDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
+            Edit->insertPlainText("\n");
+            return true;
+        }
+    }
+    return TDialog::eventFilter(watched, event);
 }
 
 // What was just put in beyond the limit, typed or pasted, is taken out again.

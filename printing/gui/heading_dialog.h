@@ -17,6 +17,9 @@ public:
     // The box's text with a line break at every place where it wrapped a line.
     QString FormattedText() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void KeepToLimit(int position, int added);
     void CmOk();

@@ -105,11 +105,15 @@ TEST_F(HeadingDialogTest, TheBoxHoldsAt120CharactersHoweverTheyComeIn) {
     });
 }
 
-TEST_F(HeadingDialogTest, EnterInTheBoxPressesOk) {
+TEST_F(HeadingDialogTest, EnterPressesOkAndCtrlEnterStartsANewLine) {
     Heading = "Name";
-    EXPECT_EQ(Run([](THeadingDialog&, QPlainTextEdit& edit) { QTest::keyClick(&edit, Qt::Key_Return); }),
+    EXPECT_EQ(Run([](THeadingDialog&, QPlainTextEdit& edit) {
+                  QTest::keyClick(&edit, Qt::Key_Return, Qt::ControlModifier);
+                  QTest::keyClicks(&edit, "Date");
+                  QTest::keyClick(&edit, Qt::Key_Return);
+              }),
               IDOK);
-    EXPECT_EQ(Heading, "Name");
+    EXPECT_EQ(Heading, "Name\nDate");
 }
 
 TEST_F(HeadingDialogTest, EveryControlIsNamedForAScreenReader) {
