@@ -14,14 +14,13 @@ public:
     // wherever the box wrapped a line, cut to HeadingLimit characters; Cancel leaves it as it was.
     THeadingDialog(QWidget* parent, std::string* heading);
 
-    // The box's text with a line break at every place where it wrapped a line.
-    QString FormattedText() const;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void KeepToLimit(int position, int added);
+    // The box's text with a line break at every place where it wrapped a line.
+    QString FormattedText() const;
     void CmOk();
 
     std::string* Heading;
