@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include <fcntl.h>
@@ -174,7 +175,10 @@ TReadOutcome ReadReactionFile(const std::string& path, TReactionList& list) {
     return outcome;
 }
 
-TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& list) {
+namespace {
+
+// Replaces the file at path with what write puts into the open temporary file.
+TWriteOutcome ReplaceFile(const std::string& path, const std::function<bool(int fd)>& write) {
     std::error_code linkError;
     std::filesystem::path target = ResolveLinks(path, linkError);
     if (linkError)
@@ -203,7 +207,7 @@ TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& li
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
         return fail("cannot set the permissions of " + temp);
-    if (!WriteRecords(fd, list))
+    if (!write(fd))
         return fail("cannot write " + temp);
     if (::fsync(fd) != 0)
         return fail("cannot flush " + temp);
@@ -221,4 +225,16 @@ TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& li
         ::close(dir);
     }
     return {};
+}
+
+} // namespace
+
+TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& list) {
+    return ReplaceFile(path, [&list](int fd) { return WriteRecords(fd, list); });
+}
+
+TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    return ReplaceFile(path, [bytes](int fd) {
+        return WriteAll(fd, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    });
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 inline constexpr std::size_t RecordSize = 244;
 
@@ -38,3 +39,7 @@ struct TWriteOutcome {
 // zero-filled after its text, keeping the old file's permissions. On failure the old file is left
 // as it was.
 TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& list);
+
+// The same replacement for any file: path (or the file its links lead to) afterwards holds exactly
+// bytes, or, on failure, what it held before.
+TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes);

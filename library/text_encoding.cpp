@@ -62,6 +62,15 @@ std::size_t Utf8CutLength(std::string_view text, std::size_t maxBytes) {
     return length;
 }
 
+std::size_t Utf8PrefixLength(std::string_view text, std::size_t characters) {
+    std::size_t length = 0;
+    for (std::size_t started = 0; length < text.size(); ++length) {
+        if (!IsContinuation(static_cast<unsigned char>(text[length])) && started++ == characters)
+            break;
+    }
+    return length;
+}
+
 std::string TextAsUtf8(std::string_view text) {
     if (IsValidUtf8(text))
         return std::string(text);

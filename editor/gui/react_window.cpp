@@ -9,6 +9,7 @@
 #include "platform/formula_style.h"
 #include "platform/message_box.h"
 #include "platform/qt_dc.h"
+#include "printing/gui/print_quiz.h"
 #include "quiz/gui/select_dialog.h"
 #include "resources/commands.h"
 
@@ -100,6 +101,9 @@ bool TReactWindow::Command(int id) {
     case CM_DISPLAY:
         CmDisplay();
         return true;
+    case CM_PRINTQUIZ:
+        CmPrintQuiz();
+        return true;
     default:
         return false;
     }
@@ -117,6 +121,8 @@ bool TReactWindow::CommandEnabled(int id) const {
         return true;
     }
 }
+
+void TReactWindow::CmPrintQuiz() { PrintQuiz(this, Printer, TickedReactions()); }
 
 void TReactWindow::CmAdd() {
     TEditorDialogBoxes dialogs(*this);

@@ -6,6 +6,7 @@
 
 #include "editor/reaction_editor.h"
 #include "platform/command_target.h"
+#include "printing/gui/my_printer.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -49,6 +50,7 @@ public:
     void CmChange();
     void CmDelete();
     void CmDisplay();
+    void CmPrintQuiz();
     // Adding, changing and deleting need every type listed, so that the row numbers cover the
     // whole library.
     bool CeAdd() const { return Editor.AllTypesShown(); }
@@ -68,6 +70,8 @@ public:
     int LineHeight() const;
 
     TReactionEditor Editor;
+    // Kept for the window's life, so the printer and page settings carry over between quizzes.
+    TMyPrinter Printer;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -56,4 +56,17 @@ TEST(TextEncodingTest, CutLengthNeverSplitsACharacter) {
         EXPECT_EQ(Utf8CutLength(c.Text, c.Max), c.Length) << c.Text << " " << c.Max;
 }
 
+TEST(TextEncodingTest, PrefixLengthCountsCharactersNotBytes) {
+    struct TCase {
+        std::string Text;
+        std::size_t Characters;
+        std::size_t Length;
+    } cases[] = {
+        {"abc", 2, 2},      {"abc", 5, 3}, {"a\xC3\xA9z", 2, 3}, {"\xF0\x9F\x98\x80z", 1, 4},
+        {"\xC3\xA9", 0, 0}, {"", 3, 0},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Utf8PrefixLength(c.Text, c.Characters), c.Length) << c.Text << " " << c.Characters;
+}
+
 } // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The list window's Print Quiz command.
+
+#include "library/reaction.h"
+
+#include <vector>
+
+class QWidget;
+class TMyPrinter;
+
+// Asks to go on, lets the teacher edit the heading and keeps it in the heading file, then prints
+// questions (the ticked reactions, in row order) on printer. owner owns every dialog and message.
+void PrintQuiz(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions);

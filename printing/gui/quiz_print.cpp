@@ -1,0 +1,52 @@
+#include "printing/gui/quiz_print.h"
+
+#include "platform/fonts.h"
+#include "platform/qt_dc.h"
+#include "printing/gui/heading_fault.h"
+#include "printing/heading_file.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The fixed-pitch font whose lines are lineHeight apart on device.
+QFont PrintingFont(int lineHeight, QPaintDevice* device) {
+    QFont font = platform::MapFont("Courier New", 0);
+    font.setFixedPitch(true);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setPixelSize(lineHeight);
+    // A pixel size is the height of the letters; the line is higher by the font's leading.
+    const int height = QFontMetrics(font, device).height();
+    if (height > lineHeight)
+        font.setPixelSize(std::max(1, int(std::lround(double(lineHeight) * lineHeight / height))));
+    return font;
+}
+
+} // namespace
+
+TQuizPrint::TQuizPrint(QWidget* parent, const std::vector<const TReaction*>& questions) {
+    std::vector<std::string> heading;
+    const THeadingOutcome outcome = ReadHeadingForPrinting(HeadingFileName, heading);
+    if (!outcome.Sound) {
+        ReportHeadingFault(parent, outcome.Reason);
+        return;
+    }
+    Quiz = BuildLines(heading, questions);
+}
+
+void TQuizPrint::SetPrintParams(QSize pageSize, int fromPage) {
+    PageSize = pageSize;
+    Quiz.SetPrintParams(fromPage);
+}
+
+void TQuizPrint::PrintPage(QPainter& painter) {
+    painter.save();
+    painter.setFont(PrintingFont(int(std::lround(PageSize.height() / 72.0)), painter.device()));
+    platform::TQtDC dc(painter);
+    Quiz.PrintPage(dc);
+    painter.restore();
+}

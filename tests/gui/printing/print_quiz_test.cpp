@@ -1,0 +1,266 @@
+#include "printing/gui/print_quiz.h"
+
+#include "platform/test_hooks.h"
+#include "printing/gui/heading_dialog.h"
+#include "printing/gui/my_printer.h"
+#include "printing/gui/quiz_print.h"
+#include "working_folder.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QSpinBox>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+const std::string Instruction = "Write net ionic equations for the following reactions. Do not balance.";
+
+// What a command writes to its output.
+std::string Output(const std::string& command) {
+    std::string text;
+    if (std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return text;
+}
+
+// The text of each page of a PDF file as pdftotext reads it, lines kept, every run of spaces
+// read as one: the reader guesses spaces from gaps.
+std::vector<std::string> PdfPages(const std::string& path) {
+    std::string text;
+    for (char ch : Output("pdftotext -layout '" + path + "' -"))
+        if (ch != ' ' || text.empty() || text.back() != ' ')
+            text += ch;
+    std::vector<std::string> pages;
+    std::istringstream in(text);
+    for (std::string page; std::getline(in, page, '\f');)
+        pages.push_back(page);
+    return pages;
+}
+
+// Plays the teacher in the print dialog: print to this PDF file, and pages from to to when given.
+platform::TTestHooks::THandler PrintToPdf(const std::string& file, int from = 0, int to = 0) {
+    return [=](QDialog& dialog) {
+        ASSERT_TRUE(qobject_cast<QPrintDialog*>(&dialog));
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+        dialog.findChild<QLineEdit*>("filename")->setText(QString::fromStdString(file));
+        if (from > 0) {
+            dialog.findChild<QAbstractButton*>("printRange")->click();
+            dialog.findChild<QSpinBox*>("from")->setValue(from);
+            dialog.findChild<QSpinBox*>("to")->setValue(to);
+        }
+        dialog.accept();
+    };
+}
+
+class PrintQuizTest : public testing::Test {
+protected:
+    PrintQuizTest() {
+        WriteFileText("kemtutor.hed", "Name: ________\r\nClass:\t____");
+        for (int i = 1; i <= 12; ++i)
+            Questions.push_back(std::make_unique<TReaction>(
+                "Aqueous solutions of question " + std::to_string(i) + " are mixed.", rtPrecipitation));
+    }
+    std::vector<const TReaction*> Ticked(int count) const {
+        std::vector<const TReaction*> ticked;
+        for (int i = 0; i < count; ++i)
+            ticked.push_back(Questions[i].get());
+        return ticked;
+    }
+    // The confirmation answered yes and the heading taken as it is.
+    void ExpectConfirmationAndHeading() {
+        Hooks.ExpectMessage(IDYES);
+        Hooks.ExpectDialog([](QDialog& dialog) { platform::Click(dialog, IDOK); });
+    }
+    std::string Pdf(const std::string& name) const {
+        return (std::filesystem::current_path() / name).string();
+    }
+
+    TWorkingFolder Folder;
+    platform::TTestHooks Hooks;
+    QWidget Owner;
+    TMyPrinter Printer;
+    TReactionList Questions;
+};
+
+TEST_F(PrintQuizTest, TheTickedQuestionsArePrintedUnderTheHeadingPageByPage) {
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectDialog(PrintToPdf(Pdf("quiz.pdf")));
+    PrintQuiz(&Owner, Printer, Ticked(12));
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    ASSERT_EQ(Hooks.Messages().size(), 1u);
+    EXPECT_EQ(Hooks.Messages()[0].Text,
+              "Make sure the questions you want to put on the quiz have a check mark to the "
+              "left. Use the mouse to check the boxes. Do you want to continue printing ?");
+    EXPECT_EQ(Hooks.Messages()[0].Caption, "Information");
+    EXPECT_EQ(Hooks.Messages()[0].Icon, MB_ICONQUESTION);
+    EXPECT_EQ(Hooks.Messages()[0].Buttons, MB_YESNO);
+    EXPECT_TRUE(Owner.isEnabled());
+
+    const std::vector<std::string> pages = PdfPages(Pdf("quiz.pdf"));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_THAT(pages[0], HasSubstr("Name: ________"));
+    EXPECT_THAT(pages[0], HasSubstr("Class: ____"));
+    EXPECT_THAT(Output("pdfinfo '" + Pdf("quiz.pdf") + "'"), testing::ContainsRegex("Title: +Quiz"));
+    EXPECT_THAT(pages[0], HasSubstr(Instruction));
+    EXPECT_THAT(pages[0], HasSubstr("1. Aqueous solutions of question 1 are mixed."));
+    EXPECT_THAT(pages[0], HasSubstr("11. Aqueous solutions of question 11 are mixed."));
+    EXPECT_THAT(pages[0], Not(HasSubstr("12.")));
+    EXPECT_THAT(pages[1], HasSubstr("12. Aqueous solutions of question 12 are mixed."));
+    EXPECT_THAT(pages[1], Not(HasSubstr("Name:")));
+    // The heading went back to its file as it was.
+    EXPECT_EQ(ReadFileText("kemtutor.hed"), "Name: ________\r\nClass:\t____");
+}
+
+TEST_F(PrintQuizTest, PagesTwoToTwoPrintOnlyTheSecondPage) {
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectDialog(PrintToPdf(Pdf("page2.pdf"), 2, 2));
+    PrintQuiz(&Owner, Printer, Ticked(12));
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    const std::vector<std::string> pages = PdfPages(Pdf("page2.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_THAT(pages[0], HasSubstr("12. Aqueous solutions of question 12 are mixed."));
+    EXPECT_THAT(pages[0], Not(HasSubstr(Instruction)));
+}
+
+// The print dialog offers the quiz's pages only, and the printer keeps its settings, the chosen
+// file among them, from one print to the next.
+TEST_F(PrintQuizTest, ThePrintDialogOffersThePagesAndKeepsTheChosenFile) {
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectDialog(PrintToPdf(Pdf("kept.pdf")));
+    PrintQuiz(&Owner, Printer, Ticked(3));
+    ASSERT_EQ(PdfPages(Pdf("kept.pdf")).size(), 1u);
+    std::filesystem::remove(Pdf("kept.pdf")); // else the dialog asks before it writes over it
+
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectDialog([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QComboBox*>("printers")->currentText(), "Print to File (PDF)");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("filename")->text().toStdString(), Pdf("kept.pdf"));
+        EXPECT_EQ(dialog.findChild<QSpinBox*>("from")->minimum(), 1);
+        EXPECT_EQ(dialog.findChild<QSpinBox*>("to")->maximum(), 2);
+        EXPECT_EQ(dialog.findChild<QSpinBox*>("to")->value(), 2);
+        dialog.accept();
+    });
+    PrintQuiz(&Owner, Printer, Ticked(12));
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    EXPECT_EQ(PdfPages(Pdf("kept.pdf")).size(), 2u);
+}
+
+TEST_F(PrintQuizTest, NoEndsTheCommandAtOnce) {
+    Hooks.ExpectMessage(IDNO);
+    PrintQuiz(&Owner, Printer, Ticked(1));
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+}
+
+// Fault: a heading longer than the dialog holds overflowed its buffer. It is cut to 120
+// characters for the dialog, and Cancel leaves the file untouched.
+TEST_F(PrintQuizTest, CancelInTheHeadingDialogLeavesTheFileAndPrintsNothing) {
+    const std::string longHeading = std::string(90, 'a') + "\r\n" + std::string(90, 'b') + "\r\n";
+    WriteFileText("kemtutor.hed", longHeading);
+    Hooks.ExpectMessage(IDYES);
+    Hooks.ExpectDialog([](QDialog& dialog) {
+        EXPECT_EQ(platform::ControlOf<QPlainTextEdit>(dialog, 101)->toPlainText(),
+                  QString(90, 'a') + "\n" + QString(29, 'b'));
+        platform::Click(dialog, IDCANCEL);
+    });
+    PrintQuiz(&Owner, Printer, Ticked(1));
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    EXPECT_EQ(ReadFileText("kemtutor.hed"), longHeading);
+}
+
+TEST_F(PrintQuizTest, OkWritesTheEditedHeadingThatIsThenPrinted) {
+    Hooks.ExpectMessage(IDYES);
+    Hooks.ExpectDialog([](QDialog& dialog) {
+        auto* edit = platform::ControlOf<QPlainTextEdit>(dialog, 101);
+        edit->setPlainText("Quiz 3\n" + QString(70, '='));
+        platform::Click(dialog, IDOK);
+    });
+    Hooks.ExpectDialog(PrintToPdf(Pdf("edited.pdf")));
+    PrintQuiz(&Owner, Printer, Ticked(1));
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    EXPECT_EQ(ReadFileText("kemtutor.hed"),
+              "Quiz 3\r\n" + std::string(60, '=') + "\r\n" + std::string(10, '='));
+    const std::vector<std::string> pages = PdfPages(Pdf("edited.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_THAT(pages[0], HasSubstr("Quiz 3"));
+    EXPECT_THAT(pages[0], HasSubstr(std::string(60, '=') + "\n"));
+}
+
+TEST_F(PrintQuizTest, AHeadingFileThatCannotBeReadOrWrittenStopsTheCommand) {
+    std::filesystem::remove("kemtutor.hed");
+    Hooks.ExpectMessage(IDYES);
+    Hooks.ExpectMessage();
+    PrintQuiz(&Owner, Printer, Ticked(1));
+
+    // /proc files read like text but no file can be made beside them, so the save fails.
+    std::filesystem::create_symlink("/proc/version", "kemtutor.hed");
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectMessage();
+    PrintQuiz(&Owner, Printer, Ticked(1));
+
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    ASSERT_EQ(Hooks.Messages().size(), 4u);
+    for (int i : {1, 3}) {
+        EXPECT_THAT(Hooks.Messages()[i].Text, StartsWith("Unable to open kemtutor.hed\n\n"));
+        EXPECT_EQ(Hooks.Messages()[i].Caption, "Warning");
+        EXPECT_EQ(Hooks.Messages()[i].Icon, MB_ICONEXCLAMATION);
+        EXPECT_EQ(Hooks.Messages()[i].Buttons, MB_OK);
+    }
+}
+
+// Without a heading file the printout is told and prints no sheet.
+TEST_F(PrintQuizTest, APrintoutWithoutItsHeadingPrintsNothing) {
+    std::filesystem::remove("kemtutor.hed");
+    Hooks.ExpectMessage();
+    TQuizPrint printout(&Owner, Ticked(2));
+    EXPECT_TRUE(printout.Pages().Sentences.empty());
+    Hooks.ExpectDialog(PrintToPdf(Pdf("empty.pdf")));
+    EXPECT_TRUE(Printer.Print(&Owner, printout));
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    ASSERT_EQ(Hooks.Messages().size(), 1u);
+    EXPECT_THAT(Hooks.Messages()[0].Text, StartsWith("Unable to open kemtutor.hed"));
+    EXPECT_FALSE(std::filesystem::exists(Pdf("empty.pdf")));
+}
+
+TEST_F(PrintQuizTest, APrinterThatFailsIsReported) {
+    TQuizPrint printout(&Owner, Ticked(2));
+    Hooks.ExpectDialog([&](QDialog& dialog) {
+        // Past the dialog's own checks, as a printer that goes away after it closed.
+        Printer.Printer().setOutputFileName(QString::fromStdString(Pdf("no/such/folder/quiz.pdf")));
+        dialog.done(QDialog::Accepted);
+    });
+    Hooks.ExpectMessage();
+    EXPECT_FALSE(Printer.Print(&Owner, printout));
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    ASSERT_EQ(Hooks.Messages().size(), 1u);
+    EXPECT_EQ(Hooks.Messages()[0].Caption, "Printer Error");
+    EXPECT_THAT(Hooks.Messages()[0].Text, HasSubstr("no/such/folder/quiz.pdf"));
+    EXPECT_TRUE(Owner.isEnabled());
+}
+
+TEST_F(PrintQuizTest, CancelInThePrintDialogPrintsNothing) {
+    TQuizPrint printout(&Owner, Ticked(2));
+    Hooks.ExpectDialog([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(Printer.Print(&Owner, printout));
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+}
+
+} // namespace
