@@ -67,6 +67,16 @@ void TDissociation::PlaceLine(const std::vector<int>& symbolWidths, int x) {
     }
 }
 
+void TDissociation::StepLine(const std::vector<int>& symbolWidths, int step) {
+    const int n = static_cast<int>(symbolWidths.size());
+    if (Done || n == 0)
+        return;
+    Cut = std::clamp(Cut + step, 0, n - 1);
+    Line = TextX;
+    for (int i = 0; i <= Cut; ++i)
+        Line += symbolWidths[i];
+}
+
 TCutResult TDissociation::Dissociate() {
     if (Done || !IsCutAllowed(Original, Cut))
         return TCutResult::Refused;

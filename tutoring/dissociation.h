@@ -33,6 +33,8 @@ public:
     // A click at x in the split view, given the width of each symbol of the compound: the line
     // goes to the nearest place after a symbol, the earlier on a tie, however far the click.
     void PlaceLine(const std::vector<int>& symbolWidths, int x);
+    // The Left or Right arrow key: the line moves one place (step -1 or 1), staying on the compound.
+    void StepLine(const std::vector<int>& symbolWidths, int step);
     int SplitIndex() const { return Cut; }
     int LineX() const { return Line; }
 

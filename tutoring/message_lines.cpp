@@ -19,7 +19,26 @@ TLine TextLine(std::string_view text) {
     return line;
 }
 
-TLine FormulaLine(const TFormula& formula) { return TLine{formula.Symbols}; }
+void AppendFormula(TLine& line, const TFormula& formula, std::size_t count) {
+    line.FormulaBegin = line.Symbols.size();
+    line.Symbols.insert(line.Symbols.end(), formula.Symbols.begin(), formula.Symbols.begin() + count);
+    line.FormulaEnd = line.Symbols.size();
+}
+
+TLine FormulaLine(const TFormula& formula) {
+    TLine line;
+    AppendFormula(line, formula, formula.Symbols.size());
+    return line;
+}
+
+bool IsFormula(const TLine& line, std::size_t i) { return i >= line.FormulaBegin && i < line.FormulaEnd; }
+
+int LineAdvance(TDC& text, TDC& formula, const TLine& line) {
+    const int h = line.FormulaEnd > line.FormulaBegin
+                      ? std::max(text.GetTextExtent("X").Height, formula.GetTextExtent("X").Height)
+                      : text.GetTextExtent("X").Height;
+    return h * 3 / 2;
+}
 
 std::string_view SideWord(bool reactantSide) { return reactantSide ? "reactant" : "product"; }
 
@@ -43,9 +62,7 @@ TLines BlankLines(const TFormula* formula) { return {formula ? FormulaLine(*form
 
 TLines StaticLines(const TFormula& formula) {
     TLine first = TextLine("The oxidation number of ");
-    const std::size_t m = ScoredFormulaText(formula).size();
-    first.Symbols.insert(first.Symbols.end(), formula.Symbols.begin(),
-                         formula.Symbols.begin() + std::min(m, formula.Symbols.size()));
+    AppendFormula(first, formula, std::min(ScoredFormulaText(formula).size(), formula.Symbols.size()));
     AppendText(first, " is not ");
     char charge[FieldSize] = {};
     formula.ChargeText(charge);
@@ -68,17 +85,30 @@ TLines MissingSubstanceLines(bool reactantSide) {
     return {first, TextLine("Use the buttons above to create a new substance.")};
 }
 
-void DrawLines(TDC& dc, const TLines& lines, int x) {
-    const int h = dc.GetTextExtent("X").Height;
-    double y = 0;
+void DrawLines(TDC& text, TDC& formula, const TLines& lines, int x) {
+    int y = 0;
     for (const TLine& line : lines) {
-        int lineX = x;
-        int lineY = static_cast<int>(y);
-        for (const TSymbol& symbol : line.Symbols)
-            symbol.Draw(dc, lineX, lineY);
-        y = static_cast<int>(y + 1.5 * h);
+        for (std::size_t i = 0; i < line.Symbols.size(); ++i) {
+            int symbolY = y;
+            line.Symbols[i].Draw(IsFormula(line, i) ? formula : text, x, symbolY);
+        }
+        y += LineAdvance(text, formula, line);
         x = 0;
     }
+}
+
+int LinesHeight(TDC& text, TDC& formula, const TLines& lines) {
+    int height = 0;
+    for (const TLine& line : lines)
+        height += LineAdvance(text, formula, line);
+    return height;
+}
+
+std::string FormulaNotation(const TFormula& formula) {
+    char text[FieldSize] = {};
+    char charge[FieldSize] = {};
+    formula.SplitText(text, charge);
+    return SpeciesNotation(text, charge);
 }
 
 std::string LinesNotation(const TLines& lines) {

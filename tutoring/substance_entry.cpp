@@ -16,6 +16,12 @@ TSubstanceEntry::TSubstanceEntry(const TEquation& answer, TSide side, int index)
     : ShownEquation(Copied(answer)), Work(Copied(answer)), Side(side), Index(index),
       EntryKeyboard(EditedFormula()) {}
 
+const TFormula* TSubstanceEntry::Wrong() const {
+    if (Adds())
+        return nullptr;
+    return &(Side == TSide::Reactants ? ShownEquation.Reactants : ShownEquation.Products)[Index];
+}
+
 void TSubstanceEntry::CmOk(TEquation& answer) {
     if (Adds()) {
         std::vector<TFormula>& side = WorkSide();

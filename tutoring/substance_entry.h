@@ -15,8 +15,11 @@ public:
     bool Adds() const { return Index < 0; }
     // The answer as it was when the dialog opened.
     const TEquation& Shown() const { return ShownEquation; }
+    // The substance that does not belong, as it was; null when one is built.
+    const TFormula* Wrong() const;
     const TFormula& Entry() const { return Adds() ? NewEntry : WorkSide()[Index]; }
     TFormulaKeyboard& Keyboard() { return EntryKeyboard; }
+    const TFormulaKeyboard& Keyboard() const { return EntryKeyboard; }
 
     // "&OK". A re-entered substance takes its place, also when nothing was entered. A built one
     // goes into an empty substance of its side, the last first, else after the last, and never

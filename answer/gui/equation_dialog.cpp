@@ -2,20 +2,12 @@
 
 #include "answer/gui/answer_window.h"
 #include "answer/gui/message_boxes.h"
-#include "library/text_encoding.h"
-
-#include <QLabel>
 
 TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, TEquationText* answerText,
                                  int* points, TTutoring* tutoring)
     : TKeyDialog(parent, TKeyboardDialog::Answer, QRect(35, 39, 330, 252)), Reaction(reaction),
       AnswerText(answerText), Points(points), Tutoring(tutoring), Keyboard(Answer) {
-    auto* question = new QLabel(QString::fromStdString(TextAsUtf8(reaction.Question)), this);
-    question->setTextFormat(Qt::PlainText);
-    question->setWordWrap(true);
-    question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    question->setAccessibleName("Question");
-    AddControl(-1, question, QRect(10, 10, 450, 35));
+    AddQuestion(reaction.Question);
 
     AnswerWindow = new TAnswerWindow(this, true);
     AnswerWindow->SetEquation(&Answer);

@@ -1,5 +1,8 @@
 #include "answer/gui/keyboard_dialog.h"
 
+#include "library/text_encoding.h"
+
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -37,4 +40,13 @@ void TKeyDialog::UpdateKeys() {
     for (const TKeyButton& key : Layout.Buttons)
         if (key.Group != TKeyGroup::Command)
             Control(key.Id)->setEnabled(IsKeyEnabled(key));
+}
+
+void TKeyDialog::AddQuestion(const char* question) {
+    auto* label = new QLabel(QString::fromStdString(TextAsUtf8(question)), this);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAccessibleName("Question");
+    AddControl(-1, label, QRect(10, 10, 450, 35));
 }

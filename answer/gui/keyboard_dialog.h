@@ -17,6 +17,8 @@ protected:
     virtual bool IsKeyEnabled(const TKeyButton& key) const = 0;
     // Enables or disables each key's button as IsKeyEnabled says.
     void UpdateKeys();
+    // The question above the keyboard, a static that exposes its text.
+    void AddQuestion(const char* question);
 
 private:
     const TKeyboardLayout& Layout;

@@ -64,6 +64,17 @@ TEST(Dissociation, AClickChoosesTheNearestPlace) {
     }
 }
 
+TEST(Dissociation, TheArrowKeysMoveTheLineOnePlace) {
+    TCut cut("NaCl");
+    const std::vector<int> widths = Widths(cut.Split.Compound());
+    const std::pair<int, int> steps[] = {{-1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 3}, {-1, 2}};
+    for (auto [step, k] : steps) {
+        cut.Split.StepLine(widths, step);
+        EXPECT_EQ(cut.Split.SplitIndex(), k);
+        EXPECT_EQ(cut.Split.LineX(), TDissociation::TextX + 10 * (k + 1));
+    }
+}
+
 TEST(Dissociation, TheWorkCopyHoldsBothSpeciesInPlaceAndOkWritesIt) {
     TEquation answer = AnswerOf("NaCl + AgNO3 -> AgCl");
     TDissociation split(answer, TSide::Reactants, 1);

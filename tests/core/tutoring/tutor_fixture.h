@@ -4,6 +4,7 @@
 
 #include "chem/notation.h"
 #include "core/answer/keys.h"
+#include "tutoring/message_lines.h"
 #include "tutoring/tutoring_loop.h"
 
 #include <functional>
@@ -21,11 +22,7 @@ inline TEquation AnswerOf(std::string_view notation) {
 // One species entered on the one-formula keyboard, "SO4^2-".
 inline TFormula FormulaOf(std::string_view notation) { return AnswerOf(notation).Reactants.front(); }
 
-inline std::string Notation(const TFormula& formula) {
-    TEquation equation;
-    equation.Reactants.push_back(formula);
-    return EquationNotation(equation);
-}
+inline std::string Notation(const TFormula& formula) { return FormulaNotation(formula); }
 
 inline std::vector<TFormula>& SideOf(TEquation& equation, TSide side) {
     return side == TSide::Reactants ? equation.Reactants : equation.Products;

@@ -125,6 +125,11 @@ TEST(QuizWindow, AnAnswerBelowThreeShowsTheResultWithTheSameTotalsAsTheScoreLine
         Type(d, "Zn + Cu 2+ -> Zn 2+");
         Click(d, IDOK);
     });
+    // The tutor asks for the missing product; the student asks for the answer instead.
+    hooks.ExpectDialog([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Click on the buttons to change the formula.");
+        Click(d, IDCANCEL);
+    });
     QStringList lines;
     hooks.ExpectDialog([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Sorry, you are incorrect");

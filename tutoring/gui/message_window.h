@@ -1,0 +1,29 @@
+#pragma once
+// The bordered message windows of the tutoring dialogs: lines of text in the dialog's font with a
+// formula in the formula style, as the core builds them; a screen reader gets the same lines with
+// each charge in the library text notation.
+
+#include "tutoring/message_lines.h"
+
+#include <QFrame>
+
+class QPainter;
+
+class THintWindow : public QFrame {
+    Q_OBJECT
+public:
+    THintWindow(QWidget* parent, const QString& name);
+
+    void SetLines(TLines lines);
+    const TLines& Lines() const { return Shown; }
+    // The height the lines need inside the border.
+    int LinesHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Draws the lines from (x, 0) inside the border.
+    void PaintLines(QPainter& painter, int x);
+
+private:
+    TLines Shown;
+};
