@@ -38,6 +38,15 @@ int LineAscent(const QFont& text) {
 
 } // namespace
 
+void MakeRoom(QWidget& dialog, int y, int dy) {
+    if (dy <= 0)
+        return;
+    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->geometry().top() >= y)
+            child->move(child->x(), child->y() + dy);
+    dialog.setFixedSize(dialog.width(), dialog.height() + dy);
+}
+
 THintWindow::THintWindow(QWidget* parent, const QString& name) : QFrame(parent) {
     setFrameShape(QFrame::Box);
     setBackgroundRole(QPalette::Base);
@@ -57,7 +66,7 @@ int THintWindow::LinesHeight() const {
     const int ascent = LineAscent(font());
     TFontDC text(painter, font(), ascent);
     TFontDC formula(painter, platform::FormulaFont(), ascent);
-    return ::LinesHeight(text, formula, Shown);
+    return ::LinesHeight(text, formula, Shown) + 2 * (frameWidth() + FormulaMargin);
 }
 
 void THintWindow::paintEvent(QPaintEvent* event) {
@@ -67,7 +76,7 @@ void THintWindow::paintEvent(QPaintEvent* event) {
 }
 
 void THintWindow::PaintLines(QPainter& painter, int x) {
-    painter.translate(frameWidth(), frameWidth());
+    painter.translate(frameWidth() + FormulaMargin, frameWidth() + FormulaMargin);
     const int ascent = LineAscent(font());
     TFontDC text(painter, font(), ascent);
     TFontDC formula(painter, platform::FormulaFont(), ascent);

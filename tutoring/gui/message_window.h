@@ -9,6 +9,12 @@
 
 class QPainter;
 
+// The templates leave the height of text for the system font; where a view drawn in the formula
+// style needs more, everything from y down moves by dy and the dialog grows by as much.
+void MakeRoom(QWidget& dialog, int y, int dy);
+// Room around drawn formulas, so that raised charges and lowered digits are not cut off.
+inline constexpr int FormulaMargin = 4;
+
 class THintWindow : public QFrame {
     Q_OBJECT
 public:
@@ -16,7 +22,7 @@ public:
 
     void SetLines(TLines lines);
     const TLines& Lines() const { return Shown; }
-    // The height the lines need inside the border.
+    // The height the window needs for its lines, border included.
     int LinesHeight() const;
 
 protected:

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -41,9 +42,6 @@ const TDialogTemplate SplitItTemplate = {
         {TControlKind::Static, -1, "Select Oxidation Number of Species #1:", 16, 104, 76, 16},
         {TControlKind::Static, -1, "Select Oxidation Number of Species #2:", 200, 104, 76, 16},
     }};
-
-// Room around drawn formulas, so that raised charges and lowered digits are not cut off.
-constexpr int Margin = 4;
 
 int FormulaHeight() { return QFontMetrics(platform::FormulaFont()).height(); }
 
@@ -97,14 +95,15 @@ void TSplitWindow::paintEvent(QPaintEvent* event) {
     if (LineHidden)
         return;
     painter.setPen(QPen(palette().color(QPalette::Text), 2));
-    const int x = frameWidth() + Split.LineX();
-    painter.drawLine(x, frameWidth(), x, frameWidth() + FormulaHeight());
+    const int x = frameWidth() + FormulaMargin + Split.LineX();
+    const int top = frameWidth() + FormulaMargin;
+    painter.drawLine(x, top, x, top + FormulaHeight());
 }
 
 void TSplitWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    Split.PlaceLine(SymbolWidths(), event->position().toPoint().x() - frameWidth());
+    Split.PlaceLine(SymbolWidths(), event->position().toPoint().x() - frameWidth() - FormulaMargin);
     LineMoved();
 }
 
@@ -128,22 +127,32 @@ TSplitItDialog::TSplitItDialog(QWidget* parent, TEquation& answer, TSide side, i
     AnswerWindow = new TAnswerWindow(this, false);
     AnswerWindow->SetEquation(&Split.Work());
 
-    const QRect client = rect();
+    // The hint, then the answer, then the species under their labels with the compound between
+    // them, then the lists and the buttons, each as high as its text or formulas need.
+    const int w = width();
     const int w10 = QFontMetrics(platform::FormulaFont()).horizontalAdvance("XXXXXXXXXX");
-    const int h = FormulaHeight() + 2 * Margin;
-    AddControl(-1, HintWindow, QRect(5, 5, client.width() - 10, std::max(75, HintWindow->LinesHeight() + 4)));
+    const int h = FormulaHeight() + 2 * FormulaMargin;
+    AddControl(-1, HintWindow, QRect(5, 5, w - 10, std::max(75, HintWindow->LinesHeight())));
     const int answerTop = HintWindow->geometry().bottom() + 6;
-    AddControl(-1, AnswerWindow, QRect(5, answerTop, client.width() - 10, std::max(45, h + 20)));
-    // The species views sit under their labels, the compound between them.
-    const int speciesTop = std::max(Units().Rect(0, 80, 0, 0).y(), AnswerWindow->geometry().bottom() + 6);
-    AddControl(-1, SplitWindow, QRect((client.width() - w10) / 2, speciesTop, w10, h));
+    AddControl(-1, AnswerWindow,
+               QRect(5, answerTop, w - 10, h + AnswerWindow->horizontalScrollBar()->sizeHint().height() + 4));
+    const int labelsTop = Units().Rect(0, 70, 0, 0).y();
+    MakeRoom(*this, labelsTop, AnswerWindow->geometry().bottom() + 6 - labelsTop);
+    const int speciesTop = AnswerWindow->geometry().bottom() + 6 + fontMetrics().height() + 4;
+    const int listsTop =
+        Units().Rect(0, 104, 0, 0).y() + std::max(0, height() - Units().Rect(0, 0, 318, 167).height());
+    MakeRoom(*this, listsTop, speciesTop + h + 8 - listsTop);
+    AddControl(-1, SplitWindow, QRect((w - w10) / 2, speciesTop, w10, h));
     AddControl(-1, Species1Window, QRect(Units().Rect(20, 0, 0, 0).x(), speciesTop, w10, h));
-    AddControl(-1, Species2Window, QRect(Units().Rect(200, 0, 0, 0).x() + w10 / 2, speciesTop, w10, h));
+    AddControl(-1, Species2Window, QRect(w - Units().Rect(20, 0, 0, 0).x() - w10, speciesTop, w10, h));
     for (int id : {ChargeBox1, ChargeBox2}) {
         auto* box = Control<QComboBox>(id);
         for (std::string_view number : OxidationNumbers)
             box->addItem(platform::ToQString(number));
         box->setCurrentText("0");
+        // Wide enough to show "5+" whole, and inside the dialog.
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+        box->move(std::min(box->x(), w - 5 - box->width()), box->y());
         connect(box, &QComboBox::activated, this, [this, id] { ChooseCharge(id == ChargeBox1 ? 1 : 2, id); });
     }
     Bind(IDOK, [this] {

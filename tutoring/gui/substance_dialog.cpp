@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int DeleteButton = 207;
-// Room around drawn formulas, so that raised charges and lowered digits are not cut off.
-constexpr int Margin = 4;
 
 } // namespace
 
@@ -36,8 +34,8 @@ void TEditWindow::paintEvent(QPaintEvent* event) {
     painter.setFont(font());
     platform::TQtDC dc(painter);
     const TSize letter = dc.GetTextExtent("X");
-    int x = frameWidth() + Margin;
-    int y = frameWidth() + Margin;
+    int x = frameWidth() + FormulaMargin;
+    int y = frameWidth() + FormulaMargin;
     Formula.Draw(dc, x, y);
     Caret = QRect(x, y + letter.Height, letter.Width, 2);
     painter.fillRect(Caret, palette().color(QPalette::Text));
@@ -64,18 +62,26 @@ TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dial
                                          : WrongSubstanceLines(*Entry.Wrong(), reactantSide));
     EditWindow = new TEditWindow(this, Entry.Entry());
 
-    // From the command row up: the entry, the message, the answer.
+    // Under the keyboard: the answer, the message and the entry, then the command row.
     const int w = width();
-    const int formulaHeight = QFontMetrics(platform::FormulaFont()).height() + 2 * Margin;
-    const int editHeight = formulaHeight + 4;
-    const int editTop = Control(IDOK)->geometry().top() - 8 - editHeight;
-    const int editWidth = std::max(100, QFontMetrics(platform::FormulaFont()).horizontalAdvance("XXXXXXX"));
-    AddControl(-1, EditWindow, QRect(w / 2 - editWidth / 2, editTop, editWidth, editHeight));
-    const int messageHeight = MessageWindow->LinesHeight() + 4;
-    const int messageTop = editTop - 6 - messageHeight;
-    AddControl(-1, MessageWindow, QRect(10, messageTop, w - 20, messageHeight));
+    const int formulaHeight = QFontMetrics(platform::FormulaFont()).height() + 2 * FormulaMargin;
+    int keysBottom = 0;
+    for (const TKeyButton& key : KeyboardLayout(dialog).Buttons)
+        if (key.Group != TKeyGroup::Command)
+            keysBottom = std::max(keysBottom, Control(key.Id)->geometry().bottom());
     const int answerHeight = formulaHeight + AnswerWindow->horizontalScrollBar()->sizeHint().height() + 4;
-    AddControl(-1, AnswerWindow, QRect(10, messageTop - 6 - answerHeight, w - 20, answerHeight));
+    const int messageHeight = MessageWindow->LinesHeight();
+    const int editHeight = formulaHeight + 4;
+    const int commandsTop = Control(IDOK)->geometry().top();
+    MakeRoom(*this, commandsTop,
+             keysBottom + 6 + answerHeight + 6 + messageHeight + 6 + editHeight + 8 - commandsTop);
+    const int answerTop = keysBottom + 6;
+    AddControl(-1, AnswerWindow, QRect(10, answerTop, w - 20, answerHeight));
+    const int messageTop = answerTop + answerHeight + 6;
+    AddControl(-1, MessageWindow, QRect(10, messageTop, w - 20, messageHeight));
+    const int editWidth = QFontMetrics(platform::FormulaFont()).horizontalAdvance("XXXXXXXXXX");
+    AddControl(-1, EditWindow,
+               QRect(w / 2 - editWidth / 2, messageTop + messageHeight + 6, editWidth, editHeight));
     UpdateKeys();
 
     Bind(IDOK, [this] { Command(&TSubstanceEntry::CmOk); });

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
@@ -147,6 +148,43 @@ TEST(QuizWindow, AnAnswerBelowThreeShowsTheResultWithTheSameTotalsAsTheScoreLine
                                    "You earn 2 out of 3 on this question.",
                                    "You now have 2 total points out of 3."));
     EXPECT_EQ(window.accessibleDescription(), "You have scored 2 out of 3 points.");
+}
+
+// A wrong choice is written at once; "&Answer" then ends the tutoring with the answer as it stands.
+TEST(QuizWindow, AnswerInATutoringDialogShowsTheResultWithTheAnswerAsLastEdited) {
+    TWorkingFolder folder;
+    WriteLibrary();
+    TTestHooks hooks;
+    TQuizWindow window(nullptr);
+    ChooseTypes(hooks, {101});
+    hooks.ExpectDialog([](QDialog& d) {
+        Type(d, "Ag + Cl 1- -> Ag Cl");
+        Click(d, IDOK);
+    });
+    hooks.ExpectDialog([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Incorrect Oxidation Number");
+        auto* list = ControlOf<QComboBox>(d, 102);
+        list->setCurrentIndex(list->findText("2+"));
+        emit list->activated(list->currentIndex());
+        Click(d, IDOK);
+        Click(d, IDCANCEL);
+    });
+    hooks.ExpectMessage(IDOK); // Oops
+    QStringList lines;
+    hooks.ExpectDialog([&](QDialog& d) {
+        for (const std::string& line : dynamic_cast<TResultWindow&>(d).Layout().Lines)
+            lines << QString::fromStdString(line);
+        Click(d, IDOK);
+    });
+    hooks.ExpectMessage(IDOK);
+    window.CmStart();
+
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_EQ(hooks.Messages()[0].Caption, "Oops");
+    EXPECT_THAT(lines,
+                ElementsAre("AgNO3(aq) + NaCl(aq) ->", "Your Answer :", "Ag^2+ + Cl- -> AgCl",
+                            "Correct Answer :", "Ag+ + Cl- -> AgCl", "You earn 2 out of 3 on this question.",
+                            "You now have 2 total points out of 3."));
 }
 
 TEST(QuizWindow, QuitEndsTheQuizAtOnce) {
