@@ -294,7 +294,7 @@ TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
             }
         }
     for (const auto& [type, t] : tally)
-        std::cout << ReactionTypeLabels[type] << ": " << t.Three << " of " << t.Starts << " starts reach 3, "
+        std::cout << std::string(ReactionTypeLabels[type].substr(1)) << ": " << t.Three << " of " << t.Starts << " starts reach 3, "
                   << t.NeededEquation << " of them needed the correct equation\n";
     for (const std::string& failure : failures)
         std::cout << "not tutored to 3: " << failure << "\n";
