@@ -2,20 +2,13 @@
 
 #include "answer/gui/answer_window.h"
 #include "answer/gui/message_boxes.h"
-#include "library/text_encoding.h"
-
-#include <QLabel>
 
 TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, TEquationText* answerText,
                                  int* points, TTutoring* tutoring)
     : TEquationKeyDialog(parent, TKeyboardDialog::Answer, QRect(35, 39, 330, 252), TKeyboardVariant::Answer,
                          true),
       Reaction(reaction), AnswerText(answerText), Points(points), Tutoring(tutoring) {
-    auto* question = new QLabel(QString::fromStdString(TextAsUtf8(reaction.Question)), this);
-    question->setTextFormat(Qt::PlainText);
-    question->setWordWrap(true);
-    question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AddControl(-1, question, QRect(10, 10, 450, 35));
+    AddQuestion(reaction.Question);
     Bind(IDOK, [this] { CmOk(); });
 }
 

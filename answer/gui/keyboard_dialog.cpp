@@ -1,6 +1,9 @@
 #include "answer/gui/keyboard_dialog.h"
 
+#include "library/text_encoding.h"
+
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
@@ -136,4 +139,12 @@ bool TKeyDialog::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
+}
+
+void TKeyDialog::AddQuestion(const char* question) {
+    auto* label = new QLabel(QString::fromStdString(TextAsUtf8(question)), this);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AddControl(-1, label, QRect(10, 10, 450, 35));
 }

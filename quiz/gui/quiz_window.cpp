@@ -8,6 +8,7 @@
 #include "quiz/gui/result_window.h"
 #include "quiz/gui/select_dialog.h"
 #include "resources/commands.h"
+#include "tutoring/gui/tutor.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -28,7 +29,9 @@ public:
         return dialog.Execute() == IDOK;
     }
     int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points) override {
-        TEquationDialog dialog(&Window, reaction, &answerText, &points);
+        TTutor tutor;
+        TEquationDialog dialog(&Window, reaction, &answerText, &points, &tutor);
+        tutor.SetAnswerDialog(&dialog);
         return dialog.Execute();
     }
     void ShowResult(const TEquationText& correctText, const TEquationText& answerText,

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
@@ -103,6 +104,11 @@ TEST(QuizWindow, AnAnswerBelowThreeShowsTheResultWithTheSameTotalsAsTheScoreLine
         Type(d, "Zn + Cu 2+ -> Zn 2+");
         Click(d, IDOK);
     });
+    // The tutor asks for the missing product; the student asks for the answer instead.
+    hooks.ExpectDialog([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Click on the buttons to change the formula.");
+        Click(d, IDCANCEL);
+    });
     QStringList lines;
     hooks.ExpectDialog([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Sorry, you are incorrect");
@@ -129,13 +135,13 @@ TEST(QuizWindow, AQuizWithNothingChosenLeavesNoScoreLineToReadOrSee) {
     TQuizWindow window(nullptr);
     ChooseTypes(hooks, {105});
     hooks.ExpectDialog([](QDialog& d) {
-        Type(d, "Zn");
+        Type(d, "Cu 2+ + Zn -> Cu + Zn 2+");
         Click(d, IDOK);
     });
-    hooks.ExpectDialog([](QDialog& d) { Click(d, IDOK); });
+    hooks.ExpectMessage(IDOK); // Congratulations
     hooks.ExpectMessage(IDOK);
     window.CmStart();
-    ASSERT_EQ(window.accessibleDescription(), "You have scored 0 out of 3 points.");
+    ASSERT_EQ(window.accessibleDescription(), "You have scored 3 out of 3 points.");
 
     ChooseTypes(hooks, {});
     hooks.ExpectMessage(IDOK);
@@ -145,6 +151,43 @@ TEST(QuizWindow, AQuizWithNothingChosenLeavesNoScoreLineToReadOrSee) {
     QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(&window);
     EXPECT_EQ(readable->text(QAccessible::Description), "");
     EXPECT_EQ(readable->text(QAccessible::Name), QuizPrompt);
+}
+
+// A wrong choice is written at once; "&Answer" then ends the tutoring with the answer as it stands.
+TEST(QuizWindow, AnswerInATutoringDialogShowsTheResultWithTheAnswerAsLastEdited) {
+    TWorkingFolder folder;
+    WriteLibrary();
+    TTestHooks hooks;
+    TQuizWindow window(nullptr);
+    ChooseTypes(hooks, {101});
+    hooks.ExpectDialog([](QDialog& d) {
+        Type(d, "Ag + Cl 1- -> Ag Cl");
+        Click(d, IDOK);
+    });
+    hooks.ExpectDialog([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Incorrect Oxidation Number");
+        auto* list = ControlOf<QComboBox>(d, 102);
+        list->setCurrentIndex(list->findText("2+"));
+        emit list->activated(list->currentIndex());
+        Click(d, IDOK);
+        Click(d, IDCANCEL);
+    });
+    hooks.ExpectMessage(IDOK); // Oops
+    QStringList lines;
+    hooks.ExpectDialog([&](QDialog& d) {
+        for (const std::string& line : dynamic_cast<TResultWindow&>(d).Layout().Lines)
+            lines << QString::fromStdString(line);
+        Click(d, IDOK);
+    });
+    hooks.ExpectMessage(IDOK);
+    window.CmStart();
+
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_EQ(hooks.Messages()[0].Caption, "Oops");
+    EXPECT_THAT(lines,
+                ElementsAre("AgNO3(aq) + NaCl(aq) ->", "Your Answer :", "Ag^2+ + Cl- -> AgCl",
+                            "Correct Answer :", "Ag+ + Cl- -> AgCl", "You earn 2 out of 3 on this question.",
+                            "You now have 2 total points out of 3."));
 }
 
 TEST(QuizWindow, QuitEndsTheQuizAtOnce) {

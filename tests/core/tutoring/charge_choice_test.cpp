@@ -1,0 +1,60 @@
+#include "tutor_fixture.h"
+#include "tutoring/charge_choice.h"
+#include "tutoring/message_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ChargeChoice, ChoicesAreJudgedInTheSignedFormAndWrittenAtOnce) {
+    struct TCase {
+        const char* Formula;
+        const char* Choice;
+        const char* Correct;
+        bool Right;
+        const char* Written;
+    } cases[] = {
+        {"Fe", "2+", "2", true, "Fe^2+"},  {"Cl", "1-", "-1", true, "Cl-"},     {"Ag+", "0", "0", true, "Ag"},
+        {"O^3+", "1-", "-2", false, "O-"}, {"Fe^3+", "2+", "2", true, "Fe^2+"},
+    };
+    for (const TCase& c : cases) {
+        TFormula formula = FormulaOf(c.Formula);
+        EXPECT_EQ(ChooseOxidationNumber(formula, c.Choice, c.Correct), c.Right)
+            << c.Formula << " " << c.Choice;
+        EXPECT_EQ(Notation(formula), c.Written);
+    }
+    EXPECT_EQ(RightChoiceText("2+"), "Very good. 2+ is the correct oxidation number.");
+    EXPECT_EQ(WrongChoiceText("1-"), "Sorry. 1- is not the correct oxidation number. Try again.");
+}
+
+TEST(ChargeChoice, TheListOpensOnTheChargeWrittenAndTheMessageNamesIt) {
+    TFormula fe = FormulaOf("Fe^2+");
+    EXPECT_EQ(ShownCharge(fe), "2+");
+    EXPECT_EQ(LinesNotation(StaticLines(fe)),
+              "The oxidation number of Fe is not 2+\nSelect a different oxidation number below:");
+    TFormula so4 = FormulaOf("SO4");
+    EXPECT_EQ(ShownCharge(so4), "0");
+    EXPECT_EQ(LinesNotation(StaticLines(so4)).substr(0, 36), "The oxidation number of SO4 is not 0");
+    // The formula keeps its subscripts on the line; the charge is plain text.
+    EXPECT_EQ(StaticLines(so4)[0].Symbols[26].Kind, skSubscript);
+}
+
+TEST(MessageLines, TheTextsOfTheTutoringWindows) {
+    const TFormula nacl = FormulaOf("NaCl");
+    EXPECT_EQ(LinesNotation(HintLines(FormulaOf("SO4^2-"), "reactant")),
+              "SO4^2- is not a reactant in the correct net ionic equation.\n"
+              "It may need to be dissociated if soluble or a strong acid. Using the mouse\n"
+              "place the line where you want to dissociate and press the Dissociate Button.");
+    EXPECT_EQ(LinesNotation(SelectLines()),
+              "Select the oxidation numbers for each part of the dissociated\nsubstance below:");
+    EXPECT_EQ(LinesNotation(BlankLines(nullptr)), "");
+    EXPECT_EQ(LinesNotation(BlankLines(&nacl)), "NaCl");
+    EXPECT_EQ(LinesNotation(WrongSubstanceLines(nacl, true)),
+              "NaCl is not a reactant. It should be reentered below or deleted.\n"
+              "Use the buttons above to create a replacement or click the delete key.");
+    EXPECT_EQ(
+        LinesNotation(MissingSubstanceLines(false)),
+        "There is a product missing in this reaction.\nUse the buttons above to create a new substance.");
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "answer/scoring.h"
+#include "tutor_fixture.h"
+#include "tutoring/searches.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Searches, SingleElementCountsCapitals) {
+    const std::pair<const char*, bool> cases[] = {{"O2", true},    {"Ag", true},     {"", true},
+                                                  {"2", true},     {"ZnCl2", false}, {"OH", false},
+                                                  {"KClO3", false}};
+    for (auto [text, single] : cases)
+        EXPECT_EQ(IsSingleElement(text), single) << text;
+}
+
+// The reaction's correct reactants against the answer's, after the first scoring.
+struct TScored {
+    TEquation Answer;
+    TEquationText CorrectText;
+    TEquationText AnswerText;
+    TScored(std::string_view correct, std::string_view answer) : Answer(AnswerOf(answer)) {
+        BuildTexts(ReactionOf(correct), Answer, CorrectText, AnswerText);
+        ScoreAnswer(CorrectText, AnswerText);
+    }
+    std::string Dissociable(const char* text) {
+        const TFormula* f = FindDissociable(Answer.Reactants, text, AnswerText, TSide::Reactants);
+        return f ? Notation(*f) : "none";
+    }
+};
+
+TEST(Searches, DissociableCompoundsStopAtTheSubstanceOrASingleElement) {
+    struct TCase {
+        const char* Correct;
+        const char* Answer;
+        const char* Missing;
+        const char* Found;
+    } cases[] = {
+        {"Ag+ + Cl- -> AgCl", "AgNO3 + NaCl -> AgCl", "Ag", "AgNO3"},
+        {"Ag+ + Cl- -> AgCl", "AgNO3 + NaCl -> AgCl", "Cl", "NaCl"},
+        {"Ag+ + Cl- -> AgCl", "KClO3 -> AgCl", "Cl", "KClO3"},     // a plain substring
+        {"Ag+ + Cl- -> AgCl", "Ag+ + NaCl -> AgCl", "Cl", "none"}, // stops at Ag
+        {"Ag+ + Cl- -> AgCl", "Cl + NaCl -> AgCl", "Cl", "none"},  // stops at Cl itself
+        {"Ag+ + Cl- -> AgCl", "NaCl + Ag -> AgCl", "Cl", "NaCl"},
+        // OH- is right as it stands: the H inside it is not offered.
+        {"H+ + OH- -> H2O", "OH- -> H2O", "H", "none"},
+        {"H+ + OH- -> H2O", "OH- + HCl -> H2O", "H", "HCl"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TScored(c.Correct, c.Answer).Dissociable(c.Missing), c.Found)
+            << c.Answer << " for " << c.Missing;
+}
+
+TEST(Searches, FormulaTextIsTheOneScoringCompares) {
+    TEquation answer = AnswerOf("NO -> H2O");
+    TFormula charge; // what a cut of NO3- after the O leaves as its second species
+    charge.Symbols = {{'1', skSuperscript}, {'-', skSuperscript}};
+    answer.Reactants.push_back(charge);
+    EXPECT_EQ(ScoredFormulaText(charge), "1");
+    EXPECT_EQ(FindByFormulaText(answer.Reactants, "1"), &answer.Reactants[1]);
+    EXPECT_EQ(FindByFormulaText(answer.Reactants, "NO"), &answer.Reactants[0]);
+    EXPECT_EQ(FindByFormulaText(answer.Reactants, "N"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "tutor_fixture.h"
+#include "tutoring/substance_entry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr TKeyboardDialog Edit = TKeyboardDialog::EditSubstance;
+
+TEST(SubstanceEntry, OkReplacesInPlaceDeleteKeepsTheOrder) {
+    struct TCase {
+        int Index;
+        const char* Keys; // nullptr: "&Delete"
+        const char* After;
+    } cases[] = {
+        {1, "Cl 1-", "Ag+ + Cl- + K+ -> AgCl"},
+        {1, nullptr, "Ag+ + K+ -> AgCl"},
+        {1, "", "Ag+ +  + K+ -> AgCl"}, // an empty substance stays
+    };
+    for (const TCase& c : cases) {
+        TEquation answer = AnswerOf("Ag+ + NaCl + K+ -> AgCl");
+        TSubstanceEntry entry(answer, TSide::Reactants, c.Index);
+        EXPECT_EQ(entry.Entry().Length(), 0);
+        if (c.Keys) {
+            EXPECT_EQ(Type(entry.Keyboard(), Edit, c.Keys), "");
+            EXPECT_EQ(EquationNotation(answer), "Ag+ + NaCl + K+ -> AgCl"); // until OK
+            entry.CmOk(answer);
+        } else {
+            entry.CmDeleteFormula(answer);
+        }
+        EXPECT_EQ(EquationNotation(answer), c.After);
+        EXPECT_EQ(EquationNotation(entry.Shown()), "Ag+ + NaCl + K+ -> AgCl");
+    }
+}
+
+TEST(SubstanceEntry, AddedProductGetsTheArrow) {
+    TEquation answer = AnswerOf("Ag+ + Cl-");
+    TSubstanceEntry entry(answer, TSide::Products, -1);
+    EXPECT_EQ(Type(entry.Keyboard(), Edit, "Ag Cl"), "");
+    entry.CmOk(answer);
+    EXPECT_EQ(EquationNotation(answer), "Ag+ + Cl- -> AgCl");
+}
+
+// A side holds five: a built substance goes into an empty one, the last first, and never makes
+// a sixth.
+TEST(SubstanceEntry, AddedSubstanceFillsAnEmptyOneAndNeverMakesASixth) {
+    struct TCase {
+        const char* Answer;
+        int Empty; // the index made empty, or -1
+        const char* After;
+    } cases[] = {
+        {"Ag+ + H+ -> AgCl", 1, "Ag+ + Cl- -> AgCl"},
+        {"Ag+ + H+ + K+ + Na+ + Li+ -> AgCl", 1, "Ag+ + Cl- + K+ + Na+ + Li+ -> AgCl"},
+        {"Ag+ + H+ + K+ + Na+ + Li+ -> AgCl", 4, "Ag+ + H+ + K+ + Na+ + Cl- -> AgCl"},
+        {"Ag+ + H+ + K+ + Na+ + Li+ -> AgCl", -1, "Ag+ + H+ + K+ + Na+ + Li+ -> AgCl"},
+        {"Ag+ -> AgCl", -1, "Ag+ + Cl- -> AgCl"},
+    };
+    for (const TCase& c : cases) {
+        TEquation answer = AnswerOf(c.Answer);
+        if (c.Empty >= 0)
+            answer.Reactants[c.Empty].Symbols.clear();
+        TSubstanceEntry entry(answer, TSide::Reactants, -1);
+        EXPECT_EQ(Type(entry.Keyboard(), Edit, "Cl 1-"), "");
+        entry.CmOk(answer);
+        EXPECT_LE(answer.Reactants.size(), 5u);
+        EXPECT_EQ(EquationNotation(answer), c.After) << c.Answer;
+    }
+}
+
+TEST(SubstanceEntry, TheKeysStartWithElementsAndParenAndUndoRestoresThem) {
+    TEquation answer = AnswerOf("NaOH -> H2O");
+    TSubstanceEntry entry(answer, TSide::Reactants, 0);
+    EXPECT_EQ(EnabledKeys(entry.Keyboard(), Edit), "E L");
+    EXPECT_EQ(Type(entry.Keyboard(), Edit, "( O H )"), "");
+    EXPECT_EQ(EnabledKeys(entry.Keyboard(), Edit), "D");
+    entry.Keyboard().CmUndo();
+    EXPECT_EQ(EnabledKeys(entry.Keyboard(), Edit), "E D R");
+    EXPECT_EQ(entry.Entry().Text(), "(OH");
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// Answers and formulas written in the library notation, and correction dialogs played by a
+// script, for the tests of the tutoring core.
+
+#include "chem/notation.h"
+#include "core/answer/keys.h"
+#include "tutoring/message_lines.h"
+#include "tutoring/tutoring_loop.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// An answer entered on the answer keyboard, "AgNO3 + NaCl -> AgCl".
+inline TEquation AnswerOf(std::string_view notation) {
+    TEquation answer;
+    TEquationKeyboard keyboard(answer);
+    EXPECT_EQ(Type(keyboard, TKeyboardDialog::Answer, NotationKeys(notation)), "") << notation;
+    return answer;
+}
+
+// One species entered on the one-formula keyboard, "SO4^2-".
+inline TFormula FormulaOf(std::string_view notation) { return AnswerOf(notation).Reactants.front(); }
+
+inline std::string Notation(const TFormula& formula) { return FormulaNotation(formula); }
+
+inline std::vector<TFormula>& SideOf(TEquation& equation, TSide side) {
+    return side == TSide::Reactants ? equation.Reactants : equation.Products;
+}
+
+// Each runner logs what it was asked ("oxidation Ag", "dissociate AgNO3", "wrong NaCl",
+// "missing products", "hide", "show") and does what its function says; by default it presses
+// "&Answer".
+class TScriptedDialogs : public TTutoringDialogs {
+public:
+    std::vector<std::string> Log;
+    std::function<int(TFormula&, const char*)> Oxidation = [](TFormula&, const char*) { return IDCANCEL; };
+    std::function<int(TFormula&, TSide)> Dissociation = [](TFormula&, TSide) { return IDCANCEL; };
+    std::function<int(TFormula&, TSide)> Wrong = [](TFormula&, TSide) { return IDCANCEL; };
+    std::function<int(TSide)> Missing = [](TSide) { return IDCANCEL; };
+
+    int AskOxidationNumber(TFormula& formula, const char* correctCharge) override {
+        Log.push_back("oxidation " + Notation(formula) + " " + correctCharge);
+        return Oxidation(formula, correctCharge);
+    }
+    int AskDissociation(TFormula& formula, TSide side) override {
+        Log.push_back("dissociate " + Notation(formula));
+        return Dissociation(formula, side);
+    }
+    int AskCorrectSubstance(TFormula& formula, TSide side) override {
+        Log.push_back("wrong " + Notation(formula));
+        return Wrong(formula, side);
+    }
+    int AskMissingSubstance(TSide side) override {
+        Log.push_back(side == TSide::Reactants ? "missing reactants" : "missing products");
+        return Missing(side);
+    }
+    void HideAnswerDialog() override { Log.push_back("hide"); }
+    void ShowAnswerDialog() override { Log.push_back("show"); }
+};

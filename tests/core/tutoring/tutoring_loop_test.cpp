@@ -1,0 +1,129 @@
+#include "answer/scoring.h"
+#include "tutor_fixture.h"
+#include "tutoring/charge_choice.h"
+#include "tutoring/substance_entry.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+struct TTutorRun {
+    TReaction Reaction;
+    TEquation Answer;
+    TScriptedDialogs Dialogs;
+
+    TTutorRun(std::string_view correct, std::string_view answer)
+        : Reaction(ReactionOf(correct)), Answer(AnswerOf(answer)) {}
+
+    TTutoringResult Run() {
+        TEquationText correctText;
+        TEquationText answerText;
+        BuildTexts(Reaction, Answer, correctText, answerText);
+        ScoreAnswer(correctText, answerText);
+        return TTutoringLoop(Dialogs).Run(Reaction, Answer, correctText, answerText);
+    }
+};
+
+int RightCharge(TFormula& formula, const char* correct) {
+    for (std::string_view choice : OxidationNumbers)
+        if (SignedChoice(choice) == correct)
+            ChooseOxidationNumber(formula, choice, correct);
+    return IDOK;
+}
+
+TEST(TutoringLoop, ARightAnswerOpensNoDialog) {
+    TTutorRun run("Ag+ + Cl- -> AgCl", "Cl- + Ag+ -> AgCl");
+    const TTutoringResult result = run.Run();
+    EXPECT_EQ(result.Points, 3);
+    EXPECT_TRUE(result.ReachedThree);
+    EXPECT_TRUE(run.Dialogs.Log.empty());
+}
+
+TEST(TutoringLoop, WrongChargesAreAskedFirstAndAnswerKeepsTheFirstScore) {
+    TTutorRun run("Ag+ + Cl- -> AgCl", "Ag + Cl^2- -> AgCl");
+    const TTutoringResult result = run.Run();
+    EXPECT_THAT(run.Dialogs.Log, ElementsAre("oxidation Ag 1"));
+    EXPECT_EQ(result.Points, 2);
+    EXPECT_FALSE(result.ReachedThree);
+}
+
+TEST(TutoringLoop, ChargesFixedReachThree) {
+    TTutorRun run("Ag+ + Cl- -> AgCl", "Ag + Cl^2- -> AgCl");
+    run.Dialogs.Oxidation = RightCharge;
+    const TTutoringResult result = run.Run();
+    EXPECT_THAT(run.Dialogs.Log, ElementsAre("oxidation Ag 1", "oxidation Cl^2- -1"));
+    EXPECT_EQ(result.Points, 3);
+    EXPECT_TRUE(result.ReachedThree);
+    EXPECT_EQ(EquationNotation(run.Answer), "Ag+ + Cl- -> AgCl");
+}
+
+TEST(TutoringLoop, SkipMovesOnAndOkRestartsThePhase) {
+    TTutorRun run("Ag+ + Cl- -> AgCl", "AgNO3 + NaCl -> AgCl");
+    int dissociations = 0;
+    const int codes[] = {IDSKIP, IDOK, IDCANCEL};
+    run.Dialogs.Dissociation = [&](TFormula&, TSide) { return codes[dissociations++]; };
+    run.Run();
+    // Skip on AgNO3 goes on to Cl in NaCl; OK there, even with nothing changed, starts the
+    // reactants again, which offers AgNO3 once more.
+    EXPECT_THAT(run.Dialogs.Log, ElementsAre("dissociate AgNO3", "dissociate NaCl", "dissociate AgNO3"));
+}
+
+TEST(TutoringLoop, NoDissociationPastASingleElementSoTheCompoundIsWrong) {
+    TTutorRun run("Ag+ + Cl- -> AgCl", "Ag+ + NaCl -> AgCl");
+    run.Run();
+    EXPECT_THAT(run.Dialogs.Log, ElementsAre("hide", "wrong NaCl", "show"));
+}
+
+TEST(TutoringLoop, MissingSubstancesAreAskedPerSideAndTheDialogIsShownAgain) {
+    TTutorRun run("Ag+ + Cl- -> AgCl", "Ag+ + Cl- ->");
+    run.Dialogs.Missing = [&](TSide side) {
+        TSubstanceEntry entry(run.Answer, side, -1);
+        EXPECT_EQ(Type(entry.Keyboard(), TKeyboardDialog::AddSubstance, "Ag Cl"), "");
+        entry.CmOk(run.Answer);
+        return IDOK;
+    };
+    const TTutoringResult result = run.Run();
+    EXPECT_THAT(run.Dialogs.Log, ElementsAre("hide", "missing products", "show"));
+    EXPECT_EQ(result.Points, 3);
+}
+
+// A reaction without products never earns 3; once everything else is right the loop ends.
+TEST(TutoringLoop, EndsWhenAPassFindsNothingToCorrect) {
+    TReaction reaction = ReactionOf("Ag+ + Cl- -> AgCl");
+    reaction.Products[0] = TSubstance{};
+    TTutorRun run("Ag+ + Cl- -> AgCl", "Ag + Cl- ->");
+    run.Reaction = reaction;
+    run.Dialogs.Oxidation = RightCharge;
+    const TTutoringResult result = run.Run();
+    EXPECT_THAT(run.Dialogs.Log, ElementsAre("oxidation Ag 1"));
+    EXPECT_EQ(result.Points, 2);
+    EXPECT_FALSE(result.ReachedThree);
+}
+
+// NO3- cut after the O leaves a species that is only a charge; it is offered and can be deleted.
+TEST(TutoringLoop, ASpeciesThatIsOnlyAChargeCanBeDeleted) {
+    TTutorRun run("Cu + H+ + NO3- -> Cu^2+ + NO + H2O", "Cu + H+ + NO -> Cu^2+ + NO + H2O");
+    TFormula charge;
+    charge.Symbols = {{'1', skSuperscript}, {'-', skSuperscript}};
+    run.Answer.Reactants.push_back(charge);
+    run.Dialogs.Wrong = [&](TFormula& f, TSide side) {
+        TSubstanceEntry entry(run.Answer, side, static_cast<int>(&f - SideOf(run.Answer, side).data()));
+        entry.CmDeleteFormula(run.Answer);
+        return IDOK;
+    };
+    run.Dialogs.Missing = [&](TSide side) {
+        TSubstanceEntry entry(run.Answer, side, -1);
+        EXPECT_EQ(Type(entry.Keyboard(), TKeyboardDialog::AddSubstance, "N O 3 1-"), "");
+        entry.CmOk(run.Answer);
+        return IDOK;
+    };
+    const TTutoringResult result = run.Run();
+    EXPECT_EQ(result.Points, 3);
+    EXPECT_THAT(run.Dialogs.Log, ElementsAre("hide", "wrong NO", "show", "hide", "wrong 1-", "show", "hide",
+                                             "missing reactants", "show"));
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// The tutor behind the answer dialog's check, driven through the real dialogs.
+
+#include "answer/gui/answer_window.h"
+#include "answer/gui/equation_dialog.h"
+#include "chem/notation.h"
+#include "core/answer/keys.h"
+#include "tutor_widgets.h"
+#include "tutoring/gui/change_charge_dialog.h"
+#include "tutoring/gui/message_window.h"
+#include "tutoring/gui/split_it_dialog.h"
+#include "tutoring/gui/substance_dialog.h"
+#include "tutoring/gui/tutor.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using platform::Click;
+using platform::TTestHooks;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+std::string Description(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description).toStdString();
+}
+
+std::vector<std::string> Captions(const TTestHooks& hooks) {
+    std::vector<std::string> captions;
+    for (const platform::TMessageRecord& message : hooks.Messages())
+        captions.push_back(message.Caption);
+    return captions;
+}
+
+// The answer dialog of one reaction with the tutor behind its check.
+struct TQuestion {
+    TReaction Reaction;
+    TEquationText AnswerText;
+    int Points = -1;
+    TTutor Tutor;
+    TEquationDialog Dialog;
+
+    explicit TQuestion(std::string_view correct)
+        : Reaction(ReactionOf(correct)), Dialog(nullptr, Reaction, &AnswerText, &Points, &Tutor) {
+        Tutor.SetAnswerDialog(&Dialog);
+    }
+    // Queues the student's answer and "&Check".
+    void Answer(TTestHooks& hooks, std::string keys) {
+        hooks.ExpectDialog([keys](QDialog& d) {
+            Type(d, TKeyboardDialog::Answer, keys);
+            Click(d, IDOK);
+        });
+    }
+    std::string Shown() { return EquationNotation(*Dialog.AnswerWindow->Equation()); }
+    // Runs the answer dialog with every box answered OK; what it ends with.
+    int Execute(TTestHooks& hooks, int boxes) {
+        for (int i = 0; i < boxes; ++i)
+            hooks.ExpectMessage(IDOK);
+        const int code = Dialog.Execute();
+        EXPECT_THAT(hooks.Problems(), IsEmpty());
+        return code;
+    }
+};
+
+TEST(TutorChain, AWrongChargeFixedEndsInExcellentThenCongratulations) {
+    TTestHooks hooks;
+    TQuestion question("Ag+ + Cl- -> AgCl");
+    question.Answer(hooks, "Ag + Cl 1- -> Ag Cl");
+    hooks.ExpectDialog([&](QDialog& d) {
+        auto& dialog = dynamic_cast<TChangeChargeDialog&>(d);
+        EXPECT_EQ(d.windowTitle(), "Incorrect Oxidation Number");
+        EXPECT_EQ(Description(dialog.MessageWindow),
+                  "The oxidation number of Ag is not 0\nSelect a different oxidation number below:");
+        Choose(d, 102, "2+");
+        Click(d, IDOK); // Oops: written at once and shown
+        EXPECT_EQ(question.Shown(), "Ag^2+ + Cl- -> AgCl");
+        EXPECT_EQ(Description(dialog.MessageWindow).substr(0, 36), "The oxidation number of Ag is not 2+");
+        Choose(d, 102, "1+");
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(question.Execute(hooks, 3), IDOK);
+    EXPECT_THAT(Captions(hooks), ElementsAre("Oops", "Excellent", "Congratulations"));
+    EXPECT_EQ(hooks.Messages()[1].Text, "Very good. 1+ is the correct oxidation number.");
+    EXPECT_EQ(question.Points, 3);
+}
+
+// AgNO3 is cut into its ions and the spectator deleted; the search for Cl stops at Ag, so NaCl is
+// re-entered as the chloride ion.
+TEST(TutorChain, TheMolecularFormIsDissociatedChargedAndCompleted) {
+    TTestHooks hooks;
+    TQuestion question("Ag+ + Cl- -> AgCl");
+    question.Answer(hooks, "Ag N O 3 + Na Cl -> Ag Cl");
+    hooks.ExpectDialog([&](QDialog& d) {
+        auto& dialog = dynamic_cast<TSplitItDialog&>(d);
+        EXPECT_EQ(Description(dialog.HintWindow).substr(0, 59),
+                  "AgNO3 is not a reactant in the correct net ionic equation.\n");
+        EXPECT_EQ(dialog.SplitWindow->cursor().shape(), Qt::IBeamCursor);
+        Click(d, 104); // no cut chosen yet
+        // A click far to the right takes the place after the last symbol, which is refused.
+        QTest::mouseClick(dialog.SplitWindow, Qt::LeftButton, {}, QPoint(dialog.SplitWindow->width() - 1, 5));
+        EXPECT_EQ(Description(dialog.SplitWindow), "AgNO3, split after AgNO3");
+        Click(d, 104);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(dialog.SplitWindow, Qt::Key_Left);
+        EXPECT_EQ(Description(dialog.SplitWindow), "AgNO3, split after Ag");
+        Click(d, 104);
+        EXPECT_FALSE(platform::ControlOf(d, 104)->isEnabled());
+        Choose(d, 102, "1+");
+        Choose(d, 103, "1-");
+        EXPECT_EQ(Description(dialog.Species1Window), "Ag+");
+        EXPECT_EQ(Description(dialog.AnswerWindow), "Ag+ + NO3- + NaCl -> AgCl");
+        EXPECT_EQ(question.Shown(), "AgNO3 + NaCl -> AgCl"); // until OK
+        Click(d, IDOK);
+    });
+    hooks.ExpectDialog([&](QDialog& d) {
+        auto& dialog = dynamic_cast<TEditSubstanceDialog&>(d);
+        EXPECT_FALSE(question.Dialog.isVisible());
+        EXPECT_EQ(Description(dialog.MessageWindow),
+                  "NO3- is not a reactant. It should be reentered below or deleted.\n"
+                  "Use the buttons above to create a replacement or click the delete key.");
+        Click(d, 207);
+    });
+    hooks.ExpectDialog([&](QDialog& d) {
+        auto& dialog = dynamic_cast<TEditSubstanceDialog&>(d);
+        EXPECT_EQ(Description(dialog.AnswerWindow), "Ag+ + NaCl -> AgCl");
+        Type(d, TKeyboardDialog::EditSubstance, "Cl 1-");
+        EXPECT_EQ(Description(dialog.EditWindow), "Cl-");
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(question.Execute(hooks, 3), IDOK);
+    EXPECT_THAT(Captions(hooks), ElementsAre("Warning", "Warning", "Congratulations"));
+    EXPECT_EQ(hooks.Messages()[0].Text, "This substance cannot be dissociated in this position.");
+    EXPECT_EQ(question.Shown(), "Ag+ + Cl- -> AgCl");
+    EXPECT_EQ(question.Points, 3);
+}
+
+TEST(TutorChain, TheMissingSubstanceIsBuiltWhileTheAnswerDialogIsHidden) {
+    TTestHooks hooks;
+    TQuestion question("Ag+ + Cl- -> AgCl");
+    question.Answer(hooks, "Ag 1+ + Cl 1-");
+    hooks.ExpectDialog([&](QDialog& d) {
+        auto& dialog = dynamic_cast<TAddSubstanceDialog&>(d);
+        EXPECT_FALSE(question.Dialog.isVisible());
+        EXPECT_EQ(platform::ControlOf(d, 207), nullptr);
+        EXPECT_EQ(
+            Description(dialog.MessageWindow),
+            "There is a product missing in this reaction.\nUse the buttons above to create a new substance.");
+        Type(d, TKeyboardDialog::AddSubstance, "Ag ( O H )");
+        EXPECT_EQ(Description(dialog.EditWindow), "Ag(OH)");
+        Click(d, 206);
+        Click(d, 205);
+        EXPECT_EQ(Description(dialog.EditWindow), "");
+        Type(d, TKeyboardDialog::AddSubstance, "Ag Cl");
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(question.Execute(hooks, 1), IDOK);
+    EXPECT_EQ(question.Shown(), "Ag+ + Cl- -> AgCl");
+    EXPECT_EQ(question.Points, 3);
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#pragma once
+// The dissociation of one compound of the answer into two species: where the split line stands,
+// which cuts are allowed, the tidying of both parts and their oxidation numbers. The work is done
+// on a copy of the answer, written back only on "OK".
+
+#include "chem/equation.h"
+
+#include <string_view>
+#include <vector>
+
+inline constexpr const char* RefusedCutText = "This substance cannot be dissociated in this position.";
+inline constexpr const char* NoRoomText = "There is no room for another substance on this side.";
+inline constexpr const char* RefusedCutCaption = "Warning";
+
+enum class TCutResult { Done, Refused, NoRoom };
+
+// Whether a cut after symbol k (-1: none chosen) keeps every element symbol and every
+// parenthesised group whole and leaves something after it.
+bool IsCutAllowed(const TFormula& compound, int k);
+// Drops a leading count digit and every parenthesis, with the count digit after a ")".
+void Tidy(TFormula& species);
+
+class TDissociation {
+public:
+    // The compound is formula index of the side of answer.
+    TDissociation(const TEquation& answer, TSide side, int index);
+
+    // The split line starts here, before the first symbol.
+    static constexpr int FirstLineX = 1;
+    // The view draws the compound from this x.
+    static constexpr int TextX = 2;
+
+    // A click at x in the split view, given the width of each symbol of the compound: the line
+    // goes to the nearest place after a symbol, the earlier on a tie, however far the click.
+    void PlaceLine(const std::vector<int>& symbolWidths, int x);
+    // The Left or Right arrow key: the line moves one place (step -1 or 1), staying on the compound.
+    void StepLine(const std::vector<int>& symbolWidths, int step);
+    int SplitIndex() const { return Cut; }
+    int LineX() const { return Line; }
+
+    // "&Dissociate". Nothing changes when the cut is not allowed (Refused) or when the side,
+    // which holds five, has no room for a second species (NoRoom).
+    TCutResult Dissociate();
+    bool Dissociated() const { return Done; }
+
+    // n is 1 or 2. Before the dissociation a choice changes nothing.
+    void ChooseCharge(int n, std::string_view choice);
+
+    const TFormula& Compound() const { return Original; }
+    const TFormula& Species(int n) const { return n == 1 ? Species1 : Species2; }
+    const TEquation& Work() const { return WorkEquation; }
+    // "OK": the answer becomes the work copy, the compound replaced by the two species.
+    void CmOk(TEquation& answer) const { WorkEquation.CopyTo(answer); }
+
+private:
+    std::vector<TFormula>& WorkSide() {
+        return Side == TSide::Reactants ? WorkEquation.Reactants : WorkEquation.Products;
+    }
+
+    TEquation WorkEquation;
+    TSide Side;
+    int Index;
+    TFormula Original;
+    TFormula Species1; // display copies; the work copy holds the same at Index and Index + 1
+    TFormula Species2;
+    int Cut = -1;
+    int Line = FirstLineX;
+    bool Done = false;
+};

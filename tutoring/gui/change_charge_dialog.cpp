@@ -1,0 +1,62 @@
+#include "tutoring/gui/change_charge_dialog.h"
+
+#include "answer/gui/answer_window.h"
+#include "platform/message_box.h"
+#include "platform/qt_text.h"
+#include "tutoring/charge_choice.h"
+#include "tutoring/gui/message_window.h"
+
+#include <QComboBox>
+
+namespace {
+
+constexpr int ChargeList = 102;
+
+const TDialogTemplate ChangeChargeTemplate = {
+    "Incorrect Oxidation Number",
+    0,
+    0,
+    240,
+    120,
+    "MS Sans Serif",
+    8,
+    {
+        {TControlKind::DropDownList, ChargeList, "", 100, 56, 32, 60, "Oxidation number"},
+        {TControlKind::DefPushButton, IDOK, "OK", 20, 92, 50, 16},
+        {TControlKind::PushButton, IDCANCEL, "&Answer", 168, 92, 50, 16},
+    }};
+
+} // namespace
+
+TChangeChargeDialog::TChangeChargeDialog(QWidget* parent, TAnswerWindow* answerWindow,
+                                         const char* correctCharge, TFormula* formula)
+    : TDialog(parent, ChangeChargeTemplate), CorrectCharge(correctCharge), Formula(formula),
+      AnswerWindow(answerWindow) {
+    MessageWindow = new THintWindow(this, "Message");
+    MessageWindow->SetLines(StaticLines(*formula));
+    const int listTop = Control(ChargeList)->geometry().top();
+    AddControl(
+        -1, MessageWindow,
+        QRect(5, 5, width() - 10, std::min(listTop - 10, std::max(50, MessageWindow->LinesHeight() + 4))));
+    auto* list = Control<QComboBox>(ChargeList);
+    for (std::string_view number : OxidationNumbers)
+        list->addItem(platform::ToQString(number));
+    list->setCurrentText(platform::ToQString(ShownCharge(*formula)));
+    list->setFocus();
+    Bind(IDOK, [this] { CmOk(); });
+}
+
+void TChangeChargeDialog::CmOk() {
+    const std::string choice = Control<QComboBox>(ChargeList)->currentText().toStdString();
+    const bool right = ChooseOxidationNumber(*Formula, choice, CorrectCharge);
+    AnswerWindow->Invalidate();
+    if (right) {
+        platform::MessageBox(this, platform::ToQString(RightChoiceText(choice)), RightChoiceCaption,
+                             MB_OK | MB_ICONEXCLAMATION);
+        EndDialog(IDOK);
+        return;
+    }
+    MessageWindow->SetLines(StaticLines(*Formula));
+    platform::MessageBox(this, platform::ToQString(WrongChoiceText(choice)), WrongChoiceCaption,
+                         MB_OK | MB_ICONEXCLAMATION);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The oxidation-number dialog: the student's formula is right but its charge is not; every
+// choice is written onto the formula at once and judged, until the right one or "&Answer".
+
+#include "platform/dialog.h"
+
+struct TFormula;
+class TAnswerWindow;
+class THintWindow;
+
+class TChangeChargeDialog : public platform::TDialog {
+    Q_OBJECT
+public:
+    // formula is in the live answer that answerWindow shows; correctCharge is in the signed form.
+    TChangeChargeDialog(QWidget* parent, TAnswerWindow* answerWindow, const char* correctCharge,
+                        TFormula* formula);
+
+    THintWindow* MessageWindow; // the TStaticWindow of the formula
+
+private:
+    void CmOk();
+
+    const char* CorrectCharge;
+    TFormula* Formula;
+    TAnswerWindow* AnswerWindow;
+};

@@ -1,0 +1,85 @@
+#include "tutoring/gui/message_window.h"
+
+#include "platform/formula_style.h"
+#include "platform/qt_dc.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Draws in one font of a line that mixes two, on the baseline of the taller.
+class TFontDC : public TDC {
+public:
+    TFontDC(QPainter& painter, const QFont& font, int lineAscent)
+        : Painter(painter), Font(font), Shift(lineAscent - QFontMetrics(font).ascent()) {}
+
+    void TextOut(int x, int y, std::string_view text, TScript script) override {
+        Painter.setFont(Font);
+        platform::TQtDC(Painter).TextOut(x, y + Shift, text, script);
+    }
+    TSize GetTextExtent(std::string_view text, TScript script) override {
+        Painter.setFont(Font);
+        return platform::TQtDC(Painter).GetTextExtent(text, script);
+    }
+    void Line(int x1, int y1, int x2, int y2) override { Painter.drawLine(x1, y1, x2, y2); }
+
+private:
+    QPainter& Painter;
+    QFont Font;
+    int Shift;
+};
+
+int LineAscent(const QFont& text) {
+    return std::max(QFontMetrics(text).ascent(), QFontMetrics(platform::FormulaFont()).ascent());
+}
+
+} // namespace
+
+void MakeRoom(QWidget& dialog, int y, int dy) {
+    if (dy <= 0)
+        return;
+    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->geometry().top() >= y)
+            child->move(child->x(), child->y() + dy);
+    dialog.setFixedSize(dialog.width(), dialog.height() + dy);
+}
+
+THintWindow::THintWindow(QWidget* parent, const QString& name) : QFrame(parent) {
+    setFrameShape(QFrame::Box);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setAccessibleName(name);
+}
+
+void THintWindow::SetLines(TLines lines) {
+    Shown = std::move(lines);
+    setAccessibleDescription(QString::fromStdString(LinesNotation(Shown)));
+    update();
+}
+
+int THintWindow::LinesHeight() const {
+    QImage surface(1, 1, QImage::Format_RGB32);
+    QPainter painter(&surface);
+    const int ascent = LineAscent(font());
+    TFontDC text(painter, font(), ascent);
+    TFontDC formula(painter, platform::FormulaFont(), ascent);
+    return ::LinesHeight(text, formula, Shown) + 2 * (frameWidth() + FormulaMargin);
+}
+
+void THintWindow::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    PaintLines(painter, 0);
+}
+
+void THintWindow::PaintLines(QPainter& painter, int x) {
+    painter.translate(frameWidth() + FormulaMargin, frameWidth() + FormulaMargin);
+    const int ascent = LineAscent(font());
+    TFontDC text(painter, font(), ascent);
+    TFontDC formula(painter, platform::FormulaFont(), ascent);
+    DrawLines(text, formula, Shown, x);
+    painter.resetTransform();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The bordered message windows of the tutoring dialogs: lines of text in the dialog's font with a
+// formula in the formula style, as the core builds them; a screen reader gets the same lines with
+// each charge in the library text notation.
+
+#include "tutoring/message_lines.h"
+
+#include <QFrame>
+
+class QPainter;
+
+// The templates leave the height of text for the system font; where a view drawn in the formula
+// style needs more, everything from y down moves by dy and the dialog grows by as much.
+void MakeRoom(QWidget& dialog, int y, int dy);
+// Room around drawn formulas, so that raised charges and lowered digits are not cut off.
+inline constexpr int FormulaMargin = 4;
+
+class THintWindow : public QFrame {
+    Q_OBJECT
+public:
+    THintWindow(QWidget* parent, const QString& name);
+
+    void SetLines(TLines lines);
+    const TLines& Lines() const { return Shown; }
+    // The height the window needs for its lines, border included.
+    int LinesHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Draws the lines from (x, 0) inside the border.
+    void PaintLines(QPainter& painter, int x);
+
+private:
+    TLines Shown;
+};

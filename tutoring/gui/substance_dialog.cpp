@@ -1,0 +1,121 @@
+#include "tutoring/gui/substance_dialog.h"
+
+#include "answer/gui/answer_window.h"
+#include "platform/formula_style.h"
+#include "platform/qt_dc.h"
+#include "tutoring/gui/message_window.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int DeleteButton = 207;
+
+} // namespace
+
+TEditWindow::TEditWindow(QWidget* parent, const TFormula& formula) : QFrame(parent), Formula(formula) {
+    setFrameShape(QFrame::Box);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setFont(platform::FormulaFont());
+    setAccessibleName("Substance");
+    Invalidate();
+}
+
+void TEditWindow::Invalidate() {
+    setAccessibleDescription(QString::fromStdString(FormulaNotation(Formula)));
+    update();
+}
+
+void TEditWindow::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setFont(font());
+    platform::TQtDC dc(painter);
+    const TSize letter = dc.GetTextExtent("X");
+    int x = frameWidth() + FormulaMargin;
+    int y = frameWidth() + FormulaMargin;
+    Formula.Draw(dc, x, y);
+    Caret = QRect(x, y + letter.Height, letter.Width, 2);
+    painter.fillRect(Caret, palette().color(QPalette::Text));
+}
+
+TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, const TReaction& reaction, TEquation& answer,
+                                           TSide side, int index)
+    : TEditSubstanceDialog(parent, TKeyboardDialog::EditSubstance, reaction, answer, side, index) {}
+
+TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dialog, const TReaction& reaction,
+                                           TEquation& answer, TSide side, int index)
+    : TKeyDialog(parent, dialog, QRect(35, 39, 330, 252)), AnswerEquation(answer),
+      Entry(answer, side, index) {
+    // The dialog covers the answer dialog, which is hidden while it is open.
+    if (parent)
+        move(parent->window()->pos());
+    AddQuestion(reaction.Question);
+
+    const bool reactantSide = side == TSide::Reactants;
+    AnswerWindow = new TAnswerWindow(this, false);
+    AnswerWindow->SetEquation(&Entry.Shown());
+    MessageWindow = new THintWindow(this, "Message");
+    MessageWindow->SetLines(Entry.Adds() ? MissingSubstanceLines(reactantSide)
+                                         : WrongSubstanceLines(*Entry.Wrong(), reactantSide));
+    EditWindow = new TEditWindow(this, Entry.Entry());
+
+    // Under the keyboard: the answer, the message and the entry, then the command row.
+    const int w = width();
+    const int formulaHeight = QFontMetrics(platform::FormulaFont()).height() + 2 * FormulaMargin;
+    int keysBottom = 0;
+    for (const TKeyButton& key : KeyboardLayout(dialog).Buttons)
+        if (key.Group != TKeyGroup::Command)
+            keysBottom = std::max(keysBottom, Control(key.Id)->geometry().bottom());
+    const int answerHeight = formulaHeight + AnswerWindow->horizontalScrollBar()->sizeHint().height() + 4;
+    const int messageHeight = MessageWindow->LinesHeight();
+    const int editHeight = formulaHeight + 4;
+    const int commandsTop = Control(IDOK)->geometry().top();
+    MakeRoom(*this, commandsTop,
+             keysBottom + 6 + answerHeight + 6 + messageHeight + 6 + editHeight + 8 - commandsTop);
+    const int answerTop = keysBottom + 6;
+    AddControl(-1, AnswerWindow, QRect(10, answerTop, w - 20, answerHeight));
+    const int messageTop = answerTop + answerHeight + 6;
+    AddControl(-1, MessageWindow, QRect(10, messageTop, w - 20, messageHeight));
+    const int editWidth = QFontMetrics(platform::FormulaFont()).horizontalAdvance("XXXXXXXXXX");
+    AddControl(-1, EditWindow,
+               QRect(w / 2 - editWidth / 2, messageTop + messageHeight + 6, editWidth, editHeight));
+    UpdateKeys();
+
+    Bind(IDOK, [this] { Command(&TSubstanceEntry::CmOk); });
+    Bind(205, [this] { KeyboardCommand(&TFormulaKeyboard::CmRestart); });
+    Bind(206, [this] { KeyboardCommand(&TFormulaKeyboard::CmUndo); });
+    if (!Entry.Adds())
+        Bind(DeleteButton, [this] { Command(&TSubstanceEntry::CmDeleteFormula); });
+}
+
+TAddSubstanceDialog::TAddSubstanceDialog(QWidget* parent, const TReaction& reaction, TEquation& answer,
+                                         TSide side)
+    : TEditSubstanceDialog(parent, TKeyboardDialog::AddSubstance, reaction, answer, side, -1) {}
+
+void TEditSubstanceDialog::showEvent(QShowEvent* event) {
+    TKeyDialog::showEvent(event);
+    Control(IDOK)->setFocus();
+}
+
+void TEditSubstanceDialog::PressKey(const TKeyButton& key) {
+    Entry.Keyboard().Press(key);
+    EditWindow->Invalidate();
+}
+
+bool TEditSubstanceDialog::IsKeyEnabled(const TKeyButton& key) const {
+    return Entry.Keyboard().IsKeyEnabled(key);
+}
+
+void TEditSubstanceDialog::KeyboardCommand(void (TFormulaKeyboard::*command)()) {
+    (Entry.Keyboard().*command)();
+    UpdateKeys();
+    EditWindow->Invalidate();
+}
+
+void TEditSubstanceDialog::Command(void (TSubstanceEntry::*command)(TEquation&)) {
+    (Entry.*command)(AnswerEquation);
+    EndDialog(IDOK);
+}

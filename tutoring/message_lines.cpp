@@ -1,0 +1,134 @@
+#include "tutoring/message_lines.h"
+
+#include "chem/dc.h"
+#include "chem/notation.h"
+#include "tutoring/searches.h"
+
+#include <algorithm>
+
+namespace {
+
+void AppendText(TLine& line, std::string_view text) {
+    for (char c : text)
+        line.Symbols.emplace_back(c, skNormal);
+}
+
+TLine TextLine(std::string_view text) {
+    TLine line;
+    AppendText(line, text);
+    return line;
+}
+
+void AppendFormula(TLine& line, const TFormula& formula, std::size_t count) {
+    line.FormulaBegin = line.Symbols.size();
+    line.Symbols.insert(line.Symbols.end(), formula.Symbols.begin(), formula.Symbols.begin() + count);
+    line.FormulaEnd = line.Symbols.size();
+}
+
+TLine FormulaLine(const TFormula& formula) {
+    TLine line;
+    AppendFormula(line, formula, formula.Symbols.size());
+    return line;
+}
+
+bool IsFormula(const TLine& line, std::size_t i) { return i >= line.FormulaBegin && i < line.FormulaEnd; }
+
+int LineAdvance(TDC& text, TDC& formula, const TLine& line) {
+    const int h = line.FormulaEnd > line.FormulaBegin
+                      ? std::max(text.GetTextExtent("X").Height, formula.GetTextExtent("X").Height)
+                      : text.GetTextExtent("X").Height;
+    return h * 3 / 2;
+}
+
+std::string_view SideWord(bool reactantSide) { return reactantSide ? "reactant" : "product"; }
+
+} // namespace
+
+TLines HintLines(const TFormula& formula, std::string_view word) {
+    TLine first = FormulaLine(formula);
+    AppendText(first, " is not a ");
+    AppendText(first, word);
+    AppendText(first, " in the correct net ionic equation.");
+    return {first, TextLine("It may need to be dissociated if soluble or a strong acid. Using the mouse"),
+            TextLine("place the line where you want to dissociate and press the Dissociate Button.")};
+}
+
+TLines SelectLines() {
+    return {TextLine("Select the oxidation numbers for each part of the dissociated"),
+            TextLine("substance below:")};
+}
+
+TLines BlankLines(const TFormula* formula) { return {formula ? FormulaLine(*formula) : TLine{}}; }
+
+TLines StaticLines(const TFormula& formula) {
+    TLine first = TextLine("The oxidation number of ");
+    AppendFormula(first, formula, std::min(ScoredFormulaText(formula).size(), formula.Symbols.size()));
+    AppendText(first, " is not ");
+    char charge[FieldSize] = {};
+    formula.ChargeText(charge);
+    AppendText(first, *charge ? charge : "0");
+    return {first, TextLine("Select a different oxidation number below:")};
+}
+
+TLines WrongSubstanceLines(const TFormula& formula, bool reactantSide) {
+    TLine first = FormulaLine(formula);
+    AppendText(first, " is not a ");
+    AppendText(first, SideWord(reactantSide));
+    AppendText(first, ". It should be reentered below or deleted.");
+    return {first, TextLine("Use the buttons above to create a replacement or click the delete key.")};
+}
+
+TLines MissingSubstanceLines(bool reactantSide) {
+    TLine first = TextLine("There is a ");
+    AppendText(first, SideWord(reactantSide));
+    AppendText(first, " missing in this reaction.");
+    return {first, TextLine("Use the buttons above to create a new substance.")};
+}
+
+void DrawLines(TDC& text, TDC& formula, const TLines& lines, int x) {
+    int y = 0;
+    for (const TLine& line : lines) {
+        for (std::size_t i = 0; i < line.Symbols.size(); ++i) {
+            int symbolY = y;
+            line.Symbols[i].Draw(IsFormula(line, i) ? formula : text, x, symbolY);
+        }
+        y += LineAdvance(text, formula, line);
+        x = 0;
+    }
+}
+
+int LinesHeight(TDC& text, TDC& formula, const TLines& lines) {
+    int height = 0;
+    for (const TLine& line : lines)
+        height += LineAdvance(text, formula, line);
+    return height;
+}
+
+std::string FormulaNotation(const TFormula& formula) {
+    char text[FieldSize] = {};
+    char charge[FieldSize] = {};
+    formula.SplitText(text, charge);
+    return SpeciesNotation(text, charge);
+}
+
+std::string LinesNotation(const TLines& lines) {
+    std::string text;
+    for (const TLine& line : lines) {
+        if (!text.empty())
+            text += '\n';
+        std::string charge;
+        for (std::size_t i = 0; i <= line.Symbols.size(); ++i) {
+            const bool raised = i < line.Symbols.size() && line.Symbols[i].Kind == skSuperscript;
+            if (raised) {
+                charge += line.Symbols[i].Char;
+                continue;
+            }
+            if (!charge.empty())
+                text += SpeciesNotation("", charge.c_str());
+            charge.clear();
+            if (i < line.Symbols.size())
+                text += line.Symbols[i].Char;
+        }
+    }
+    return text;
+}

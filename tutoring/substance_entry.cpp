@@ -1,0 +1,44 @@
+#include "tutoring/substance_entry.h"
+
+#include <algorithm>
+
+namespace {
+
+TEquation Copied(const TEquation& equation) {
+    TEquation copy;
+    equation.CopyTo(copy);
+    return copy;
+}
+
+} // namespace
+
+TSubstanceEntry::TSubstanceEntry(const TEquation& answer, TSide side, int index)
+    : ShownEquation(Copied(answer)), Work(Copied(answer)), Side(side), Index(index),
+      EntryKeyboard(EditedFormula()) {}
+
+const TFormula* TSubstanceEntry::Wrong() const {
+    if (Adds())
+        return nullptr;
+    return &(Side == TSide::Reactants ? ShownEquation.Reactants : ShownEquation.Products)[Index];
+}
+
+void TSubstanceEntry::CmOk(TEquation& answer) {
+    if (Adds()) {
+        std::vector<TFormula>& side = WorkSide();
+        auto empty =
+            std::find_if(side.rbegin(), side.rend(), [](const TFormula& f) { return f.Symbols.empty(); });
+        if (empty != side.rend())
+            NewEntry.CopyTo(*empty);
+        else if (side.size() < SlotsPerSide)
+            side.push_back(NewEntry);
+        if (Side == TSide::Products)
+            Work.ArrowEntered = true;
+    }
+    Work.CopyTo(answer);
+}
+
+void TSubstanceEntry::CmDeleteFormula(TEquation& answer) {
+    if (!Adds())
+        WorkSide().erase(WorkSide().begin() + Index);
+    Work.CopyTo(answer);
+}

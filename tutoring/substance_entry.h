@@ -1,0 +1,44 @@
+#pragma once
+// The wrong- and missing-substance dialogs: one substance of the answer entered again on the
+// one-formula keyboard, in a copy of the answer that is written back only on "&OK" or "&Delete".
+
+#include "answer/keyboard.h"
+#include "chem/equation.h"
+
+class TSubstanceEntry {
+public:
+    // The substance at index of the side is re-entered; with index -1 a missing one is built.
+    TSubstanceEntry(const TEquation& answer, TSide side, int index);
+    TSubstanceEntry(const TSubstanceEntry&) = delete;
+    TSubstanceEntry& operator=(const TSubstanceEntry&) = delete;
+
+    bool Adds() const { return Index < 0; }
+    // The answer as it was when the dialog opened.
+    const TEquation& Shown() const { return ShownEquation; }
+    // The substance that does not belong, as it was; null when one is built.
+    const TFormula* Wrong() const;
+    const TFormula& Entry() const { return Adds() ? NewEntry : WorkSide()[Index]; }
+    TFormulaKeyboard& Keyboard() { return EntryKeyboard; }
+    const TFormulaKeyboard& Keyboard() const { return EntryKeyboard; }
+
+    // "&OK". A re-entered substance takes its place, also when nothing was entered. A built one
+    // goes into an empty substance of its side, the last first, else after the last, and never
+    // makes a sixth; a product also gets the arrow.
+    void CmOk(TEquation& answer);
+    // "&Delete", of a re-entered substance: the others keep their order.
+    void CmDeleteFormula(TEquation& answer);
+
+private:
+    std::vector<TFormula>& WorkSide() { return Side == TSide::Reactants ? Work.Reactants : Work.Products; }
+    const std::vector<TFormula>& WorkSide() const {
+        return Side == TSide::Reactants ? Work.Reactants : Work.Products;
+    }
+    TFormula& EditedFormula() { return Adds() ? NewEntry : WorkSide()[Index]; }
+
+    TEquation ShownEquation;
+    TEquation Work;
+    TSide Side;
+    int Index;
+    TFormula NewEntry;
+    TFormulaKeyboard EntryKeyboard;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The tutoring loop: after a check below 3 points it leads the student through the corrections of
+// the live answer, side by side, reactants first, one dialog at a time, scoring the answer again
+// after each, until it earns 3 points or the student asks for the answer.
+
+#include "answer/answer_check.h"
+
+// The four correction dialogs and the answer dialog around them, as the loop needs them. Each
+// runner returns IDCANCEL when the student pressed "&Answer" (the loop then ends), else IDOK, or
+// IDSKIP where the dissociation was skipped.
+class TTutoringDialogs {
+public:
+    virtual ~TTutoringDialogs() = default;
+    // formula has the right formula text; correctCharge is the right charge in the signed form.
+    virtual int AskOxidationNumber(TFormula& formula, const char* correctCharge) = 0;
+    // formula is a compound of the side that holds a missing substance.
+    virtual int AskDissociation(TFormula& formula, TSide side) = 0;
+    // formula does not belong to the correct equation.
+    virtual int AskCorrectSubstance(TFormula& formula, TSide side) = 0;
+    // Something is missing on the side; the dialog does not say what.
+    virtual int AskMissingSubstance(TSide side) = 0;
+    // The substance dialogs cover the answer dialog, which is hidden while they are open.
+    virtual void HideAnswerDialog() = 0;
+    virtual void ShowAnswerDialog() = 0;
+};
+
+class TTutoringLoop : public TTutoring {
+public:
+    explicit TTutoringLoop(TTutoringDialogs& dialogs) : Dialogs(dialogs) {}
+
+    // Ends when the answer earns 3 points, when a runner returns IDCANCEL (with the points of the
+    // last scoring) or when a whole pass over both sides finds nothing a dialog could correct, as
+    // for a reaction without products, which never earns 3.
+    TTutoringResult Run(const TReaction& reaction, TEquation& answer, TEquationText& correctText,
+                        TEquationText& answerText) override;
+
+private:
+    TTutoringDialogs& Dialogs;
+};
