@@ -1,6 +1,7 @@
 #include "answer/gui/keyboard_dialog.h"
 
 #include "library/text_encoding.h"
+#include "platform/formula_style.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,13 @@ TDialogTemplate KeyboardTemplate(const TKeyboardLayout& layout, QRect place,
     return result;
 }
 
+// Element symbols in the face of the formulas, so that the I key does not read as the l of Cl.
+QFont KeyFont(const QFont& dialogFont) {
+    QFont font = platform::FormulaFont();
+    font.setPointSizeF(dialogFont.pointSizeF());
+    return font;
+}
+
 } // namespace
 
 TKeyDialog::TKeyDialog(QWidget* parent, TKeyboardDialog dialog, QRect place,
@@ -32,6 +40,8 @@ TKeyDialog::TKeyDialog(QWidget* parent, TKeyboardDialog dialog, QRect place,
             continue;
         // Reached by Tab and the arrow keys; a click leaves the focus where it is.
         QWidget* button = Control(key.Id);
+        if (key.Group == TKeyGroup::Element)
+            button->setFont(KeyFont(button->font()));
         button->setFocusPolicy(Qt::TabFocus);
         button->installEventFilter(this);
         KeyIds[button] = key.Id;
