@@ -257,7 +257,7 @@ TEST_F(FailedSaveTest, LeavesTheOldFileAndNoTemporaryFile) {
         const char* Reason;
     } cases[] = {
         {Folder.File("plain-file/kemtutor.rxn"), false, "Not a directory"},
-        {Folder.File("folder.rxn"), false, "Is a directory"},
+        {Folder.File("folder.rxn"), false, "is not a regular file"},
         {Path, true, "File too large"},
     };
     for (const TCase& c : cases) {
