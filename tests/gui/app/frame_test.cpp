@@ -32,6 +32,11 @@ std::vector<std::string> BarTexts(TFrame& frame) {
     return texts;
 }
 
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 void WriteLibrary(int reactions) {
     TReactionList list;
     for (int i = 0; i < reactions; ++i)
@@ -75,6 +80,35 @@ TEST(Frame, EachLoadReportsADamagedLibraryOnce) {
     EXPECT_THAT(hooks.Messages()[0].Text, testing::HasSubstr("damaged: only its first 2 reactions"));
     EXPECT_EQ(frame.ReactWindow->ReactionList.size(), 2u);
     EXPECT_EQ(frame.QuizWindow->Quiz.ReactionList.size(), 2u);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+// The first save after a damaged load keeps the file as found, never over an earlier copy, and
+// says where; later saves keep nothing more.
+TEST(Frame, TheFirstSaveAfterADamagedLoadKeepsTheDamagedFile) {
+    TWorkingFolder folder;
+    WriteLibrary(3);
+    std::filesystem::resize_file(ReactionFileName, 4 + 244 * 2 + 100);
+    std::ofstream("kemtutor.rxn.damaged") << "an earlier copy";
+    const std::string damaged = ReadFile(ReactionFileName);
+    TTestHooks hooks;
+    hooks.ExpectMessage(IDOK);
+    hooks.ExpectMessage(IDOK);
+    TFrame frame(nullptr, "Writing Kem Tutor Equations");
+
+    hooks.ExpectMessage(IDOK);
+    SaveReactions(frame.ReactWindow->ReactionList, nullptr);
+    ASSERT_EQ(hooks.Messages().size(), 3u);
+    EXPECT_EQ(hooks.Messages()[2].Text,
+              "The damaged reaction file was kept as kemtutor.rxn.damaged-2 before kemtutor.rxn was saved.");
+    EXPECT_EQ(hooks.Messages()[2].Caption, "Information");
+    EXPECT_EQ(ReadFile("kemtutor.rxn.damaged-2"), damaged);
+    EXPECT_EQ(ReadFile("kemtutor.rxn.damaged"), "an earlier copy");
+    EXPECT_EQ(std::filesystem::file_size(ReactionFileName), 4u + 244 * 2);
+
+    SaveReactions(frame.ReactWindow->ReactionList, nullptr);
+    EXPECT_EQ(hooks.Messages().size(), 3u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 3);
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
