@@ -271,14 +271,13 @@ TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& li
         return fail("cannot write " + written);
     if (::fsync(fd) != 0)
         return fail("cannot flush " + written);
+    // Named only just before the rename, so that a kill leaves a stray file in as short a window
+    // as can be; the flush has put the data on disk, so the close has nothing left to report.
     if (temp.empty() && !NameNewFile(fd, target, temp))
         return fail("cannot name the new file in " + folder.string());
-    int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0)
-        return fail("cannot write " + temp);
     if (std::rename(temp.c_str(), target.c_str()) != 0)
         return fail("cannot replace " + target.string());
+    ::close(fd);
 
     // Make the rename itself durable; the new file is in place whether or not this succeeds.
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
