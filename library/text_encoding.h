@@ -1,6 +1,6 @@
 #pragma once
 // Record texts are bytes. Texts written by this program are UTF-8; a text that is not valid
-// UTF-8 was written by an older Windows version of the program and is read as Windows-1252.
+// UTF-8 comes from a library written in the Windows-1252 code page and is read as such.
 
 #include <cstddef>
 #include <string>
