@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 using platform::TTestHooks;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -66,6 +68,27 @@ TEST(Frame, StartsInQuizModeAfterTwoMessagesWhenTheLibraryIsMissing) {
     EXPECT_FALSE(frame.ReactWindow->isVisibleTo(&frame));
     EXPECT_THAT(BarTexts(frame), ElementsAre("&Kem Tutor", "&Edit Reactions", "&Help"));
     EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+// A FIFO with no writer or a folder in the library's place is not waited on: it is reported as a
+// library that cannot be opened, once per window.
+TEST(Frame, AFifoOrAFolderInTheLibrarysPlaceCannotBeOpened) {
+    for (bool fifo : {true, false}) {
+        TWorkingFolder folder;
+        if (fifo)
+            ASSERT_EQ(mkfifo(ReactionFileName, 0644), 0);
+        else
+            std::filesystem::create_directory(ReactionFileName);
+        TTestHooks hooks;
+        hooks.ExpectMessage(IDOK);
+        hooks.ExpectMessage(IDOK);
+        TFrame frame(nullptr, "Writing Kem Tutor Equations");
+        ASSERT_EQ(hooks.Messages().size(), 2u);
+        EXPECT_EQ(hooks.Messages()[0].Text, "Cannot open kemtutor.rxn");
+        EXPECT_EQ(hooks.Messages()[1].Text, "Cannot open kemtutor.rxn");
+        EXPECT_TRUE(frame.QuizWindow->Quiz.ReactionList.empty());
+        EXPECT_THAT(hooks.Problems(), IsEmpty());
+    }
 }
 
 TEST(Frame, EachLoadReportsADamagedLibraryOnce) {
