@@ -289,6 +289,9 @@ TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& li
 }
 
 TWriteOutcome KeepDamagedFile(const std::string& path, std::string& kept) {
+    kept.clear();
+    if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT)
+        return {}; // gone since it was read: nothing is left to lose
     std::string bytes;
     std::string reason;
     if (!ReadWholeFile(path, bytes, reason))

@@ -41,5 +41,6 @@ struct TWriteOutcome {
 TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& list);
 
 // Copies the file at path to path.damaged, or path.damaged-2 and so on where that exists: a
-// damaged library is kept before a save replaces it. kept is the copy's name.
+// damaged library is kept before a save replaces it. kept is the copy's name, empty when no
+// file is at path.
 TWriteOutcome KeepDamagedFile(const std::string& path, std::string& kept);

@@ -33,22 +33,19 @@ void LoadReactions(TReactionList& list, QWidget* owner) {
 void SaveReactions(const TReactionList& list, QWidget* owner) {
     std::string kept;
     TWriteOutcome outcome;
-    if (DamagedFileToKeep)
+    if (DamagedFileToKeep) {
         outcome = KeepDamagedFile(ReactionFileName, kept);
+        DamagedFileToKeep = !outcome.Sound;
+    }
     if (outcome.Sound)
         outcome = WriteReactionFile(ReactionFileName, list);
-    if (!outcome.Sound) {
+    if (!outcome.Sound)
         platform::MessageBox(owner,
                              QString("File kemtutor.rxn cannot be found!\n\n%1\nThe file was not changed.")
                                  .arg(QString::fromStdString(outcome.Reason)),
                              "Warning", MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    DamagedFileToKeep = false;
     if (!kept.empty())
         platform::MessageBox(
-            owner,
-            QString("The damaged reaction file was kept as %1 before kemtutor.rxn was saved.")
-                .arg(QString::fromStdString(kept)),
+            owner, QString("The damaged reaction file was kept as %1.").arg(QString::fromStdString(kept)),
             "Information", MB_OK | MB_ICONINFORMATION);
 }

@@ -122,8 +122,7 @@ TEST(Frame, TheFirstSaveAfterADamagedLoadKeepsTheDamagedFile) {
     hooks.ExpectMessage(IDOK);
     SaveReactions(frame.ReactWindow->ReactionList, nullptr);
     ASSERT_EQ(hooks.Messages().size(), 3u);
-    EXPECT_EQ(hooks.Messages()[2].Text,
-              "The damaged reaction file was kept as kemtutor.rxn.damaged-2 before kemtutor.rxn was saved.");
+    EXPECT_EQ(hooks.Messages()[2].Text, "The damaged reaction file was kept as kemtutor.rxn.damaged-2.");
     EXPECT_EQ(hooks.Messages()[2].Caption, "Information");
     EXPECT_EQ(ReadFile("kemtutor.rxn.damaged-2"), damaged);
     EXPECT_EQ(ReadFile("kemtutor.rxn.damaged"), "an earlier copy");
