@@ -155,14 +155,16 @@ bool NameNewFile(int fd, const std::filesystem::path& target, std::string& name)
     return false;
 }
 
-// Where the folder cannot be written but the file can, the file is rewritten in place, which is
-// not atomic and is done in that case only: every byte is written before the file is cut to its
-// new length and flushed, so a failure never leaves it shorter than the old or the new library.
+// Where the folder cannot be written but the file can, the file is rewritten in place. That is not
+// atomic and is done in this case only, where the atomic save cannot be: every byte is written
+// before the file is cut to its new length and flushed, so a failed write never leaves it cut short
+// or empty, though it may hold part of the new library.
 TWriteOutcome RewriteInPlace(const std::filesystem::path& target, const TReactionList& list) {
     int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return Failure("cannot write " + target.string(), errno);
-    const std::string what = "cannot rewrite " + target.string() + " in place (its folder cannot be written)";
+    const std::string what =
+        "cannot rewrite " + target.string() + " in place (its folder cannot be written); it may be damaged";
     bool written = WriteRecords(fd, list) &&
                    ::ftruncate(fd, static_cast<off_t>(CountSize + RecordSize * list.size())) == 0 &&
                    ::fsync(fd) == 0;
