@@ -130,8 +130,9 @@ int CreateNamedSibling(const std::filesystem::path& target, std::string& name) {
 }
 
 // Where the file system allows it the new library is written to an unnamed file, named only just
-// before the rename, so that a save killed half-way leaves nothing behind; elsewhere to a named
-// sibling. name stays empty while the file is unnamed.
+// before the rename, so that a save killed half-way leaves nothing behind (only a kill during the
+// naming itself leaves the finished copy); elsewhere to a named sibling. name stays empty while
+// the file is unnamed.
 int CreateNewFile(const std::filesystem::path& folder, const std::filesystem::path& target,
                   std::string& name) {
     int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -141,7 +141,6 @@ std::string ParseCharge(std::string_view species, std::string_view suffix, std::
 // have entered, has a text.
 std::string ParseSpecies(std::string_view text, TSubstance& substance) {
     std::string formula;
-    std::string_view suffix;
     std::int32_t charge = 0;
     if (text.starts_with('{')) {
         std::size_t close = text.find('}');
