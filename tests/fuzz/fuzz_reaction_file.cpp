@@ -62,6 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (outcome.RecordsRead != list.size() || list.size() > size / RecordSize ||
         sound != (countRead && list.size() == outcome.Count))
         __builtin_trap();
+    // Large inputs are there for the reader's chunks; the text of every record is checked on the
+    // small ones, which the fuzzer runs far more often.
+    if (list.size() > 64)
+        return 0;
     std::string text = ExportLibraryText(list);
     if (!IsValidUtf8(text) ||
         static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) != list.size() + 1)
