@@ -1,7 +1,6 @@
 #include "app/my_app.h"
 
 #include "app/frame.h"
-#include "platform/title_picture.h"
 #include "resources/resource_files.h"
 
 #include <QIcon>
@@ -14,12 +13,15 @@ TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
 
 TMyApp::~TMyApp() = default;
 
-void TMyApp::InitMainWindow() {
-    auto title = platform::ShowTitlePicture();
-    Frame = std::make_unique<TFrame>(nullptr, "Writing Kem Tutor Equations");
-    Frame->setWindowIcon(QIcon(IconPath(1)));
-    Frame->show();
+void TMyApp::InitMainWindow() { Frame = OpenMainWindow(platform::SystemClock()); }
+
+std::unique_ptr<TFrame> OpenMainWindow(const platform::TWholeSecondClock& clock) {
+    auto title = platform::ShowTitlePicture(clock);
+    auto frame = std::make_unique<TFrame>(nullptr, "Writing Kem Tutor Equations");
+    frame->setWindowIcon(QIcon(IconPath(1)));
+    frame->show();
     // The picture goes once the frame is up; the frame then takes the input it was holding.
     title.reset();
-    Frame->activateWindow();
+    frame->activateWindow();
+    return frame;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The application object: the title picture, then the frame as the main window.
 
+#include "platform/title_picture.h"
+
 #include <QApplication>
 
 #include <memory>
@@ -20,3 +22,6 @@ public:
 private:
     std::unique_ptr<TFrame> Frame;
 };
+
+// The start-up: the title picture for three seconds of clock, then the frame shown in its place.
+std::unique_ptr<TFrame> OpenMainWindow(const platform::TWholeSecondClock& clock);

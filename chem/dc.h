@@ -23,3 +23,9 @@ public:
     // A straight line in the current pen, from (x1, y1) to (x2, y2).
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
 };
+
+// Draws text at (x, y) and moves the pen x past it: the one step every line of text is made of.
+inline void PutText(TDC& dc, int& x, int y, std::string_view text, TScript script = TScript::Normal) {
+    dc.TextOut(x, y, text, script);
+    x += dc.GetTextExtent(text, script).Width;
+}

@@ -19,11 +19,6 @@ void SplitSide(const std::vector<TFormula>& side, TEquationText& text, TSide whi
         side[i].SplitText(text.Formula(which, i), text.Charge(which, i));
 }
 
-void DrawSeparator(TDC& dc, int& x, int y, std::string_view separator) {
-    dc.TextOut(x, y, separator);
-    x += dc.GetTextExtent(separator).Width;
-}
-
 } // namespace
 
 void TEquation::CopyTo(TEquation& dest) const {
@@ -50,13 +45,13 @@ void TEquation::Draw(TDC& dc, int& x, int& y) const {
     for (std::size_t i = 0; i < Reactants.size(); ++i) {
         Reactants[i].Draw(dc, x, y);
         if (i + 1 < Reactants.size())
-            DrawSeparator(dc, x, y, " + ");
+            PutText(dc, x, y, " + ");
         else if (ArrowEntered)
-            DrawSeparator(dc, x, y, " -> ");
+            PutText(dc, x, y, " -> ");
     }
     for (std::size_t j = 0; j < Products.size(); ++j) {
         Products[j].Draw(dc, x, y);
         if (j + 1 < Products.size())
-            DrawSeparator(dc, x, y, " + ");
+            PutText(dc, x, y, " + ");
     }
 }

@@ -6,20 +6,16 @@
 
 namespace {
 
-void Put(TDC& dc, int& x, int y, std::string_view text, TScript script = TScript::Normal) {
-    dc.TextOut(x, y, text, script);
-    x += dc.GetTextExtent(text, script).Width;
-}
-
 // The formula characters with count digits lowered, then the charge raised when there is one.
 void PutSubstance(TDC& dc, const TEquationText& text, TSide side, int i, int& x, int y, int d) {
     for (const char* c = text.Formula(side, i); *c; ++c) {
         const bool count = *c >= '1' && *c <= '9';
-        Put(dc, x, y + (count ? d : 0), std::string_view(c, 1), count ? TScript::Subscript : TScript::Normal);
+        PutText(dc, x, y + (count ? d : 0), std::string_view(c, 1),
+                count ? TScript::Subscript : TScript::Normal);
     }
     const char* charge = text.Charge(side, i);
     if (*charge)
-        Put(dc, x, y - d, std::string_view(charge, strnlen(charge, FieldSize)), TScript::Superscript);
+        PutText(dc, x, y - d, std::string_view(charge, strnlen(charge, FieldSize)), TScript::Superscript);
 }
 
 } // namespace
@@ -29,18 +25,18 @@ void DrawEquationLine(TDC& dc, const TEquationText& text, int& x, int y, int d, 
     for (int i = 0; i < SlotsPerSide; ++i) {
         PutSubstance(dc, text, TSide::Reactants, i, x, y, d);
         if (IsLastReactant(text, i)) {
-            Put(dc, x, y, " -> ");
+            PutText(dc, x, y, " -> ");
             break;
         }
         if (everySlot || text.Formula(TSide::Reactants, i)[0] != '\0')
-            Put(dc, x, y, " + ");
+            PutText(dc, x, y, " + ");
     }
     for (int j = 0; j < SlotsPerSide; ++j) {
         PutSubstance(dc, text, TSide::Products, j, x, y, d);
         if (IsLastProduct(text, j))
             break;
         if (everySlot || text.Formula(TSide::Products, j)[0] != '\0')
-            Put(dc, x, y, " + ");
+            PutText(dc, x, y, " + ");
     }
 }
 

@@ -4,21 +4,15 @@
 
 void TSymbol::Draw(TDC& dc, int& x, int& y) const {
     const std::string_view text(&Char, 1);
-    TScript script = TScript::Normal;
     switch (Kind) {
     case skNormal:
-        dc.TextOut(x, y, text);
-        break;
+        return PutText(dc, x, y, text);
     case skSubscript:
-        script = TScript::Subscript;
-        dc.TextOut(x, y + 3, text, script);
-        break;
+        return PutText(dc, x, y + 3, text, TScript::Subscript);
     case skSuperscript:
-        script = TScript::Superscript;
-        dc.TextOut(x, y - 3, text, script);
-        break;
+        return PutText(dc, x, y - 3, text, TScript::Superscript);
     default:
-        break;
+        // A kind no key makes takes its room and shows nothing.
+        x += dc.GetTextExtent(text).Width;
     }
-    x += dc.GetTextExtent(text, script).Width;
 }

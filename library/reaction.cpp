@@ -16,8 +16,7 @@ TEquationText EquationText(const TReaction& reaction) {
     for (TSide side : {TSide::Reactants, TSide::Products})
         for (int i = 0; i < SlotsPerSide; ++i) {
             const TSubstance& substance = sides[side == TSide::Products][i];
-            std::memcpy(text.Formula(side, i), substance.Formula,
-                        strnlen(substance.Formula, FieldSize - 1));
+            std::memcpy(text.Formula(side, i), substance.Formula, strnlen(substance.Formula, FieldSize - 1));
             WriteChargeDecimal(text.Charge(side, i), substance.Charge, FieldSize);
         }
     return text;

@@ -1,5 +1,7 @@
 #include "library/reaction_file.h"
 
+#include "library/file_access.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -73,19 +75,6 @@ void WriteRecord(unsigned char* p, const TReaction& reaction) {
     }
 }
 
-bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, bytes, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 bool WriteRecords(int fd, const TReactionList& list) {
     std::vector<unsigned char> chunk(CountSize + RecordSize * std::min(list.size(), ChunkRecords));
     WriteInt32(chunk.data(), static_cast<std::int32_t>(list.size()));
@@ -124,99 +113,125 @@ std::filesystem::path ResolveLinks(std::filesystem::path path, std::error_code& 
     return path;
 }
 
-} // namespace
-
-TReadOutcome ReadReactionFile(const std::string& path, TReactionList& list) {
-    TReadOutcome outcome;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    struct stat info {};
-    if (file && ::fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::fclose(file);
-        file = nullptr;
-        errno = EISDIR;
-    }
-    if (!file) {
-        outcome.Status = TReadStatus::CannotOpen;
-        outcome.Reason = std::strerror(errno);
-        return outcome;
-    }
-
-    unsigned char count[CountSize];
-    if (std::fread(count, 1, CountSize, file) < CountSize) {
-        outcome.Status = TReadStatus::Damaged;
-        outcome.Reason = "the file ends before its record count";
-    } else {
-        // Records are made only from bytes read, a chunk at a time: the count alone allocates at
-        // most one chunk, and room for records is made only as far as the file's size allows.
-        outcome.Count = static_cast<std::uint32_t>(ReadInt32(count));
-        if (S_ISREG(info.st_mode) && info.st_size > 0)
-            list.reserve(list.size() + std::min<std::uint64_t>(outcome.Count, info.st_size / RecordSize));
-        std::vector<unsigned char> chunk(RecordSize * std::min<std::size_t>(outcome.Count, ChunkRecords));
-        std::size_t left = outcome.Count;
-        while (left > 0) {
-            std::size_t wanted = std::min(left, ChunkRecords);
-            std::size_t got = std::fread(chunk.data(), RecordSize, wanted, file);
-            for (std::size_t i = 0; i < got; ++i)
-                list.push_back(ReadRecord(&chunk[RecordSize * i]));
-            left -= got;
-            if (got < wanted)
-                break;
-        }
-        outcome.RecordsRead = outcome.Count - left;
-        if (left > 0) {
-            outcome.Status = TReadStatus::Damaged;
-            outcome.Reason = "the file ends after " + std::to_string(outcome.RecordsRead) + " of the " +
-                             std::to_string(outcome.Count) + " records its count claims";
-        }
-    }
-    if (std::ferror(file))
-        outcome.Reason = std::strerror(errno);
-    std::fclose(file);
-    return outcome;
+// The name of the attempt-th temporary sibling of target.
+std::string SiblingName(const std::filesystem::path& target, int attempt) {
+    return target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
 }
 
-namespace {
+// A new file beside target, made by this save: a named one that did not exist before.
+int CreateNamedSibling(const std::filesystem::path& target, std::string& name) {
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        name = SiblingName(target, attempt);
+        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    return fd;
+}
 
-// Replaces the file at path with what write puts into the open temporary file.
-TWriteOutcome ReplaceFile(const std::string& path, const std::function<bool(int fd)>& write) {
+// Where the file system allows it the new library is written to an unnamed file, named only just
+// before the rename, so that a save killed half-way leaves nothing behind (only a kill during the
+// naming itself leaves the finished copy); elsewhere to a named sibling. name stays empty while
+// the file is unnamed.
+int CreateNewFile(const std::filesystem::path& folder, const std::filesystem::path& target,
+                  std::string& name) {
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return fd;
+    return CreateNamedSibling(target, name);
+}
+
+// Gives an unnamed file a sibling name of its own; linkat never replaces an existing file.
+bool NameNewFile(int fd, const std::filesystem::path& target, std::string& name) {
+    std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = SiblingName(target, attempt);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            name = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+// Where the folder cannot be written but the file can, the file is rewritten in place. That is not
+// atomic and is done in this case only, where the atomic save cannot be: every byte is written
+// before the file is cut to its new length and flushed, so a failed write never leaves it cut short
+// or empty, though it may hold part of the new library.
+// Writes the new contents at a descriptor; false on the first failed write, with errno set.
+using TWriter = std::function<bool(int fd)>;
+
+TWriteOutcome RewriteInPlace(const std::filesystem::path& target, const TWriter& write) {
+    int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Failure("cannot write " + target.string(), errno);
+    const std::string what =
+        "cannot rewrite " + target.string() + " in place (its folder cannot be written); it may be damaged";
+    bool written = write(fd);
+    const off_t length = written ? ::lseek(fd, 0, SEEK_CUR) : -1;
+    written = length >= 0 && ::ftruncate(fd, length) == 0 && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    return written ? TWriteOutcome{} : Failure(what, error);
+}
+
+TWriteOutcome ReplaceFile(const std::string& path, const TWriter& write) {
     std::error_code linkError;
     std::filesystem::path target = ResolveLinks(path, linkError);
     if (linkError)
         return Failure("cannot follow the link " + path, linkError.value());
     std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    struct stat old {};
+    bool exists = ::stat(target.c_str(), &old) == 0;
+    // A device, FIFO or folder in the file's place is never replaced by a file.
+    if (exists && !S_ISREG(old.st_mode))
+        return {false, target.string() + " is not a regular file"};
 
-    // The temporary file lives beside the target so that the rename stays on one file system.
+    // The new file lives beside the target so that the rename stays on one file system.
     std::string temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
+    int fd = CreateNewFile(folder, target, temp);
+    if (fd < 0) {
+        int error = errno;
+        if (exists && (error == EACCES || error == EPERM) && ::access(target.c_str(), W_OK) == 0)
+            return RewriteInPlace(target, write);
+        return Failure("cannot create a file in " + folder.string(), error);
     }
-    if (fd < 0)
-        return Failure("cannot create a file in " + folder.string(), errno);
 
+    // Only a file this save made is ever removed.
     auto fail = [&](const std::string& what) {
         int error = errno;
         if (fd >= 0)
             ::close(fd);
-        ::unlink(temp.c_str());
+        if (!temp.empty())
+            ::unlink(temp.c_str());
         return Failure(what, error);
     };
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
-        return fail("cannot set the permissions of " + temp);
+    const std::string written = temp.empty() ? "the new file in " + folder.string() : temp;
+    if (exists) {
+        // The owner and group are kept where the process may set them, before the permission bits
+        // that a change of owner would clear. Failing to keep them does not stop the save.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        if (::fchmod(fd, old.st_mode & 07777) != 0)
+            return fail("cannot set the permissions of " + written);
+    }
     if (!write(fd))
-        return fail("cannot write " + temp);
+        return fail("cannot write " + written);
     if (::fsync(fd) != 0)
-        return fail("cannot flush " + temp);
-    int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0)
-        return fail("cannot write " + temp);
+        return fail("cannot flush " + written);
+    // Named only just before the rename, so that a kill leaves a stray file in as short a window
+    // as can be; the flush has put the data on disk, so the close has nothing left to report.
+    if (temp.empty() && !NameNewFile(fd, target, temp))
+        return fail("cannot name the new file in " + folder.string());
     if (std::rename(temp.c_str(), target.c_str()) != 0)
         return fail("cannot replace " + target.string());
+    ::close(fd);
 
     // Make the rename itself durable; the new file is in place whether or not this succeeds.
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -229,12 +244,90 @@ TWriteOutcome ReplaceFile(const std::string& path, const std::function<bool(int 
 
 } // namespace
 
+TReadOutcome ReadReactionFile(const std::string& path, TReactionList& list) {
+    TReadOutcome outcome;
+    int fd = OpenRegularFile(path, outcome.Reason);
+    if (fd < 0) {
+        outcome.Status = TReadStatus::CannotOpen;
+        return outcome;
+    }
+    auto damaged = [&](std::string reason) {
+        outcome.Status = TReadStatus::Damaged;
+        outcome.Reason = std::move(reason);
+    };
+    auto readError = [&] { damaged(std::string("cannot read the file: ") + std::strerror(errno)); };
+
+    unsigned char count[CountSize];
+    long got = ReadFull(fd, count, CountSize);
+    if (got < 0) {
+        readError();
+    } else if (got < static_cast<long>(CountSize)) {
+        damaged("the file ends before its record count");
+    } else {
+        // Records are made only from bytes read, a chunk at a time: the count alone allocates at
+        // most one chunk, and room for records is made only as far as the file's size allows.
+        outcome.Count = static_cast<std::uint32_t>(ReadInt32(count));
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && info.st_size > 0)
+            list.reserve(list.size() + std::min<std::uint64_t>(outcome.Count, info.st_size / RecordSize));
+        std::vector<unsigned char> chunk(RecordSize * std::min<std::size_t>(outcome.Count, ChunkRecords));
+        std::size_t left = outcome.Count;
+        while (left > 0) {
+            std::size_t wanted = std::min(left, ChunkRecords);
+            long bytes = ReadFull(fd, chunk.data(), RecordSize * wanted);
+            std::size_t records = bytes < 0 ? 0 : static_cast<std::size_t>(bytes) / RecordSize;
+            for (std::size_t i = 0; i < records; ++i)
+                list.push_back(ReadRecord(&chunk[RecordSize * i]));
+            left -= records;
+            if (bytes < 0) {
+                readError();
+                break;
+            }
+            if (records < wanted)
+                break;
+        }
+        outcome.RecordsRead = outcome.Count - left;
+        if (left > 0 && outcome.Status == TReadStatus::Sound)
+            damaged("the file ends after " + std::to_string(outcome.RecordsRead) + " of the " +
+                    std::to_string(outcome.Count) + " records its count claims");
+    }
+    ::close(fd);
+    return outcome;
+}
+
 TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& list) {
     return ReplaceFile(path, [&list](int fd) { return WriteRecords(fd, list); });
 }
 
 TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    return ReplaceFile(path, [bytes](int fd) {
-        return WriteAll(fd, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    });
+    return ReplaceFile(path, [bytes](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
+}
+
+TWriteOutcome KeepDamagedFile(const std::string& path, std::string& kept) {
+    kept.clear();
+    if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT)
+        return {}; // gone since it was read: nothing is left to lose
+    std::string bytes;
+    std::string reason;
+    if (!ReadWholeFile(path, bytes, reason))
+        return {false, reason};
+    int fd = -1;
+    for (int n = 1; fd < 0 && n <= 100; ++n) {
+        kept = path + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n));
+        fd = ::open(kept.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return Failure("cannot create " + kept, errno);
+    bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written)
+        return {};
+    ::unlink(kept.c_str());
+    return Failure("cannot write " + kept, error);
 }

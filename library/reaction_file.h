@@ -13,6 +13,7 @@ inline constexpr std::size_t RecordSize = 244;
 
 enum class TReadStatus {
     Sound,
+    // Missing, unreadable, or not a regular file (a folder, a FIFO, a device).
     CannotOpen,
     // The file ends before the records its count claims, or could not be read to their end: the
     // complete records were read.
@@ -36,10 +37,15 @@ struct TWriteOutcome {
 };
 
 // Replaces the file at path (through symbolic links, the file they lead to) with list, every field
-// zero-filled after its text, keeping the old file's permissions. On failure the old file is left
-// as it was.
+// zero-filled after its text, keeping the old file's owner, group and permissions where it may.
+// Anything but a regular file in its place is refused. On failure the old file is left as it was.
 TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& list);
 
 // The same replacement for any file: path (or the file its links lead to) afterwards holds exactly
 // bytes, or, on failure, what it held before.
 TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Copies the file at path to path.damaged, or path.damaged-2 and so on where that exists: a
+// damaged library is kept before a save replaces it. kept is the copy's name, empty when no
+// file is at path.
+TWriteOutcome KeepDamagedFile(const std::string& path, std::string& kept);

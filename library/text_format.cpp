@@ -4,19 +4,29 @@
 #include "chem/notation.h"
 #include "library/text_encoding.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 constexpr std::string_view TypeWords[ReactionTypeCount] = {"precipitation", "acid-base", "redox",
                                                            "complex-ion", "miscellaneous"};
-constexpr int MaxChargeMagnitude = 5;
+// The charges of the keyboard's charge keys; a literal species takes any 32-bit charge.
+constexpr std::int64_t MaxChargeMagnitude = 5;
+constexpr std::int64_t MaxLiteralChargeMagnitude = std::int64_t{1} << 31;
+// A fault shows at most this many characters of the text it is about.
+constexpr std::size_t EchoCharacters = 40;
+// Bytes escaped inside a literal formula besides the usual: the equation's separator and braces.
+constexpr std::string_view LiteralEscapes = " {}";
 
+// A field as a fault shows it: its first characters, control and invalid bytes escaped.
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
-    quoted += text;
-    return quoted += '"';
+    bool whole = AppendEscaped(quoted, text, {}, EchoCharacters);
+    quoted += '"';
+    return whole ? quoted : quoted + "...";
 }
 
 // A whole field as an int32 decimal.
@@ -37,9 +47,11 @@ std::string ParseType(std::string_view field, std::int32_t& type) {
            " is none of precipitation, acid-base, redox, complex-ion, miscellaneous or a 32-bit decimal code";
 }
 
-std::string CheckQuestion(std::string_view question) {
-    if (!IsValidUtf8(question))
+std::string ParseQuestion(std::string_view field, std::string& question) {
+    if (!IsValidUtf8(field))
         return "question is not valid UTF-8";
+    if (std::string fault; !Unescape(field, question, fault))
+        return "question: " + fault;
     if (question.find('\0') != std::string_view::npos)
         return "question holds a NUL byte";
     if (question.size() > QuestionSize - 1)
@@ -100,34 +112,70 @@ std::string CheckFormula(std::string_view formula) {
     return {};
 }
 
-// A species: its formula, then "+" or "-" for a charge of +-1, or "^" with a magnitude and sign.
+// The charge written after a formula: none, "+" or "-" for +-1, or "^" with a magnitude and a sign.
+std::string ParseCharge(std::string_view species, std::string_view suffix, std::int64_t maxMagnitude,
+                        std::int32_t& charge) {
+    std::string what = "species " + Quoted(species) + ": ";
+    charge = suffix == "+" ? 1 : suffix == "-" ? -1 : 0;
+    if (suffix.empty() || charge != 0)
+        return {};
+    if (suffix[0] != '^')
+        return what + "a charge is \"+\", \"-\" or \"^\" with a magnitude and a sign";
+    char sign = suffix.back();
+    if (suffix.size() < 2 || (sign != '+' && sign != '-'))
+        return what + "the charge after \"^\" has no sign";
+    std::string_view digits = suffix.substr(1, suffix.size() - 2);
+    std::int64_t most = sign == '+' ? std::min<std::int64_t>(maxMagnitude, INT32_MAX) : maxMagnitude;
+    std::int64_t magnitude = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || magnitude < 1 ||
+        magnitude > most)
+        return what + "the charge after \"^\" must be a magnitude from 1 to " + std::to_string(most) +
+               " and a sign";
+    charge = static_cast<std::int32_t>(sign == '+' ? magnitude : -magnitude);
+    return {};
+}
+
+// A species: its formula, then its charge. A formula in braces is taken as it stands, with
+// backslash escapes, and may carry any charge: so every record, even one the keyboard could not
+// have entered, has a text.
 std::string ParseSpecies(std::string_view text, TSubstance& substance) {
-    std::string_view formula = text;
+    std::string formula;
     std::int32_t charge = 0;
-    std::size_t caret = text.find('^');
-    char sign = text.back();
-    if (sign == '+' || sign == '-') {
-        formula.remove_suffix(1);
-        charge = 1;
-        if (caret != std::string_view::npos) {
-            std::string_view magnitude = formula.substr(caret + 1);
-            formula = formula.substr(0, caret);
-            if (!ParseInt32(magnitude, charge) || charge < 1 || charge > MaxChargeMagnitude)
-                return "species " + Quoted(text) + ": the charge after \"^\" must be a magnitude from 1 to " +
-                       std::to_string(MaxChargeMagnitude) + " and a sign";
-        }
-        if (sign == '-')
-            charge = -charge;
-    } else if (caret != std::string_view::npos) {
-        return "species " + Quoted(text) + ": the charge after \"^\" has no sign";
+    if (text.starts_with('{')) {
+        std::size_t close = text.find('}');
+        if (close == std::string_view::npos)
+            return "species " + Quoted(text) + ": \"{\" is not closed";
+        std::string what = "formula " + Quoted(text.substr(0, close + 1)) + ": ";
+        if (std::string fault; !Unescape(text.substr(1, close - 1), formula, fault))
+            return what + fault;
+        if (formula.empty())
+            return "a species has no formula";
+        if (formula.size() > MaxFormulaText)
+            return what + "longer than " + std::to_string(MaxFormulaText) + " bytes";
+        if (formula.find('\0') != std::string::npos)
+            return what + "holds a NUL byte";
+        if (std::string fault = ParseCharge(text, text.substr(close + 1), MaxLiteralChargeMagnitude, charge);
+            !fault.empty())
+            return fault;
+    } else {
+        std::size_t caret = text.find('^');
+        std::size_t end = caret != std::string_view::npos              ? caret
+                          : text.ends_with('+') || text.ends_with('-') ? text.size() - 1
+                                                                       : text.size();
+        if (std::string fault = ParseCharge(text, text.substr(end), MaxChargeMagnitude, charge);
+            !fault.empty())
+            return fault;
+        formula = text.substr(0, end);
+        if (std::string fault = CheckFormula(formula); !fault.empty())
+            return fault;
     }
-    if (std::string fault = CheckFormula(formula); !fault.empty())
-        return fault;
     std::memcpy(substance.Formula, formula.data(), formula.size());
     substance.Charge = charge;
     return {};
 }
 
+// Either side may be empty ("Ag+ + Cl- ->", "->"): records without substances have a text too.
 std::string ParseEquation(std::string_view text, TReaction& reaction) {
     TSubstance* sides[2] = {reaction.Reactants, reaction.Products};
     const char* sideNames[2] = {"reactant", "product"};
@@ -142,7 +190,8 @@ std::string ParseEquation(std::string_view text, TReaction& reaction) {
         if (token.empty())
             continue;
         bool isOperator = token == "+" || token == "->";
-        if (wantSpecies && isOperator)
+        bool emptyReactants = token == "->" && lastOperator.empty() && counts[0] == 0;
+        if (wantSpecies && isOperator && !emptyReactants)
             return "expected a species before " + Quoted(token);
         if (!wantSpecies && !isOperator)
             return "expected \" + \" or \" -> \" before " + Quoted(token);
@@ -161,9 +210,9 @@ std::string ParseEquation(std::string_view text, TReaction& reaction) {
             return fault;
         wantSpecies = false;
     }
-    if (counts[0] == 0)
+    if (lastOperator.empty() && counts[0] == 0)
         return "the equation is empty";
-    if (wantSpecies)
+    if (lastOperator == "+" && wantSpecies)
         return "the equation ends with " + Quoted(lastOperator);
     if (side == 0)
         return "the equation has no \"->\"";
@@ -186,21 +235,42 @@ std::string ParseLine(std::string_view line, std::unique_ptr<TReaction>& reactio
     std::int32_t type = rtMiscellaneous;
     if (std::string fault = ParseType(fields[0], type); !fault.empty())
         return fault;
-    if (std::string fault = CheckQuestion(fields[1]); !fault.empty())
+    std::string question;
+    if (std::string fault = ParseQuestion(fields[1], question); !fault.empty())
         return fault;
-    reaction = std::make_unique<TReaction>(fields[1], type);
+    reaction = std::make_unique<TReaction>(question, type);
     return ParseEquation(fields[2], *reaction);
 }
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
-// A record's text as one field of a UTF-8 line.
+// A record's text as one field of a UTF-8 line that imports back to the same bytes.
 std::string FieldText(std::string_view text) {
-    std::string field = TextAsUtf8(text);
-    for (char& c : field)
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
+    std::string field;
+    AppendEscaped(field, text);
     return field;
+}
+
+// A species as it imports back: the keyboard's notation where its rules allow the formula and the
+// charge, else the formula in braces.
+std::string SpeciesText(const TSubstance& substance) {
+    std::string_view formula(substance.Formula, strnlen(substance.Formula, FieldSize));
+    std::string charge = std::to_string(substance.Charge);
+    if (CheckFormula(formula).empty() && substance.Charge >= -MaxChargeMagnitude &&
+        substance.Charge <= MaxChargeMagnitude)
+        return SpeciesNotation(formula, charge.c_str());
+    std::string literal = "{";
+    AppendEscaped(literal, formula, LiteralEscapes);
+    return SpeciesNotation(literal + "}", charge.c_str());
+}
+
+// The used slots of a side, packed to the front, joined by " + ".
+std::string SideText(const TSubstance (&side)[SlotsPerSide]) {
+    std::string text;
+    for (const TSubstance& substance : side)
+        if (substance.Formula[0] != '\0')
+            text += (text.empty() ? "" : " + ") + SpeciesText(substance);
+    return text;
 }
 
 std::string TypeText(std::int32_t type) {
@@ -235,8 +305,10 @@ std::string ExportLibraryText(const TReactionList& list) {
     std::string text = std::string(LibraryTextHeader) + "\n";
     for (const auto& reaction : list) {
         std::string_view question(reaction->Question, strnlen(reaction->Question, QuestionSize - 1));
-        text += TypeText(reaction->Type) + "\t" + FieldText(question) + "\t" +
-                FieldText(EquationNotation(EquationText(*reaction))) + "\n";
+        std::string reactants = SideText(reaction->Reactants);
+        std::string products = SideText(reaction->Products);
+        text += TypeText(reaction->Type) + "\t" + FieldText(question) + "\t" + reactants +
+                (reactants.empty() ? "->" : " ->") + (products.empty() ? "" : " " + products) + "\n";
     }
     return text;
 }

@@ -3,7 +3,12 @@
 // TYPE <TAB> QUESTION <TAB> EQUATION. Lines starting with '#' and blank lines are ignored.
 // TYPE is a word for the five codes of TReactionType or a decimal for any other code. EQUATION
 // is in the plain notation of chem/notation.h ("Ag+ + Cl- -> AgCl", "SO4^2-"); a charge of
-// +-1 may also be written "^1+" or "^1-".
+// +-1 may also be written "^1+" or "^1-"; either side may be empty ("->").
+// Every reaction a record can hold has a line: QUESTION takes the backslash escapes \\, \t, \n,
+// \r and \xHH (for bytes that are not UTF-8), and a species the keyboard could not have entered
+// is written with its formula in braces, escaped the same way, and any 32-bit charge
+// ("{Xx}^7+", "{Ag\x20Cl}"). Export packs the used slots of each side to the front; nothing else
+// of a record changes on its way through the text.
 
 #include "library/reaction.h"
 
@@ -23,6 +28,5 @@ struct TImportedLibrary {
 
 // Reads a whole text, checking every limit of the record; fileName names it in the faults.
 TImportedLibrary ImportLibraryText(std::string_view text, std::string_view fileName);
-// The header then one line per reaction, in list order. Texts that are not valid UTF-8 are read
-// as Windows-1252; TABs and line breaks in them become spaces so each reaction stays one line.
+// The header then one line per reaction, in list order.
 std::string ExportLibraryText(const TReactionList& list);

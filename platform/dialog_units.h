@@ -12,7 +12,7 @@ public:
     TDialogUnits(int baseX, int baseY) : BaseX(baseX), BaseY(baseY) {}
     explicit TDialogUnits(const QFont& font);
 
-    // Pixels, rounded to the nearest as the window system did.
+    // Pixels, rounded to the nearest so that controls line up as their templates place them.
     int X(int units) const;
     int Y(int units) const;
     QRect Rect(int x, int y, int width, int height) const;

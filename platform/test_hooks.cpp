@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -26,6 +27,9 @@ bool Offers(unsigned buttons, int answer) {
 } // namespace
 
 TTestHooks* TTestHooks::Active = nullptr;
+TTestHooks::TReporter TTestHooks::Reporter;
+
+void TTestHooks::SetProblemReporter(TReporter reporter) { Reporter = std::move(reporter); }
 
 TTestHooks::TTestHooks() {
     if (Active)
@@ -35,10 +39,15 @@ TTestHooks::TTestHooks() {
 
 TTestHooks::~TTestHooks() {
     Active = nullptr;
-    if (ProblemsAsked)
-        return;
-    for (const std::string& problem : Problems())
-        std::cerr << "test hooks: " << problem << "\n";
+    const std::vector<std::string> read = ProblemsRead;
+    for (const std::string& problem : Problems()) {
+        if (std::find(read.begin(), read.end(), problem) != read.end())
+            continue;
+        if (Reporter)
+            Reporter(problem);
+        else
+            std::cerr << "test hooks: " << problem << "\n";
+    }
 }
 
 void TTestHooks::ExpectDialog(THandler handler) { Handlers.push_back(std::move(handler)); }
@@ -46,13 +55,12 @@ void TTestHooks::ExpectDialog(THandler handler) { Handlers.push_back(std::move(h
 void TTestHooks::ExpectMessage(int answer) { Answers.push_back(answer); }
 
 std::vector<std::string> TTestHooks::Problems() const {
-    ProblemsAsked = true;
     std::vector<std::string> problems = Failures;
     if (!Handlers.empty())
         problems.push_back(std::to_string(Handlers.size()) + " expected dialog(s) never opened");
     if (!Answers.empty())
         problems.push_back(std::to_string(Answers.size()) + " expected message box(es) never shown");
-    return problems;
+    return ProblemsRead = problems;
 }
 
 int TTestHooks::RunDialog(QDialog& dialog) {

@@ -4,7 +4,9 @@
 // and ends it; MessageBox records each box and answers it from the queue. A dialog or box that
 // nothing was queued for, a handler that leaves its dialog open and an answer the box does not
 // offer are recorded as problems and ended with Cancel (or the box's close answer), so a test
-// never hangs; so is anything queued but never used. A handler may open further dialogs: they
+// never hangs; so is anything queued but never used. Problems the test did not read through
+// Problems() go to the problem reporter when the hooks end, which the test program makes a
+// test failure. A handler may open further dialogs: they
 // take the next handlers while it is still running.
 //
 //     platform::TTestHooks hooks;
@@ -56,9 +58,13 @@ public:
 
     // Every message box shown, in order, the unexpected ones too.
     const std::vector<TMessageRecord>& Messages() const { return MessageLog; }
-    // What went against the script, one line each; empty when all went as queued. When nobody
-    // asked, the hooks write them to the error output as they end.
+    // What went against the script, one line each; empty when all went as queued. The ones not
+    // read here are reported as the hooks end.
     std::vector<std::string> Problems() const;
+
+    using TReporter = std::function<void(const std::string& problem)>;
+    // Where problems the test never read go; the error output when none is set.
+    static void SetProblemReporter(TReporter reporter);
 
 private:
     friend int RunModal(QDialog& dialog);
@@ -69,12 +75,13 @@ private:
     int AnswerMessage(const QString& text, const QString& caption, unsigned flags);
 
     static TTestHooks* Active;
+    static TReporter Reporter;
 
     std::deque<THandler> Handlers;
     std::deque<int> Answers;
     std::vector<TMessageRecord> MessageLog;
     std::vector<std::string> Failures;
-    mutable bool ProblemsAsked = false;
+    mutable std::vector<std::string> ProblemsRead;
 };
 
 } // namespace platform

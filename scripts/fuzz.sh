@@ -23,7 +23,11 @@ for target in $targets; do
     cp tests/fixtures/fuzz/$target/* "$corpus/$target/"
     log=build-fuzz/$target.log
     echo "Fuzzing $target for $seconds s (log: $log)"
+    # The reader's inputs reach past its first chunk of 4,096 records (999,672 bytes hold 4,097).
+    max_len=4096
+    [ "$target" = fuzz_reaction_file ] && max_len=1100000
     if UBSAN_OPTIONS=print_stacktrace=1 build-fuzz/tests/fuzz/$target -max_total_time="$seconds" -timeout=10 \
+        -max_len="$max_len" \
         -artifact_prefix="build-fuzz/artifacts/$target-" "$corpus/$target" >"$log" 2>&1; then
         passed=$((passed + 1))
         tail -n 1 "$log"

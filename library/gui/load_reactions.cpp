@@ -3,8 +3,17 @@
 #include "library/reaction_file.h"
 #include "platform/message_box.h"
 
+namespace {
+
+// Set when a load found kemtutor.rxn damaged: the first save after it keeps the file as found, so
+// that the reactions it could not read are not lost with it.
+bool DamagedFileToKeep = false;
+
+} // namespace
+
 void LoadReactions(TReactionList& list, QWidget* owner) {
     const TReadOutcome outcome = ReadReactionFile(ReactionFileName, list);
+    DamagedFileToKeep = outcome.Status == TReadStatus::Damaged;
     switch (outcome.Status) {
     case TReadStatus::Sound:
         break;
@@ -28,10 +37,21 @@ TReactionList LoadedReactions(QWidget* owner) {
 }
 
 void SaveReactions(const TReactionList& list, QWidget* owner) {
-    const TWriteOutcome outcome = WriteReactionFile(ReactionFileName, list);
+    std::string kept;
+    TWriteOutcome outcome;
+    if (DamagedFileToKeep) {
+        outcome = KeepDamagedFile(ReactionFileName, kept);
+        DamagedFileToKeep = !outcome.Sound;
+    }
+    if (outcome.Sound)
+        outcome = WriteReactionFile(ReactionFileName, list);
     if (!outcome.Sound)
         platform::MessageBox(owner,
                              QString("File kemtutor.rxn cannot be found!\n\n%1\nThe file was not changed.")
                                  .arg(QString::fromStdString(outcome.Reason)),
                              "Warning", MB_OK | MB_ICONEXCLAMATION);
+    if (!kept.empty())
+        platform::MessageBox(
+            owner, QString("The damaged reaction file was kept as %1.").arg(QString::fromStdString(kept)),
+            "Information", MB_OK | MB_ICONINFORMATION);
 }

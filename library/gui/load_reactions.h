@@ -13,6 +13,7 @@ inline constexpr const char* ReactionFileName = "kemtutor.rxn";
 void LoadReactions(TReactionList& list, QWidget* owner);
 // A new list loaded by LoadReactions.
 TReactionList LoadedReactions(QWidget* owner);
-// Writes list as the whole of kemtutor.rxn. On failure the old file stays as it was and the box
-// says why.
+// Writes list as the whole of kemtutor.rxn. The first save after a load found the file damaged
+// first keeps it as kemtutor.rxn.damaged (or .damaged-2 and on, never replacing a file) and says
+// where. On failure the old file stays as it was and the box says why.
 void SaveReactions(const TReactionList& list, QWidget* owner);

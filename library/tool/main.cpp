@@ -1,66 +1,73 @@
 // kemtutor-rxn: the reaction library between its binary file and its text form.
 
+#include "library/file_access.h"
 #include "library/reaction_file.h"
 #include "library/text_format.h"
 
-#include <cstdio>
+#include <csignal>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
 constexpr const char* Usage = "usage: kemtutor-rxn export FILE.rxn | kemtutor-rxn import FILE.tsv OUT.rxn";
 
+constexpr const char* Help =
+    "\n"
+    "  export FILE.rxn          write the library as text on standard output\n"
+    "  import FILE.tsv OUT.rxn  check a text library and save it as OUT.rxn; nothing is\n"
+    "                           written when any line is bad\n"
+    "\n"
+    "Every reaction a library file holds exports to a line that imports back to the same\n"
+    "reaction, with one change: the used substances of each side move to its first slots.\n";
+
+int Fail(const std::string& reason) {
+    std::cerr << "kemtutor-rxn: " << reason << "\n";
+    return 1;
+}
+
 int Export(const std::string& path) {
     TReactionList list;
     TReadOutcome outcome = ReadReactionFile(path, list);
-    if (outcome.Status == TReadStatus::CannotOpen) {
-        std::cerr << "kemtutor-rxn: cannot open " << path << ": " << outcome.Reason << "\n";
-        return 1;
-    }
-    std::cout << ExportLibraryText(list) << std::flush;
-    if (outcome.Status == TReadStatus::Damaged) {
-        std::cerr << "kemtutor-rxn: " << path << " is damaged (" << outcome.Reason << "); "
-                  << outcome.RecordsRead << " records read\n";
-        return 1;
-    }
+    if (outcome.Status == TReadStatus::CannotOpen)
+        return Fail("cannot open " + path + ": " + outcome.Reason);
+    std::string text = ExportLibraryText(list);
+    // A full disk or a closed pipe must not pass for a whole export.
+    if (!WriteAll(STDOUT_FILENO, text.data(), text.size()) || ::close(STDOUT_FILENO) != 0)
+        return Fail(std::string("cannot write the export: ") + std::strerror(errno));
+    if (outcome.Status == TReadStatus::Damaged)
+        return Fail(path + " is damaged (" + outcome.Reason + "); " + std::to_string(outcome.RecordsRead) +
+                    " records read");
     return 0;
 }
 
 int Import(const std::string& textPath, const std::string& outPath) {
-    std::ifstream in(textPath, std::ios::binary);
-    if (!in) {
-        std::cerr << "kemtutor-rxn: cannot open " << textPath << ": " << std::strerror(errno) << "\n";
-        return 1;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        std::cerr << "kemtutor-rxn: cannot read " << textPath << "\n";
-        return 1;
-    }
-    TImportedLibrary library = ImportLibraryText(text.str(), textPath);
+    std::string text;
+    std::string reason;
+    if (!ReadWholeFile(textPath, text, reason))
+        return Fail(reason);
+    TImportedLibrary library = ImportLibraryText(text, textPath);
     for (const std::string& fault : library.Faults)
         std::cerr << fault << "\n";
     if (!library.Faults.empty())
         return 1;
     TWriteOutcome outcome = WriteReactionFile(outPath, library.Reactions);
-    if (!outcome.Sound) {
-        std::cerr << "kemtutor-rxn: cannot write " << outPath << ": " << outcome.Reason << "\n";
-        return 1;
-    }
+    if (!outcome.Sound)
+        return Fail("cannot write " + outPath + ": " + outcome.Reason);
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file size limit then fails the write, which is reported, instead of killing the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string command = argc > 1 ? argv[1] : "";
     if (argc == 2 && command == "--help") {
-        std::cout << Usage << "\n";
+        std::cout << Usage << "\n" << Help;
         return 0;
     }
     if (argc == 3 && command == "export")

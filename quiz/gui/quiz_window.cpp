@@ -14,10 +14,20 @@
 #include <QPainter>
 #include <QScreen>
 
-#include <ctime>
+#include <chrono>
+#include <cstdint>
 #include <random>
 
 namespace {
+
+// A new order for every Start, even two in one second: the clock at its full resolution mixed
+// with the system's random source.
+std::mt19937 NewGenerator() {
+    std::random_device device;
+    const auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::seed_seq seed{device(), device(), static_cast<unsigned>(now), static_cast<unsigned>(now >> 32)};
+    return std::mt19937(seed);
+}
 
 // The quiz's dialogs, each run modally over the quiz window.
 class TQuizDialogBoxes : public TQuizDialogs {
@@ -65,7 +75,7 @@ bool TQuizWindow::Command(int id) {
 }
 
 void TQuizWindow::CmStart() {
-    std::mt19937 generator(static_cast<std::mt19937::result_type>(std::time(nullptr)));
+    std::mt19937 generator = NewGenerator();
     TQuizDialogBoxes dialogs(*this);
     Quiz.CmStart(dialogs, [&generator] { return static_cast<unsigned>(generator()); });
 }

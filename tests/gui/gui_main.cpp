@@ -1,5 +1,6 @@
 // The entry of every widget test program: one QApplication for all its tests.
 
+#include "platform/test_hooks.h"
 #include "resources/resource_files.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::UseProgramFiles(KemTutorFiles());
+    // A dialog or box the test did not script, or a script step never used, fails the test.
+    platform::TTestHooks::SetProblemReporter([](const std::string& problem) { ADD_FAILURE() << problem; });
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,13 +1,22 @@
 #include "library/reaction_file.h"
 
+#include "make_reaction.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <random>
 #include <set>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,23 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::unique_ptr<TReaction> MakeReaction(std::string_view question, std::int32_t type,
-                                        std::initializer_list<std::pair<const char*, int>> reactants,
-                                        std::initializer_list<std::pair<const char*, int>> products) {
-    auto reaction = std::make_unique<TReaction>(question, type);
-    int i = 0;
-    for (auto [formula, charge] : reactants) {
-        std::strcpy(reaction->Reactants[i].Formula, formula);
-        reaction->Reactants[i++].Charge = charge;
-    }
-    i = 0;
-    for (auto [formula, charge] : products) {
-        std::strcpy(reaction->Products[i].Formula, formula);
-        reaction->Products[i++].Charge = charge;
-    }
-    return reaction;
-}
 
 TReactionList SampleList(int size) {
     TReactionList list;
@@ -132,6 +124,33 @@ TEST_F(ReactionFileTest, RecordsSurviveASaveAndALoad) {
     EXPECT_EQ(ReadFileText(Path), first);
 }
 
+// Records pass through a buffer of 4,096: a chunk dropped or repeated on either side shows here.
+TEST_F(ReactionFileTest, SavesAndLoadsAcrossTheChunkBoundary) {
+    for (int size : {4095, 4096, 4097, 8193}) {
+        TReactionList saved;
+        for (int i = 0; i < size; ++i)
+            saved.push_back(MakeReaction("Q" + std::to_string(i), i, {{"Ag", i}}, {{"AgCl", -i}}));
+        ASSERT_TRUE(WriteReactionFile(Path, saved).Sound) << size;
+        EXPECT_EQ(fs::file_size(Path), 4 + RecordSize * size) << size;
+        TReactionList loaded;
+        TReadOutcome outcome = ReadReactionFile(Path, loaded);
+        EXPECT_EQ(outcome.Status, TReadStatus::Sound) << size;
+        ASSERT_EQ(loaded.size(), saved.size()) << size;
+        for (int i = 0; i < size; ++i) {
+            ASSERT_STREQ(loaded[i]->Question, saved[i]->Question) << size;
+            ASSERT_EQ(loaded[i]->Type, i) << size;
+            ASSERT_EQ(loaded[i]->Products[0].Charge, -i) << size;
+        }
+        // Cut inside the last record: every complete one before it is still read.
+        fs::resize_file(Path, 4 + RecordSize * size - 1);
+        loaded.clear();
+        outcome = ReadReactionFile(Path, loaded);
+        EXPECT_EQ(outcome.Status, TReadStatus::Damaged) << size;
+        ASSERT_EQ(loaded.size(), static_cast<std::size_t>(size - 1)) << size;
+        EXPECT_STREQ(loaded.back()->Question, saved[size - 2]->Question) << size;
+    }
+}
+
 TEST_F(ReactionFileTest, HostileFilesYieldTheirCompleteRecords) {
     ASSERT_TRUE(WriteReactionFile(Path, SampleList(2)).Sound);
     std::string records = ReadFileText(Path).substr(4);
@@ -227,6 +246,98 @@ TEST_F(ReactionFileTest, SavingKeepsThePermissions) {
     EXPECT_EQ(fs::status(Folder.File("new.rxn")).permissions(), fs::perms(0640));
 }
 
+TEST_F(ReactionFileTest, SavingKeepsTheOwnerAndGroup) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another owner";
+    ASSERT_TRUE(WriteReactionFile(Path, SampleList(1)).Sound);
+    ASSERT_EQ(chown(Path.c_str(), 65534, 65534), 0);
+    fs::permissions(Path, fs::perms(0640));
+    ASSERT_TRUE(WriteReactionFile(Path, SampleList(2)).Sound);
+    struct stat info {};
+    ASSERT_EQ(stat(Path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(fs::file_size(Path), 4 + 2 * RecordSize);
+}
+
+// Runs body in a child process as a user who does not own the folder (nobody, when run as root);
+// its exit code.
+int RunAsOtherUser(const std::function<int()>& body) {
+    pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(100);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A folder the user cannot write, holding a library the user can: the one case in which the file
+// is rewritten in place, every byte first, then cut to its length.
+TEST_F(ReactionFileTest, WhereOnlyTheFileIsWritableItIsRewrittenInPlace) {
+    ASSERT_TRUE(WriteReactionFile(Path, SampleList(3)).Sound);
+    WriteFileText(Folder.File("locked.rxn"), "old bytes");
+    fs::permissions(Path, fs::perms(0666));
+    fs::permissions(Folder.File("locked.rxn"), fs::perms(0644));
+    fs::permissions(Folder.Path, fs::perms(0555));
+    struct stat before {};
+    ASSERT_EQ(stat(Path.c_str(), &before), 0);
+
+    EXPECT_EQ(RunAsOtherUser([&] { return WriteReactionFile(Path, SampleList(1)).Sound ? 0 : 1; }), 0);
+    // A file the user cannot write either, and a new file, fail as they did.
+    for (std::string other : {Folder.File("locked.rxn"), Folder.File("new.rxn")})
+        EXPECT_EQ(RunAsOtherUser([&] { return WriteReactionFile(other, SampleList(1)).Sound ? 0 : 1; }), 1);
+    fs::permissions(Folder.Path, fs::perms(0755));
+
+    struct stat after {};
+    ASSERT_EQ(stat(Path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, rewritten";
+    EXPECT_EQ(fs::file_size(Path), 4 + RecordSize);
+    TReactionList list;
+    EXPECT_EQ(ReadReactionFile(Path, list).Status, TReadStatus::Sound);
+    EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(ReadFileText(Folder.File("locked.rxn")), "old bytes");
+    EXPECT_EQ(FolderNames(), (std::set<std::string>{"kemtutor.rxn", "locked.rxn"}));
+}
+
+// A save killed at any moment leaves the old file or the new one. Only a kill that lands while the
+// finished file is being named leaves a copy beside it; a temporary file named from the start is
+// left by most kills.
+TEST_F(ReactionFileTest, AKilledSaveLeavesTheOldOrTheNewFileAndAlmostNeverACopy) {
+    int probe = open(Folder.Path.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0)
+        GTEST_SKIP() << "the temporary folder's file system has no unnamed files";
+    close(probe);
+    const TReactionList small = SampleList(1000);
+    const TReactionList large = SampleList(3000);
+    ASSERT_TRUE(WriteReactionFile(Path, small).Sound);
+    std::mt19937 random(12345);
+    int copiesLeft = 0;
+    for (int kill = 0; kill < 40; ++kill) {
+        pid_t child = fork();
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                WriteReactionFile(Path, i % 2 ? small : large);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(1000 + random() % 20000));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        for (const std::string& name : FolderNames())
+            if (name != "kemtutor.rxn") {
+                ASSERT_TRUE(name.starts_with("kemtutor.rxn.tmp-")) << name;
+                fs::remove(Folder.Path / name);
+                ++copiesLeft;
+            }
+        TReactionList list;
+        ASSERT_EQ(ReadReactionFile(Path, list).Status, TReadStatus::Sound) << "kill " << kill;
+        ASSERT_TRUE(list.size() == small.size() || list.size() == large.size()) << list.size();
+    }
+    EXPECT_LE(copiesLeft, 3);
+}
+
 // Tests run as root, whom permissions do not stop: the failures come from a folder that is a
 // file, a target that is a folder, and a file size limit that stops the write half-way.
 class FailedSaveTest : public ReactionFileTest {
@@ -257,7 +368,7 @@ TEST_F(FailedSaveTest, LeavesTheOldFileAndNoTemporaryFile) {
         const char* Reason;
     } cases[] = {
         {Folder.File("plain-file/kemtutor.rxn"), false, "Not a directory"},
-        {Folder.File("folder.rxn"), false, "Is a directory"},
+        {Folder.File("folder.rxn"), false, "is not a regular file"},
         {Path, true, "File too large"},
     };
     for (const TCase& c : cases) {

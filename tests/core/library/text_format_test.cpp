@@ -1,9 +1,12 @@
 #include "library/text_format.h"
 
+#include "library/reaction_file.h"
+
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <sstream>
 
@@ -77,7 +80,7 @@ TEST(TextFormatTest, EachBadLineIsNamedWithWhatIsWrong) {
     const std::string q99(99, 'q');
     struct TCase {
         std::string Line;
-        const char* Fault;
+        std::string Fault;
     } cases[] = {
         {"redox\tZn + Cu^2+", "expected 3 TAB-separated fields (TYPE, QUESTION, EQUATION), found 2"},
         {"redox\tQ\tZn -> Zn^2+\tmore",
@@ -91,9 +94,8 @@ TEST(TextFormatTest, EachBadLineIsNamedWithWhatIsWrong) {
         {"redox\tQ\tZn + Cu^2+", "the equation has no \"->\""},
         {"redox\tQ\tZn -> Zn^2+ -> Cu", "more than one \"->\""},
         {"redox\tQ\tZn + -> Cu", "expected a species before \"->\""},
-        {"redox\tQ\t-> Cu", "expected a species before \"->\""},
+        {"redox\tQ\t+ -> Cu", "expected a species before \"+\""},
         {"redox\tQ\tZn Cu^2+ -> Cu", "expected \" + \" or \" -> \" before \"Cu^2+\""},
-        {"redox\tQ\tZn + Cu^2+ ->", "the equation ends with \"->\""},
         {"redox\tQ\tZn -> Cu +", "the equation ends with \"+\""},
         {"redox\tQ\tH + He + Li + Be + B + C -> N", "more than 5 reactant species"},
         {"redox\tQ\tN -> H + He + Li + Be + B + C", "more than 5 product species"},
@@ -123,13 +125,32 @@ TEST(TextFormatTest, EachBadLineIsNamedWithWhatIsWrong) {
         {"redox\tQ\t^2+ -> Fe", "a species has no formula"},
         {"redox\tQ\tZn + - -> Zn", "a species has no formula"},
         {"redox\tQ\tFe++ -> Fe", "formula \"Fe+\": \"+\" is not allowed"},
+        {"redox\tQ\\q\tZn -> Zn",
+         "question: \"\\\" must start \\\\, \\t, \\n, \\r or \\x and two hex digits"},
+        {"redox\tQ\\x4\tZn -> Zn", "question: \"\\\" must start"},
+        {"redox\tQ\\x00\tZn -> Zn", "question holds a NUL byte"},
+        {"redox\t" + q99 + "\\x41\tZn -> Zn", "question is 100 bytes long, more than 99"},
+        {"redox\tQ\t{Xx -> Zn", "species \"{Xx\": \"{\" is not closed"},
+        {"redox\tQ\t{} -> Zn", "a species has no formula"},
+        {"redox\tQ\t{ABCDEFGHIJ} -> Zn", "formula \"{ABCDEFGHIJ}\": longer than 9 bytes"},
+        {"redox\tQ\t{A\\x00} -> Zn", "formula \"{A\\\\x00}\": holds a NUL byte"},
+        {"redox\tQ\t{A\\y} -> Zn", "formula \"{A\\\\y}\": \"\\\" must start"},
+        {"redox\tQ\t{Fe}x -> Zn",
+         "species \"{Fe}x\": a charge is \"+\", \"-\" or \"^\" with a magnitude and a sign"},
+        {"redox\tQ\t{Fe}^2147483648+ -> Zn",
+         "species \"{Fe}^2147483648+\": the charge after \"^\" must be a magnitude from 1 to 2147483647 and"},
+        {"redox\tQ\t{Fe}^2147483649- -> Zn",
+         "species \"{Fe}^2147483649-\": the charge after \"^\" must be a magnitude from 1 to 2147483648 and"},
+        // A fault shows at most 40 characters of what it is about, control and invalid bytes escaped.
+        {std::string("\x01\xFF\0", 3) + std::string(10'000'000, 'x') + "\tQ\tZn -> Zn",
+         "type \"\\x01\\xFF\\x00" + std::string(37, 'x') + "\"... is none of"},
     };
     for (const TCase& c : cases) {
         // A good line, a comment and a blank line first: the fault names line 4.
         TImportedLibrary library = Import("redox\tQ\tZn -> Zn^2+\n# c\n\n" + c.Line + "\n");
         ASSERT_EQ(library.Faults.size(), 1u) << c.Line;
-        EXPECT_TRUE(library.Faults[0].starts_with(std::string("in.tsv:4: ") + c.Fault)) << c.Line << "\n"
-                                                                                        << library.Faults[0];
+        EXPECT_TRUE(library.Faults[0].starts_with("in.tsv:4: " + c.Fault)) << c.Line << "\n"
+                                                                           << library.Faults[0];
     }
 }
 
@@ -159,17 +180,99 @@ TEST(TextFormatTest, ExportOfAnImportIsTheCanonicalText) {
               Canonical("redox\tQ\tZn+ + Cu^2+ -> Zn^2+ + Cl-\nredox\tQ\tNa -> Na+\n"));
 }
 
-TEST(TextFormatTest, ExportWritesRecordTextsAsUtf8Lines) {
+TEST(TextFormatTest, ExportEscapesWhatALineCannotHold) {
     TReactionList list;
-    list.push_back(std::make_unique<TReaction>("Caf\xE9 \x80 5\xB0", rtRedox));
-    list.push_back(std::make_unique<TReaction>("a\tb\nc\rd", rtRedox));
-    for (const auto& reaction : list) {
-        std::strcpy(reaction->Reactants[0].Formula, "Zn");
-        std::strcpy(reaction->Products[0].Formula, "Zn");
-        reaction->Products[0].Charge = 2;
+    list.push_back(std::make_unique<TReaction>("Caf\xE9 \x80 5\xB0 \xC3\xA9", rtRedox));
+    list.push_back(std::make_unique<TReaction>("a\tb\nc\rd\\e\x01", 7));
+    std::strcpy(list[0]->Reactants[0].Formula, "Zn");
+    std::strcpy(list[0]->Products[0].Formula, "Zn");
+    list[0]->Products[0].Charge = 2;
+    std::strcpy(list[1]->Reactants[2].Formula, "Ag Cl{}\\\xFF");
+    list[1]->Reactants[2].Charge = 1;
+    std::strcpy(list[1]->Reactants[4].Formula, "Fe");
+    list[1]->Reactants[4].Charge = INT32_MIN;
+    std::strcpy(list[1]->Products[1].Formula, "Xx");
+    list.push_back(std::make_unique<TReaction>("", 0));
+    EXPECT_EQ(
+        ExportLibraryText(list),
+        Canonical("redox\tCaf\\xE9 \\x80 5\\xB0 \xC3\xA9\tZn -> Zn^2+\n"
+                  "7\ta\\tb\\nc\\rd\\\\e\\x01\t{Ag\\x20Cl\\x7B\\x7D\\\\\\xFF}+ + {Fe}^2147483648- -> {Xx}\n"
+                  "precipitation\t\t->\n"));
+}
+
+// A record with the used slots of each side moved to the front, as its text gives it back.
+TReaction Packed(const TReaction& reaction) {
+    TReaction packed(reaction.Question, reaction.Type);
+    const TSubstance* from[2] = {reaction.Reactants, reaction.Products};
+    TSubstance* to[2] = {packed.Reactants, packed.Products};
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0, used = 0; i < SlotsPerSide; ++i)
+            if (from[side][i].Formula[0] != '\0')
+                to[side][used++] = from[side][i];
+    return packed;
+}
+
+// Records that only a file can hold, down to single bytes: binary, text, binary again gives the
+// same file but for the packed slots.
+TEST(TextFormatTest, EveryRecordTheReaderAcceptsComesBackFromItsText) {
+    TReactionList records;
+    auto add = [&](std::string_view question, std::int32_t type) -> TReaction& {
+        records.push_back(std::make_unique<TReaction>());
+        std::memcpy(records.back()->Question, question.data(), question.size());
+        records.back()->Type = type;
+        return *records.back();
+    };
+    auto set = [](TSubstance& slot, std::string_view formula, std::int32_t charge) {
+        std::memcpy(slot.Formula, formula.data(), formula.size());
+        slot.Charge = charge;
+    };
+    TReaction& noProducts = add("no products", rtPrecipitation);
+    set(noProducts.Reactants[0], "Ag", 1);
+    set(noProducts.Reactants[1], "Cl", -1);
+    add("", rtMiscellaneous);
+    TReaction& charges = add("charges past the keys", INT32_MIN);
+    const std::int32_t chargeValues[] = {6, -6, INT32_MAX, INT32_MIN, 1'000'000};
+    for (int i = 0; i < SlotsPerSide; ++i)
+        set(charges.Reactants[i], "Fe", chargeValues[i]);
+    set(charges.Products[0], "->", 0);
+    set(charges.Products[1], "+", -1);
+    set(charges.Products[2], "^2+", 2);
+    set(charges.Products[3], "Ca(OH", 0);
+    set(charges.Products[4], "123456789", 5);
+    // Gaps and an unused slot that holds a charge: the used slots move up, the charge goes.
+    TReaction& gaps = add("gaps", INT32_MAX);
+    set(gaps.Reactants[1], "Na", 1);
+    set(gaps.Reactants[3], "Cl", -1);
+    set(gaps.Reactants[4], "", 7);
+    set(gaps.Products[4], "NaCl", 0);
+    // Every byte but NUL, in questions and in formulas.
+    for (int first = 1; first < 256; first += QuestionSize - 1) {
+        std::string question;
+        for (int b = first; b < std::min(first + QuestionSize - 1, 256); ++b)
+            question += static_cast<char>(b);
+        TReaction& bytes = add(question, first);
+        for (int i = 0; i < 2 * SlotsPerSide; ++i) {
+            std::string formula = question.substr(std::min<std::size_t>(question.size(), 9 * i), 9);
+            if (!formula.empty())
+                set(i < SlotsPerSide ? bytes.Reactants[i] : bytes.Products[i - SlotsPerSide], formula, i - 5);
+        }
     }
-    EXPECT_EQ(ExportLibraryText(list), Canonical("redox\tCaf\xC3\xA9 \xE2\x82\xAC 5\xC2\xB0\tZn -> Zn^2+\n"
-                                                 "redox\ta b c d\tZn -> Zn^2+\n"));
+
+    TTempFolder folder;
+    ASSERT_TRUE(WriteReactionFile(folder.File("a.rxn"), records).Sound);
+    TReactionList read;
+    ASSERT_EQ(ReadReactionFile(folder.File("a.rxn"), read).Status, TReadStatus::Sound);
+    std::string text = ExportLibraryText(read);
+    TImportedLibrary imported = Import(text);
+    ASSERT_EQ(imported.Faults, std::vector<std::string>{}) << text;
+    ASSERT_TRUE(WriteReactionFile(folder.File("b.rxn"), imported.Reactions).Sound);
+
+    TReactionList packed;
+    for (const auto& record : records)
+        packed.push_back(std::make_unique<TReaction>(Packed(*record)));
+    ASSERT_TRUE(WriteReactionFile(folder.File("packed.rxn"), packed).Sound);
+    EXPECT_EQ(ReadFileText(folder.File("b.rxn")), ReadFileText(folder.File("packed.rxn"))) << text;
+    EXPECT_EQ(ExportLibraryText(imported.Reactions), text);
 }
 
 TEST(TextFormatTest, SampleLibraryImportsWholeAndExportsAsWritten) {

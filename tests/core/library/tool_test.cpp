@@ -1,15 +1,26 @@
 // kemtutor-rxn run as a program, as the build and teachers run it.
 
 #include "library/reaction_file.h"
-#include "library/text_format.h"
 
+#include "make_reaction.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstring>
+#include <set>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Header =
+    "# Kem Tutor reaction library: TYPE, QUESTION and EQUATION separated by TABs\n";
 
 struct TRun {
     int Exit;
@@ -20,92 +31,191 @@ struct TRun {
 class ToolTest : public testing::Test {
 protected:
     TTempFolder Folder;
+    fs::path Work = Folder.Path / "work";
 
-    TRun Run(const std::string& arguments) {
-        std::string command = std::string("'") + KEM_RXN_TOOL + "' " + arguments + " >'" +
-                              Folder.File("out") + "' 2>'" + Folder.File("err") + "'";
+    void SetUp() override { fs::create_directory(Work); }
+
+    // The tool with arguments, run by the shell after shellPrefix, its output into out (a file of
+    // its own when empty). A run that does not end within ten seconds counts as exit 124.
+    TRun Run(const std::string& arguments, const std::string& shellPrefix = "", std::string out = "") {
+        if (out.empty())
+            out = Folder.File("out");
+        std::string command = shellPrefix + " timeout 10 '" + KEM_RXN_TOOL + "' " + arguments + " >'" + out +
+                              "' 2>'" + Folder.File("err") + "'";
         int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileText(Folder.File("out")),
                 ReadFileText(Folder.File("err"))};
     }
-    std::string Quoted(std::string_view name) { return "'" + Folder.File(name) + "'"; }
+    std::string File(std::string_view name) const { return (Work / name).string(); }
+    std::string Quoted(std::string_view name) const { return "'" + File(name) + "'"; }
+
+    // The names in the working folder, each marked with its kind.
+    std::set<std::string> Listing() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Work)) {
+            const char* kind = entry.is_directory()        ? "/"
+                               : entry.is_fifo()           ? "|"
+                               : entry.is_character_file() ? "%"
+                               : entry.is_regular_file()   ? ""
+                                                           : "?";
+            names.insert(entry.path().filename().string() + kind);
+        }
+        return names;
+    }
 };
 
-TEST_F(ToolTest, ImportAndExportRoundTripBothWays) {
-    std::string sample = KEM_DATA_DIR "/reactions.tsv";
-    TRun import = Run("import '" + sample + "' " + Quoted("a.rxn"));
+// The sample library's lines as written in it, without its comments.
+std::string SampleReactionLines() {
+    std::string text = ReadFileText(KEM_DATA_DIR "/reactions.tsv");
+    std::string lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end - start + 1);
+        start = end == std::string::npos ? text.size() : end + 1;
+        if (!line.starts_with('#'))
+            lines += line;
+    }
+    return lines;
+}
+
+TEST_F(ToolTest, TheSampleLibraryImportsAndExportsAsWritten) {
+    TRun import = Run("import '" KEM_DATA_DIR "/reactions.tsv' " + Quoted("a.rxn"));
     ASSERT_EQ(import.Exit, 0) << import.Err;
     EXPECT_EQ(import.Out + import.Err, "");
+    EXPECT_EQ(fs::file_size(File("a.rxn")), 4u + 244 * 60);
 
     TRun exported = Run("export " + Quoted("a.rxn"));
     ASSERT_EQ(exported.Exit, 0) << exported.Err;
-    TReactionList records;
-    ASSERT_EQ(ReadReactionFile(Folder.File("a.rxn"), records).Status, TReadStatus::Sound);
-    EXPECT_EQ(exported.Out, ExportLibraryText(records));
-    EXPECT_EQ(records.size(), 60u);
-
-    WriteFileText(Folder.File("a.tsv"), exported.Out);
-    ASSERT_EQ(Run("import " + Quoted("a.tsv") + " " + Quoted("b.rxn")).Exit, 0);
-    EXPECT_EQ(ReadFileText(Folder.File("b.rxn")), ReadFileText(Folder.File("a.rxn")));
-    EXPECT_EQ(Run("export " + Quoted("b.rxn")).Out, exported.Out);
+    EXPECT_EQ(exported.Out, Header + SampleReactionLines());
+    EXPECT_EQ(exported.Err, "");
 }
 
-TEST_F(ToolTest, ImportWithABadLineWritesNothing) {
-    WriteFileText(Folder.File("bad.tsv"), "redox\tQ\tZn -> Zn^2+\nredox\tQ\tZn -> Qq\nredox\tQ\tZn\n");
-    TRun run = Run("import " + Quoted("bad.tsv") + " " + Quoted("out.rxn"));
-    EXPECT_EQ(run.Exit, 1);
-    EXPECT_EQ(run.Err, Folder.File("bad.tsv") +
-                           ":2: formula \"Qq\": \"Qq\" is not an element of the keyboard\n" +
-                           Folder.File("bad.tsv") + ":3: the equation has no \"->\"\n");
-    EXPECT_FALSE(std::filesystem::exists(Folder.File("out.rxn")));
+// Records a file can hold but the keyboard could not have made: binary, text, binary again.
+TEST_F(ToolTest, RecordsOnlyAFileCanHoldComeBackFromTheirText) {
+    TReactionList list;
+    list.push_back(MakeReaction("caf\xE9\tau lait", 9, {{"Ag", 1}, {"Cl", -1}}, {}));
+    list.push_back(MakeReaction("", rtMiscellaneous, {}, {}));
+    list.push_back(MakeReaction("Q", rtRedox, {{"Fe", 7}, {"Xx", 0}}, {{"Ag Cl", -1}, {"S", INT32_MIN}}));
+    ASSERT_TRUE(WriteReactionFile(File("a.rxn"), list).Sound);
+
+    TRun exported = Run("export " + Quoted("a.rxn"));
+    ASSERT_EQ(exported.Exit, 0) << exported.Err;
+    EXPECT_EQ(exported.Out, std::string(Header) +
+                                "9\tcaf\\xE9\\tau lait\tAg+ + Cl- ->\n"
+                                "miscellaneous\t\t->\n"
+                                "redox\tQ\t{Fe}^7+ + {Xx} -> {Ag\\x20Cl}- + {S}^2147483648-\n");
+    WriteFileText(File("a.tsv"), exported.Out);
+    TRun imported = Run("import " + Quoted("a.tsv") + " " + Quoted("b.rxn"));
+    ASSERT_EQ(imported.Exit, 0) << imported.Err;
+    EXPECT_EQ(ReadFileText(File("b.rxn")), ReadFileText(File("a.rxn")));
 }
 
 TEST_F(ToolTest, ExportOfADamagedFilePrintsItsCompleteRecords) {
     TReactionList list;
     list.push_back(std::make_unique<TReaction>("Q", rtRedox));
-    ASSERT_TRUE(WriteReactionFile(Folder.File("a.rxn"), list).Sound);
-    std::string bytes = ReadFileText(Folder.File("a.rxn"));
+    ASSERT_TRUE(WriteReactionFile(File("a.rxn"), list).Sound);
+    std::string bytes = ReadFileText(File("a.rxn"));
     bytes[0] = 3;
-    WriteFileText(Folder.File("a.rxn"), bytes + bytes.substr(4, 200));
+    WriteFileText(File("a.rxn"), bytes + bytes.substr(4, 200));
 
     TRun run = Run("export " + Quoted("a.rxn"));
     EXPECT_EQ(run.Exit, 1);
-    EXPECT_EQ(run.Out, ExportLibraryText(list));
-    EXPECT_NE(run.Err.find(Folder.File("a.rxn") + " is damaged"), std::string::npos) << run.Err;
-    EXPECT_NE(run.Err.find("1 records read"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Out, std::string(Header) + "redox\tQ\t->\n");
+    EXPECT_EQ(run.Err, "kemtutor-rxn: " + File("a.rxn") +
+                           " is damaged (the file ends after 1 of the 3 records its count claims); 1 records "
+                           "read\n");
 }
 
-TEST_F(ToolTest, FilesThatCannotBeOpenedOrWrittenFail) {
-    WriteFileText(Folder.File("good.tsv"), "redox\tQ\tZn -> Zn^2+\n");
+// What a careless or hostile user may hand the tool: each fails with its reason, leaves the
+// library byte for byte, and leaves no file behind.
+TEST_F(ToolTest, HostileInputsFailWithTheirReasonAndChangeNothing) {
+    WriteFileText(File("one.tsv"), ReadFileText(KEM_DATA_DIR "/reactions.tsv"));
+    ASSERT_EQ(Run("import " + Quoted("one.tsv") + " " + Quoted("lib.rxn")).Exit, 0);
+    fs::create_directory(File("folder"));
+    ASSERT_EQ(mkfifo(File("fifo").c_str(), 0644), 0);
+    bool device = mknod(File("full").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0; // /dev/full
+    WriteFileText(File("bad.tsv"), "redox\tQ\tZn -> Zn^2+\nredox\tQ\tZn -> Qq\nredox\tQ\tZn\n");
+    WriteFileText(File("huge.tsv"),
+                  std::string("\0\xFF", 2) + std::string(10'000'000, 'x') + "\tQ\tZn -> Zn\n");
+    const std::string library = ReadFileText(File("lib.rxn"));
+    const std::set<std::string> listing = Listing();
+
+    const std::string lib = File("lib.rxn");
     struct TCase {
+        const char* Name;
         std::string Arguments;
         std::string Err;
+        std::string ShellPrefix = "";
+        std::string Out = "";
     } cases[] = {
-        {"export " + Quoted("missing.rxn"), "kemtutor-rxn: cannot open " + Folder.File("missing.rxn")},
-        {"import " + Quoted("missing.tsv") + " " + Quoted("out.rxn"),
-         "kemtutor-rxn: cannot open " + Folder.File("missing.tsv")},
-        {"import " + Quoted("good.tsv") + " " + Quoted("good.tsv/out.rxn"),
-         "kemtutor-rxn: cannot write " + Folder.File("good.tsv/out.rxn")},
+        {"export of a missing file", "export " + Quoted("missing.rxn"),
+         "kemtutor-rxn: cannot open " + File("missing.rxn") + ": No such file or directory\n"},
+        {"import of a missing text", "import " + Quoted("missing.tsv") + " " + Quoted("lib.rxn"),
+         "kemtutor-rxn: cannot open " + File("missing.tsv") + ": No such file or directory\n"},
+        {"import into a folder that is a file",
+         "import " + Quoted("one.tsv") + " " + Quoted("one.tsv/lib.rxn"),
+         "kemtutor-rxn: cannot write " + File("one.tsv/lib.rxn") + ": cannot create a file in " +
+             File("one.tsv") + ": Not a directory\n"},
+        {"import of a folder", "import " + Quoted("folder") + " " + Quoted("lib.rxn"),
+         "kemtutor-rxn: cannot open " + File("folder") + ": Is a directory\n"},
+        {"import of a text that cannot be read to its end", "import /proc/self/mem " + Quoted("lib.rxn"),
+         "kemtutor-rxn: cannot read /proc/self/mem: Input/output error\n"},
+        {"import of a FIFO with no writer", "import " + Quoted("fifo") + " " + Quoted("lib.rxn"),
+         "kemtutor-rxn: cannot open " + File("fifo") + ": not a regular file\n"},
+        {"export of a FIFO with no writer", "export " + Quoted("fifo"),
+         "kemtutor-rxn: cannot open " + File("fifo") + ": not a regular file\n"},
+        {"import over a FIFO", "import " + Quoted("one.tsv") + " " + Quoted("fifo"),
+         "kemtutor-rxn: cannot write " + File("fifo") + ": " + File("fifo") + " is not a regular file\n"},
+        {"import over a folder", "import " + Quoted("one.tsv") + " " + Quoted("folder"),
+         "kemtutor-rxn: cannot write " + File("folder") + ": " + File("folder") + " is not a regular file\n"},
+        {"import over a device", "import " + Quoted("one.tsv") + " " + Quoted("full"),
+         "kemtutor-rxn: cannot write " + File("full") + ": " + File("full") + " is not a regular file\n"},
+        {"export to a full disk", "export " + Quoted("lib.rxn"),
+         "kemtutor-rxn: cannot write the export: No space left on device\n", "", "/dev/full"},
+        {"import under a file size limit", "import " + Quoted("one.tsv") + " " + Quoted("lib.rxn"),
+         "kemtutor-rxn: cannot write " + lib + ": cannot write the new file in " + Work.string() +
+             ": File too large\n",
+         "ulimit -f 8;"},
+        {"import with bad lines", "import " + Quoted("bad.tsv") + " " + Quoted("lib.rxn"),
+         File("bad.tsv") + ":2: formula \"Qq\": \"Qq\" is not an element of the keyboard\n" +
+             File("bad.tsv") + ":3: the equation has no \"->\"\n"},
+        {"import of a 10 MB field", "import " + Quoted("huge.tsv") + " " + Quoted("lib.rxn"),
+         File("huge.tsv") + ":1: type \"\\x00\\xFF" + std::string(38, 'x') +
+             "\"... is none of precipitation, acid-base, redox, complex-ion, miscellaneous or a 32-bit "
+             "decimal code\n"},
     };
     for (const TCase& c : cases) {
-        TRun run = Run(c.Arguments);
-        EXPECT_EQ(run.Exit, 1) << c.Arguments;
-        EXPECT_TRUE(run.Err.starts_with(c.Err)) << run.Err;
-        EXPECT_EQ(run.Out, "") << c.Arguments;
+        if (!device && c.Arguments.ends_with(Quoted("full")))
+            continue; // only root may make a device
+        TRun run = Run(c.Arguments, c.ShellPrefix, c.Out);
+        EXPECT_EQ(run.Exit, 1) << c.Name;
+        EXPECT_EQ(run.Err, c.Err) << c.Name;
+        EXPECT_EQ(ReadFileText(lib), library) << c.Name;
+        EXPECT_EQ(Listing(), listing) << c.Name;
     }
 }
 
 TEST_F(ToolTest, UsageErrorsExitWith2) {
+    const std::string usage = "usage: kemtutor-rxn export FILE.rxn | kemtutor-rxn import FILE.tsv OUT.rxn\n";
     for (const char* arguments :
          {"", "export", "import a.tsv", "export a b", "convert a.rxn", "--help extra"}) {
         TRun run = Run(arguments);
         EXPECT_EQ(run.Exit, 2) << arguments;
-        EXPECT_TRUE(run.Err.starts_with("usage: kemtutor-rxn ")) << arguments;
+        EXPECT_EQ(run.Err, usage) << arguments;
         EXPECT_EQ(run.Out, "") << arguments;
     }
     TRun help = Run("--help");
     EXPECT_EQ(help.Exit, 0);
-    EXPECT_TRUE(help.Out.starts_with("usage: kemtutor-rxn ")) << help.Out;
+    EXPECT_EQ(help.Out, usage + "\n"
+                                "  export FILE.rxn          write the library as text on standard output\n"
+                                "  import FILE.tsv OUT.rxn  check a text library and save it as OUT.rxn; "
+                                "nothing is\n"
+                                "                           written when any line is bad\n"
+                                "\n"
+                                "Every reaction a library file holds exports to a line that imports back to "
+                                "the same\n"
+                                "reaction, with one change: the used substances of each side move to its "
+                                "first slots.\n");
     EXPECT_EQ(help.Err, "");
 }
 

@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 using platform::TTestHooks;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -30,6 +32,11 @@ std::vector<std::string> BarTexts(TFrame& frame) {
     for (QAction* action : frame.menuBar()->actions())
         texts.push_back(action->text().toStdString());
     return texts;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void WriteLibrary(int reactions) {
@@ -63,6 +70,27 @@ TEST(Frame, StartsInQuizModeAfterTwoMessagesWhenTheLibraryIsMissing) {
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
+// A FIFO with no writer or a folder in the library's place is not waited on: it is reported as a
+// library that cannot be opened, once per window.
+TEST(Frame, AFifoOrAFolderInTheLibrarysPlaceCannotBeOpened) {
+    for (bool fifo : {true, false}) {
+        TWorkingFolder folder;
+        if (fifo)
+            ASSERT_EQ(mkfifo(ReactionFileName, 0644), 0);
+        else
+            std::filesystem::create_directory(ReactionFileName);
+        TTestHooks hooks;
+        hooks.ExpectMessage(IDOK);
+        hooks.ExpectMessage(IDOK);
+        TFrame frame(nullptr, "Writing Kem Tutor Equations");
+        ASSERT_EQ(hooks.Messages().size(), 2u);
+        EXPECT_EQ(hooks.Messages()[0].Text, "Cannot open kemtutor.rxn");
+        EXPECT_EQ(hooks.Messages()[1].Text, "Cannot open kemtutor.rxn");
+        EXPECT_TRUE(frame.QuizWindow->Quiz.ReactionList.empty());
+        EXPECT_THAT(hooks.Problems(), IsEmpty());
+    }
+}
+
 TEST(Frame, EachLoadReportsADamagedLibraryOnce) {
     TWorkingFolder folder;
     WriteLibrary(3);
@@ -75,6 +103,34 @@ TEST(Frame, EachLoadReportsADamagedLibraryOnce) {
     EXPECT_THAT(hooks.Messages()[0].Text, testing::HasSubstr("damaged: only its first 2 reactions"));
     EXPECT_EQ(frame.ReactWindow->Editor.Reactions.size(), 2u);
     EXPECT_EQ(frame.QuizWindow->Quiz.ReactionList.size(), 2u);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+// The first save after a damaged load keeps the file as found, never over an earlier copy, and
+// says where; later saves keep nothing more.
+TEST(Frame, TheFirstSaveAfterADamagedLoadKeepsTheDamagedFile) {
+    TWorkingFolder folder;
+    WriteLibrary(3);
+    std::filesystem::resize_file(ReactionFileName, 4 + 244 * 2 + 100);
+    std::ofstream("kemtutor.rxn.damaged") << "an earlier copy";
+    const std::string damaged = ReadFile(ReactionFileName);
+    TTestHooks hooks;
+    hooks.ExpectMessage(IDOK);
+    hooks.ExpectMessage(IDOK);
+    TFrame frame(nullptr, "Writing Kem Tutor Equations");
+
+    hooks.ExpectMessage(IDOK);
+    SaveReactions(frame.ReactWindow->Editor.Reactions, nullptr);
+    ASSERT_EQ(hooks.Messages().size(), 3u);
+    EXPECT_EQ(hooks.Messages()[2].Text, "The damaged reaction file was kept as kemtutor.rxn.damaged-2.");
+    EXPECT_EQ(hooks.Messages()[2].Caption, "Information");
+    EXPECT_EQ(ReadFile("kemtutor.rxn.damaged-2"), damaged);
+    EXPECT_EQ(ReadFile("kemtutor.rxn.damaged"), "an earlier copy");
+    EXPECT_EQ(std::filesystem::file_size(ReactionFileName), 4u + 244 * 2);
+
+    SaveReactions(frame.ReactWindow->Editor.Reactions, nullptr);
+    EXPECT_EQ(hooks.Messages().size(), 3u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 3);
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 

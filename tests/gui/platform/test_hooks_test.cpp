@@ -151,6 +151,27 @@ TEST_F(TestHooksTest, DialogsOpenedByAHandlerTakeTheNextHandlersInTurn) {
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
 }
 
+// Problems the test never read fail it: the test program's reporter gets them as the hooks end.
+TEST(TestHooksReport, UnreadProblemsGoToTheReporterAsTheHooksEnd) {
+    std::vector<std::string> reported;
+    TTestHooks::SetProblemReporter([&](const std::string& problem) { reported.push_back(problem); });
+    {
+        TTestHooks hooks;
+        hooks.ExpectDialog([](QDialog& d) { d.accept(); });
+        MessageBox(nullptr, "Read", "Seen", MB_OK);
+        EXPECT_THAT(hooks.Problems(), ElementsAre("unexpected message box \"Seen\" \"Read\"",
+                                                  "1 expected dialog(s) never opened"));
+        MessageBox(nullptr, "Not read", "Unseen", MB_OK);
+    }
+    {
+        TTestHooks hooks;
+        hooks.ExpectMessage(IDOK);
+        MessageBox(nullptr, "Scripted", "Fine", MB_OK);
+    }
+    TTestHooks::SetProblemReporter([](const std::string& problem) { ADD_FAILURE() << problem; });
+    EXPECT_THAT(reported, ElementsAre("unexpected message box \"Unseen\" \"Not read\""));
+}
+
 TEST_F(TestHooksTest, OnlyOneSetOfHooksAtATime) { EXPECT_THROW(TTestHooks second, std::logic_error); }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <sstream>
 
 using platform::Click;
@@ -252,6 +253,60 @@ TEST(AnswerDialog, EnablesOnlyWhatMayComeNextAndShowsTheAnswerAsItGrows) {
         Click(d, IDCANCEL);
     });
     window.CmStart();
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+TEST(QuizWindow, StartsInTheSameSecondAskInDifferentOrders) {
+    TWorkingFolder folder;
+    TReactionList list;
+    for (int i = 0; i < 50; ++i)
+        Add(list, ("Question " + std::to_string(i)).c_str(), rtRedox, {{"Zn", 0}}, {{"Zn", 2}});
+    ASSERT_TRUE(WriteReactionFile(ReactionFileName, list).Sound);
+    TTestHooks hooks;
+    TQuizWindow window(nullptr);
+    std::set<std::string> firstQuestions;
+    for (int start = 0; start < 4; ++start) {
+        ChooseTypes(hooks, {103});
+        hooks.ExpectDialog([&](QDialog& d) {
+            firstQuestions.insert(QuestionOf(d));
+            Click(d, IDCANCEL);
+        });
+        window.CmStart();
+    }
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_GT(firstQuestions.size(), 1u) << "four Starts began with the same question";
+}
+
+// The score line is painted three lines below the prompt, at the prompt's left edge.
+TEST(QuizWindow, PaintsTheScoreLineThreeLinesBelowThePrompt) {
+    TWorkingFolder folder;
+    WriteLibrary();
+    TTestHooks hooks;
+    TQuizWindow window(nullptr);
+    window.resize(600, 300);
+    auto paint = [&window] {
+        QImage surface(window.size(), QImage::Format_RGB32);
+        surface.fill(Qt::white);
+        QPainter painter(&surface);
+        painter.setFont(window.font());
+        window.Paint(painter);
+        return surface;
+    };
+    const QImage before = paint();
+    window.Quiz.Score = 2;
+    window.Quiz.Total = 3;
+    const QImage after = paint();
+    QRect changed;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    const int h = QFontMetrics(window.font()).height();
+    ASSERT_FALSE(changed.isEmpty()) << "no score line painted";
+    EXPECT_GE(changed.left(), 30);
+    EXPECT_LT(changed.left(), 30 + h);
+    EXPECT_GE(changed.top(), 10 + 3 * h);
+    EXPECT_LE(changed.bottom(), 10 + 4 * h);
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
