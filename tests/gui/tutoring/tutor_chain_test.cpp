@@ -50,7 +50,7 @@ struct TQuestion {
     // Queues the student's answer and "&Check".
     void Answer(TTestHooks& hooks, std::string keys) {
         hooks.ExpectDialog([keys](QDialog& d) {
-            Type(d, TKeyboardDialog::Answer, keys);
+            PressKeys(d, TKeyboardDialog::Answer, keys);
             Click(d, IDOK);
         });
     }
@@ -126,7 +126,7 @@ TEST(TutorChain, TheMolecularFormIsDissociatedChargedAndCompleted) {
     hooks.ExpectDialog([&](QDialog& d) {
         auto& dialog = dynamic_cast<TEditSubstanceDialog&>(d);
         EXPECT_EQ(Description(dialog.AnswerWindow), "Ag+ + NaCl -> AgCl");
-        Type(d, TKeyboardDialog::EditSubstance, "Cl 1-");
+        PressKeys(d, TKeyboardDialog::EditSubstance, "Cl 1-");
         EXPECT_EQ(Description(dialog.EditWindow), "Cl-");
         Click(d, IDOK);
     });
@@ -148,12 +148,12 @@ TEST(TutorChain, TheMissingSubstanceIsBuiltWhileTheAnswerDialogIsHidden) {
         EXPECT_EQ(
             Description(dialog.MessageWindow),
             "There is a product missing in this reaction.\nUse the buttons above to create a new substance.");
-        Type(d, TKeyboardDialog::AddSubstance, "Ag ( O H )");
+        PressKeys(d, TKeyboardDialog::AddSubstance, "Ag ( O H )");
         EXPECT_EQ(Description(dialog.EditWindow), "Ag(OH)");
         Click(d, 206);
         Click(d, 205);
         EXPECT_EQ(Description(dialog.EditWindow), "");
-        Type(d, TKeyboardDialog::AddSubstance, "Ag Cl");
+        PressKeys(d, TKeyboardDialog::AddSubstance, "Ag Cl");
         Click(d, IDOK);
     });
     EXPECT_EQ(question.Execute(hooks, 1), IDOK);

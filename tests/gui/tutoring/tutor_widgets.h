@@ -1,28 +1,12 @@
 #pragma once
 // Acting on the tutoring dialogs like a student, for the widget tests.
 
-#include "answer/keyboard_layout.h"
+#include "gui/press_keys.h"
 #include "platform/test_hooks.h"
 
 #include <QComboBox>
 
 #include <gtest/gtest.h>
-
-#include <sstream>
-#include <string>
-
-// Presses the keyboard's buttons named by their labels, "Ag 1+ + Cl 1- -> Ag Cl".
-inline void Type(QDialog& dialog, TKeyboardDialog layout, const std::string& keys) {
-    std::istringstream in(keys);
-    for (std::string label; in >> label;) {
-        const auto& buttons = KeyboardLayout(layout).Buttons;
-        auto key = std::find_if(buttons.begin(), buttons.end(),
-                                [&](const TKeyButton& b) { return b.Label == label; });
-        ASSERT_NE(key, buttons.end()) << label;
-        ASSERT_TRUE(platform::ControlOf(dialog, key->Id)->isEnabled()) << label << " in " << keys;
-        platform::Click(dialog, key->Id);
-    }
-}
 
 // Chooses an entry of a drop-down list as the student does, with the keyboard.
 inline void Choose(QDialog& dialog, int id, const QString& entry) {
