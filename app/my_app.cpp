@@ -1,7 +1,7 @@
 #include "app/my_app.h"
 
 #include "app/frame.h"
-#include "resources/resource_files.h"
+#include "resources/gui/resource_files.h"
 
 #include <QIcon>
 

@@ -1,7 +1,7 @@
 // The entry of every widget test program: one QApplication for all its tests.
 
 #include "platform/test_hooks.h"
-#include "resources/resource_files.h"
+#include "resources/gui/resource_files.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "platform/dialog.h"
 #include "platform/test_hooks.h"
-#include "resources/resource_files.h"
+#include "resources/gui/resource_files.h"
 
 #include <QAccessible>
 #include <QApplication>

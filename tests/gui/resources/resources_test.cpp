@@ -1,4 +1,4 @@
-#include "resources/resource_files.h"
+#include "resources/gui/resource_files.h"
 
 #include <QFile>
 #include <QSvgRenderer>
