@@ -157,7 +157,7 @@ public:
 
     TFormulaExplorer() {
         for (const char* label : {"H", "Cl", "2", "1+", "(", ")"})
-            Keys.push_back(FindKey(KeyboardLayout(TKeyboardDialog::EditSubstance), label));
+            Keys.push_back(FindButton(KeyboardLayout(TKeyboardDialog::EditSubstance), label));
         Charge = Keys[3];
     }
 
@@ -265,7 +265,7 @@ TEST(Keyboard, EveryLibraryReactionCanBeEntered) {
                     continue;
                 if (!keys.empty())
                     keys += side == TSide::Products && i == 0 ? " -> " : " + ";
-                keys += SubstanceKeys(substance.Formula, substance.Charge);
+                keys += SubstanceKeyText(substance.Formula, substance.Charge);
             }
         TEquation answer;
         TEquationKeyboard keyboard(answer);

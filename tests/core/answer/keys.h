@@ -2,6 +2,7 @@
 // Drives a keyboard with readable key sequences such as "Ag 1+ + Cl 1- -> Ag Cl" or "( O H ) 2",
 // pressing each key as its dialog would; "Undo" and "Restart" are the command buttons.
 
+#include "answer/key_entry.h"
 #include "answer/keyboard.h"
 #include "answer/keyboard_layout.h"
 #include "chem/charge.h"
@@ -23,10 +24,12 @@ inline std::vector<std::string> Tokens(std::string_view text) {
     return tokens;
 }
 
-inline const TKeyButton* FindKey(const TKeyboardLayout& layout, std::string_view label) {
-    const std::string command = label == "Undo" || label == "Restart" ? "&" + std::string(label) : "";
+// The key with this label, or the Undo or Restart button.
+inline const TKeyButton* FindButton(const TKeyboardLayout& layout, std::string_view label) {
+    if (label != "Undo" && label != "Restart")
+        return FindKey(layout, label);
     for (const TKeyButton& key : layout.Buttons)
-        if (key.Label == (command.empty() ? label : std::string_view(command)))
+        if (key.Label == "&" + std::string(label))
             return &key;
     return nullptr;
 }
@@ -48,7 +51,7 @@ template <typename T> bool Press(TKeyboard<T>& keyboard, const TKeyButton& key) 
 template <typename T>
 std::string Type(TKeyboard<T>& keyboard, TKeyboardDialog dialog, std::string_view keys) {
     for (const std::string& token : Tokens(keys)) {
-        const TKeyButton* key = FindKey(KeyboardLayout(dialog), token);
+        const TKeyButton* key = FindButton(KeyboardLayout(dialog), token);
         if (!key || !Press(keyboard, *key))
             return token;
     }
@@ -94,17 +97,11 @@ template <typename T> std::string EnabledKeys(const TKeyboard<T>& keyboard, TKey
     return text;
 }
 
-// The keys that enter a substance: its element symbols, digits and parentheses, then its charge.
-inline std::string SubstanceKeys(std::string_view formula, int charge) {
+// The keys that enter a substance, as one readable sequence ("S O 4 2-").
+inline std::string SubstanceKeyText(std::string_view formula, int charge) {
     std::string keys;
-    for (std::size_t i = 0; i < formula.size(); ++i) {
-        keys += keys.empty() ? "" : " ";
-        keys += formula[i];
-        if (i + 1 < formula.size() && formula[i + 1] >= 'a' && formula[i + 1] <= 'z')
-            keys += formula[++i];
-    }
-    if (charge != 0)
-        keys += " " + std::to_string(std::abs(charge)) + (charge > 0 ? "+" : "-");
+    for (const std::string& key : SubstanceKeys(formula, charge))
+        keys += (keys.empty() ? "" : " ") + key;
     return keys;
 }
 
@@ -127,7 +124,7 @@ inline std::string NotationKeys(std::string_view notation) {
             formula.pop_back();
             charge = token.back();
         }
-        keys += SubstanceKeys(formula, ChargeFromText(charge.c_str()));
+        keys += SubstanceKeyText(formula, ChargeFromText(charge.c_str()));
     }
     return keys;
 }

@@ -153,7 +153,7 @@ private:
     }
 
     int Enter(TSubstanceEntry& entry, const TSpecies& species) {
-        const std::string keys = SubstanceKeys(species.Formula, std::stoi(species.Charge));
+        const std::string keys = SubstanceKeyText(species.Formula, std::stoi(species.Charge));
         if (const std::string refused = Type(entry.Keyboard(), TKeyboardDialog::EditSubstance, keys);
             !refused.empty())
             return GiveUp("cannot enter " + keys + " at " + refused);
