@@ -128,6 +128,8 @@ std::string ParseSpecies(std::string_view text, TSubstance& substance) {
     return {};
 }
 
+} // namespace
+
 std::string ParseEquation(std::string_view text, TReaction& reaction) {
     TSubstance* sides[2] = {reaction.Reactants, reaction.Products};
     const char* sideNames[2] = {"reactant", "product"};
@@ -169,6 +171,8 @@ std::string ParseEquation(std::string_view text, TReaction& reaction) {
         return "the equation has no \"->\"";
     return {};
 }
+
+namespace {
 
 std::string ParseLine(std::string_view line, std::unique_ptr<TReaction>& reaction) {
     std::string_view fields[3];
@@ -225,8 +229,10 @@ TImportedLibrary ImportLibraryText(std::string_view text, std::string_view fileN
         std::unique_ptr<TReaction> reaction;
         if (std::string fault = ParseLine(line, reaction); !fault.empty())
             library.Faults.push_back(std::string(fileName) + ":" + std::to_string(number) + ": " + fault);
-        else
+        else {
             library.Reactions.push_back(std::move(reaction));
+            library.Lines.push_back(number);
+        }
     }
     return library;
 }

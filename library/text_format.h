@@ -19,10 +19,15 @@ struct TImportedLibrary {
     TReactionList Reactions;
     // One "FILE:LINE: what is wrong" for each bad line; the reactions are of no use when any.
     std::vector<std::string> Faults;
+    // The line number of each reaction, in the same order.
+    std::vector<std::size_t> Lines;
 };
 
 // Reads a whole text, checking every limit of the record; fileName names it in the faults.
 TImportedLibrary ImportLibraryText(std::string_view text, std::string_view fileName);
+// Reads an equation in the notation above into the empty slots of reaction, checking every limit of
+// the record; returns what is wrong, or an empty text.
+std::string ParseEquation(std::string_view text, TReaction& reaction);
 // The header then one line per reaction, in list order. Texts that are not valid UTF-8 are read
 // as Windows-1252; TABs and line breaks in them become spaces so each reaction stays one line.
 std::string ExportLibraryText(const TReactionList& list);
