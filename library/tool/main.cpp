@@ -2,6 +2,7 @@
 
 #include "library/reaction_file.h"
 #include "library/text_format.h"
+#include "library/tool/assistant_commands.h"
 
 #include <cstdio>
 #include <cstring>
@@ -12,7 +13,8 @@
 
 namespace {
 
-constexpr const char* Usage = "usage: kemtutor-rxn export FILE.rxn | kemtutor-rxn import FILE.tsv OUT.rxn";
+const std::string Usage = "usage: kemtutor-rxn export FILE.rxn | kemtutor-rxn import FILE.tsv OUT.rxn | " +
+                          std::string(AssistantUsage);
 
 int Export(const std::string& path) {
     TReactionList list;
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
         return Export(argv[2]);
     if (argc == 4 && command == "import")
         return Import(argv[2], argv[3]);
+    if (std::optional<int> exit = RunAssistantCommand(argc, argv))
+        return *exit;
     std::cerr << Usage << "\n";
     return 2;
 }
