@@ -2,6 +2,7 @@
 
 #include "assistant/formula_atoms.h"
 #include "assistant/rational.h"
+#include "chem/limits.h"
 
 #include <algorithm>
 #include <numeric>
@@ -10,8 +11,8 @@ namespace {
 
 using TMatrix = std::vector<std::vector<TRational>>;
 
-// More species than this would take long to search and fit no equation of the program.
-constexpr std::size_t MaxSpecies = 16;
+// The most an equation of the program holds; the search below grows as 2 to the power of it.
+constexpr std::size_t MaxSpecies = 2 * SlotsPerSide;
 
 // The basis of the null space of the given columns of m, each vector over those columns.
 std::vector<std::vector<TRational>> NullSpace(const TMatrix& m, const std::vector<std::size_t>& columns) {
@@ -136,18 +137,15 @@ TBalance Decide(const std::vector<TRow>& rows, std::size_t species) {
         m.push_back(row.Values);
     std::vector<std::vector<long long>> modes = ElementaryBalances(m, species);
     if (Covers(modes, species)) {
+        std::vector<std::size_t> all(species);
+        std::iota(all.begin(), all.end(), 0);
         TBalance balance;
-        balance.Reactions = static_cast<int>(NullSpace(m,
-                                                       [&] {
-                                                           std::vector<std::size_t> all(species);
-                                                           std::iota(all.begin(), all.end(), 0);
-                                                           return all;
-                                                       }())
-                                                 .size());
+        balance.Reactions = static_cast<int>(NullSpace(m, all).size());
         balance.Coefficients.assign(species, 0);
         for (const auto& mode : modes)
             for (std::size_t c = 0; c < species; ++c)
-                balance.Coefficients[c] += mode[c];
+                if (__builtin_add_overflow(balance.Coefficients[c], mode[c], &balance.Coefficients[c]))
+                    throw std::overflow_error("the numbers are too large");
         long long divisor = 0;
         for (long long x : balance.Coefficients)
             divisor = std::gcd(divisor, x);

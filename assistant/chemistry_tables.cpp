@@ -12,8 +12,8 @@
 //   sulfides of Al, Cr and Fe(III), complex ions, redox), the table says Uncovered.
 // - pKa values at 25 degrees C: CRC Handbook of Chemistry and Physics, "Dissociation Constants
 //   of Inorganic Acids and Bases" and "Dissociation Constants of Organic Acids and Bases".
-// - The halogen order F2 > Cl2 > Br2 > I2 follows their standard reduction potentials (same
-//   handbook, "Electrochemical Series"); F2 is left out, as it oxidises water itself.
+// - Standard reduction potentials of the metals, and the halogen order F2 > Cl2 > Br2 > I2: the
+//   same handbook, "Electrochemical Series". F2 is left out, as it oxidises water itself.
 
 namespace {
 
@@ -65,8 +65,8 @@ const std::vector<TSolubilityRule>& SolubilityRules() {
         {CO3, Insoluble, {}, {}, {Al, Cr, Fe3, Hg, Hg2, Sn}},
         {S, Insoluble, {}, {Ca, Sr, Ba}, {Mg, Al, Cr, Fe3, Hg2}},
         {PO4, Insoluble, {}, {}, {Hg, Hg2}},
-        // Oxides are solids that only acids take up.
-        {O, Insoluble, {}, {}, {}},
+        // Oxides are solids that only acids take up; Cr2O3 hardly even they.
+        {O, Insoluble, {}, {}, {Cr}},
         {NO2, Uncovered, {}, {}, {}},
         {ClO, Uncovered, {}, {}, {}},
         {CN, Uncovered, {}, {}, {}},
@@ -78,9 +78,11 @@ const std::vector<TSolubilityRule>& SolubilityRules() {
     return rules;
 }
 
+// Chloric acid is left out: its anion oxidises even chloride.
 constexpr TStrongAcid StrongAcidTable[] = {
-    {Cl, false}, {Br, false}, {I, false}, {SO4, false}, {NO3, true}, {ClO4, true}, {ClO3, true},
+    {Cl, false}, {Br, false}, {I, false}, {SO4, false}, {NO3, true}, {ClO4, true},
 };
+constexpr TIon ReducingIonTable[] = {Fe2, Sn, Hg2, I, Br, S, SO3};
 
 constexpr TConjugatePair WeakAcidTable[] = {
     {{"HF", 0}, F, 3.17},           {{"HNO2", 0}, NO2, 3.25},
@@ -100,11 +102,12 @@ constexpr TConjugatePair PolyproticTable[] = {
     {{"H3PO4", 0}, PO4, 12.35},
 };
 
+// Some sulfides dissolve in acids (FeS, ZnS) and others do not (CuS, HgS, Ag2S).
 constexpr TGasFormer GasFormerTable[] = {
-    {CO3, "H2CO3", 6.35, true},
-    {HCO3, "H2CO3", 6.35, false},
-    {SO3, "H2SO3", 1.86, true},
-    {S, "H2S", 7.05, true},
+    {CO3, "H2CO3", 6.35, true, true},
+    {HCO3, "H2CO3", 6.35, false, false},
+    {SO3, "H2SO3", 1.86, true, false},
+    {S, "H2S", 7.05, true, false},
 };
 
 constexpr TGasDecomposition GasDecompositionTable[] = {
@@ -114,11 +117,14 @@ constexpr TGasDecomposition GasDecompositionTable[] = {
 };
 
 // Chromium and mercury are left out: their ions depend on conditions the question rarely states.
+constexpr double None = NoFurtherOxidation;
 constexpr TMetal ActivityTable[] = {
-    {"Li", Li, true},  {"K", K, true},    {"Ba", Ba, true},  {"Ca", Ca, true},  {"Na", Na, true},
-    {"Mg", Mg, false}, {"Al", Al, false}, {"Mn", Mn, false}, {"Zn", Zn, false}, {"Fe", Fe2, false},
-    {"Co", Co, false}, {"Ni", Ni, false}, {"Sn", Sn, false}, {"Pb", Pb, false}, {"H2", H, false},
-    {"Cu", Cu, false}, {"Ag", Ag, false},
+    {"Li", Li, -3.04, None, true},   {"K", K, -2.93, None, true},    {"Ba", Ba, -2.91, None, true},
+    {"Ca", Ca, -2.87, None, true},   {"Na", Na, -2.71, None, true},  {"Mg", Mg, -2.37, None, false},
+    {"Al", Al, -1.66, None, false},  {"Mn", Mn, -1.19, None, false}, {"Zn", Zn, -0.76, None, false},
+    {"Fe", Fe2, -0.45, 0.77, false}, {"Co", Co, -0.28, None, false}, {"Ni", Ni, -0.26, None, false},
+    {"Sn", Sn, -0.14, 0.15, false},  {"Pb", Pb, -0.13, None, false}, {"H2", H, 0.00, None, false},
+    {"Cu", Cu, 0.34, None, false},   {"Ag", Ag, 0.80, None, false},
 };
 
 constexpr THalogen HalogenTable[] = {{"Cl2", Cl}, {"Br2", Br}, {"I2", I}};
@@ -161,6 +167,7 @@ TSolubility SolubilityOf(const TIon& cation, const TIon& anion) {
 }
 
 std::span<const TStrongAcid> StrongAcids() { return StrongAcidTable; }
+std::span<const TIon> ReducingIons() { return ReducingIonTable; }
 
 const TStrongAcid* StrongAcidOf(const TIon& anion) {
     for (const TStrongAcid& acid : StrongAcidTable)

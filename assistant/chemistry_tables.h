@@ -31,14 +31,16 @@ bool IsAlkaliCation(const TIon& cation);
 // The alkali cations and those of the alkaline earth metals: no halogen oxidises or reduces them.
 bool IsRedoxInertCation(const TIon& cation);
 
-// The anions of the strong acids, which ionise fully in water. Nitrate, perchlorate and chlorate
-// make the acid an oxidiser: metals are not simply displacing hydrogen from it.
+// The anions of the strong acids, which ionise fully in water. Nitrate and perchlorate make the
+// acid an oxidiser: metals are not simply displacing hydrogen from it, and the ions of
+// ReducingIons() are oxidised.
 struct TStrongAcid {
     TIon Anion;
     bool Oxidizing;
 };
 std::span<const TStrongAcid> StrongAcids();
 const TStrongAcid* StrongAcidOf(const TIon& anion);
+std::span<const TIon> ReducingIons();
 
 // A conjugate pair of a weak electrolyte, with the pKa of the acid at 25 degrees C.
 struct TConjugatePair {
@@ -66,6 +68,8 @@ struct TGasFormer {
     std::string_view Acid;
     double PKa;
     bool Dibasic;
+    // Whether acids dissolve the salts of this anion that water does not.
+    bool SolidsDissolve;
 };
 std::span<const TGasFormer> GasFormers();
 // A weak acid below this pKa frees the gas of a gas former and dissolves hydroxides, oxides and
@@ -83,9 +87,18 @@ std::span<const TGasDecomposition> GasDecompositions();
 struct TMetal {
     std::string_view Element;
     TIon Ion;
+    // The standard reduction potential of Ion to Element, in volts: the order of the series.
+    double Potential;
+    // Where Ion can be oxidised further (Fe^2+ to Fe^3+), the potential of that step: an ion
+    // displaced from above it would oxidise Ion too.
+    double FurtherPotential;
     // Reacts with the water of a solution before anything else.
     bool ReactsWithWater;
 };
+inline constexpr double NoFurtherOxidation = 99;
+// Metals closer than this in potential (tin and lead, cobalt and nickel) come to an equilibrium
+// rather than displacing one another.
+inline constexpr double DisplacementVolts = 0.1;
 std::span<const TMetal> ActivitySeries();
 
 // The halogens, most active first: each displaces the halides below it.

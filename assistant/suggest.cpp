@@ -180,7 +180,7 @@ std::optional<TAcceptor> AcceptorOf(const TUnit& unit) {
         if (unit.Anion == Water.Base || unit.Anion == TIon{"O", -2})
             return TAcceptor{TAcceptorKind::Solid, Water.PKa, false, {Of(unit.Cation), water}};
         for (const TGasFormer& gas : GasFormers())
-            if (unit.Anion == gas.Base) {
+            if (unit.Anion == gas.Base && gas.SolidsDissolve) {
                 std::vector<TSpecies> products{Of(unit.Cation)};
                 Append(products, GasProducts(gas.Acid));
                 return TAcceptor{TAcceptorKind::Solid, gas.PKa, false, products};
@@ -235,8 +235,12 @@ std::optional<TPairResult> Displacement(const TUnit& a, const TUnit& b, bool oxi
         const TMetal* other = Find(series, [&](const TMetal& m) { return Is(b, m.Ion); });
         if (!other)
             return Uncovered;
-        if (metal >= other)
+        if (metal->Potential >= other->Potential)
             return None;
+        if (other->Potential - metal->Potential < DisplacementVolts)
+            return Uncovered;
+        if (other->Potential > metal->FurtherPotential)
+            return Uncovered;
         return TPairResult{TOutcome::Reaction, {Of(metal->Ion), {std::string(other->Element), 0}}};
     }
     if (const THalogen* halogen = HalogenOf(a)) {
@@ -337,6 +341,15 @@ std::optional<TSuggestion> Derive(const std::vector<TQuestionReactant>& reactant
                              return strong && strong->Oxidizing;
                          });
 
+    // An oxidising acid oxidises what can be, which is beyond the tables.
+    auto reducing = [](const TSpecies& s) {
+        auto ions = ReducingIons();
+        return std::find(ions.begin(), ions.end(), AsIon(s)) != ions.end();
+    };
+    if (oxidizingAcid &&
+        std::any_of(units.begin(), units.end(), [&](const TUnit& u) { return reducing(u.Species); }))
+        return std::nullopt;
+
     std::vector<TStep> steps;
     std::vector<bool> used(units.size(), false);
     for (std::size_t i = 0; i < units.size(); ++i)
@@ -365,6 +378,8 @@ std::optional<TSuggestion> Derive(const std::vector<TQuestionReactant>& reactant
     }
     for (const TStep& step : steps)
         Append(formed, step.Products);
+    if (oxidizingAcid && std::any_of(formed.begin(), formed.end(), reducing))
+        return std::nullopt;
     for (const TSpecies& s : left)
         if (std::find(consumed.begin(), consumed.end(), s) != consumed.end() ||
             std::find(formed.begin(), formed.end(), s) != formed.end())

@@ -125,6 +125,8 @@ TEST(SuggestTest, QuestionsOutsideTheTablesAreDeclined) {
              "AgNO3(aq) + NaOH(aq) ->",
              "AlCl3(aq) + Na2CO3(aq) ->",
              "AgCl(s) + NaBr(aq) ->",
+             "CuS(s) + HCl(aq) ->",
+             "Cr2O3(s) + HCl(aq) ->",
              "CaCl2(aq) + Na2SO4(aq) ->",
              // Redox beyond a displacement.
              "FeCl3(aq) + Na2S(aq) ->",
@@ -136,6 +138,11 @@ TEST(SuggestTest, QuestionsOutsideTheTablesAreDeclined) {
              "Cl2(aq) + FeBr2(aq) ->",
              "excess Cl2(aq) + KI(aq) ->",
              "concentrated H2SO4(aq) + Zn(s) ->",
+             "Na2S(aq) + HNO3(aq) ->",
+             "FeCO3(s) + HNO3(aq) ->",
+             "Fe(s) + AgNO3(aq) ->",
+             "Sn(s) + CuSO4(aq) ->",
+             "Sn(s) + Pb(NO3)2(aq) ->",
              // Where the amounts decide the product.
              "H3PO4(aq) + NaOH(aq) ->",
              "H3PO4(aq) + excess NH3(aq) ->",
