@@ -354,8 +354,14 @@ std::optional<TSuggestion> Derive(const std::vector<TQuestionReactant>& reactant
     std::vector<bool> used(units.size(), false);
     for (std::size_t i = 0; i < units.size(); ++i)
         for (std::size_t j = i + 1; j < units.size(); ++j) {
-            if (units[i].Reactant == units[j].Reactant)
+            if (units[i].Reactant == units[j].Reactant) {
+                // A salt whose own ions take protons from each other (NH4OH, (NH4)2CO3) is not
+                // in the solution as written.
+                for (auto [x, y] : {std::pair{&units[i], &units[j]}, std::pair{&units[j], &units[i]}})
+                    if (std::optional<TPairResult> r = AcidBase(*x, *y); r && r->Outcome != TOutcome::None)
+                        return std::nullopt;
                 continue;
+            }
             TPairResult result = Pair(units[i], units[j], oxidizingAcid);
             if (result.Outcome == TOutcome::Uncovered)
                 return std::nullopt;

@@ -32,7 +32,8 @@ TEST(SuggestTest, Precipitation) {
     ExpectSuggestions({
         {"Pb(NO3)2(aq) + NaCl(aq) ->", "Pb^2+ + Cl- -> PbCl2"},
         {"Na3PO4(aq) + AgNO3(aq) ->", "PO4^3- + Ag+ -> Ag3PO4"},
-        {"(NH4)2S(aq) + Zn(NO3)2(aq) ->", "S^2- + Zn^2+ -> ZnS"},
+        {"K2S(aq) + Zn(NO3)2(aq) ->", "S^2- + Zn^2+ -> ZnS"},
+        {"NH4Cl(aq) + AgNO3(aq) ->", "Cl- + Ag+ -> AgCl"},
         {"Al2(SO4)3(aq) + KOH(aq) ->", "Al^3+ + OH- -> Al(OH)3"},
         {"BaCl2(aq) + K2CrO4(aq) ->", "Ba^2+ + CrO4^2- -> BaCrO4"},
         {"dilute AgNO3(aq) + dilute HCl(aq) ->", "Ag+ + Cl- -> AgCl"},
@@ -115,6 +116,9 @@ TEST(SuggestTest, QuestionsOutsideTheTablesAreDeclined) {
              "CaCO3(aq) + HCl(aq) ->",
              "NaCl(s) + AgNO3(aq) ->",
              "Na2O(s) + H2O(l) ->",
+             // Ammonia written as a salt, and a salt whose ions react with each other.
+             "NH4OH(aq) + HCl(aq) ->",
+             "(NH4)2CO3(aq) + CaCl2(aq) ->",
              // Complex ions, amphoteric hydroxides, oxides and hydrolysis instead of the salt.
              "CuSO4(aq) + excess NH3(aq) ->",
              "CuSO4(aq) + NH3(aq) ->",
