@@ -184,8 +184,8 @@ TBalance Balance(const TSpeciesEquation& equation) {
             return {atoms.Fault, {}, 0};
         long long sign = c < equation.Reactants.size() ? 1 : -1;
         for (const auto& [element, count] : atoms.Counts) {
-            auto row =
-                std::find_if(rows.begin(), rows.end(), [&](const TRow& r) { return r.Name == element; });
+            const std::string& name = element;
+            auto row = std::find_if(rows.begin(), rows.end(), [&](const TRow& r) { return r.Name == name; });
             if (row == rows.end())
                 row = rows.insert(rows.end(), TRow{element, std::vector<TRational>(all.size())});
             row->Values[c] = TRational(sign * count);
