@@ -175,6 +175,8 @@ std::string ParseSpecies(std::string_view text, TSubstance& substance) {
     return {};
 }
 
+} // namespace
+
 // Either side may be empty ("Ag+ + Cl- ->", "->"): records without substances have a text too.
 std::string ParseEquation(std::string_view text, TReaction& reaction) {
     TSubstance* sides[2] = {reaction.Reactants, reaction.Products};
@@ -218,6 +220,8 @@ std::string ParseEquation(std::string_view text, TReaction& reaction) {
         return "the equation has no \"->\"";
     return {};
 }
+
+namespace {
 
 std::string ParseLine(std::string_view line, std::unique_ptr<TReaction>& reaction) {
     std::string_view fields[3];
@@ -295,8 +299,10 @@ TImportedLibrary ImportLibraryText(std::string_view text, std::string_view fileN
         std::unique_ptr<TReaction> reaction;
         if (std::string fault = ParseLine(line, reaction); !fault.empty())
             library.Faults.push_back(std::string(fileName) + ":" + std::to_string(number) + ": " + fault);
-        else
+        else {
             library.Reactions.push_back(std::move(reaction));
+            library.Lines.push_back(number);
+        }
     }
     return library;
 }

@@ -24,9 +24,14 @@ struct TImportedLibrary {
     TReactionList Reactions;
     // One "FILE:LINE: what is wrong" for each bad line; the reactions are of no use when any.
     std::vector<std::string> Faults;
+    // The line number of each reaction, in the same order.
+    std::vector<std::size_t> Lines;
 };
 
 // Reads a whole text, checking every limit of the record; fileName names it in the faults.
 TImportedLibrary ImportLibraryText(std::string_view text, std::string_view fileName);
+// Reads an equation in the notation above into the empty slots of reaction, checking every limit of
+// the record; returns what is wrong, or an empty text.
+std::string ParseEquation(std::string_view text, TReaction& reaction);
 // The header then one line per reaction, in list order.
 std::string ExportLibraryText(const TReactionList& list);

@@ -10,7 +10,7 @@ sh scripts/deps.sh
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKEM_FUZZ=ON -DKEM_GUI=OFF -DKEM_BENCH=OFF \
     "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
-targets="fuzz_reaction_file fuzz_text_format"
+targets="fuzz_reaction_file fuzz_text_format fuzz_assistant"
 cmake --build build-fuzz -j "$(nproc)" --target $targets
 mkdir -p build-fuzz/artifacts
 # The fuzzers add what they find to their corpus: they work on a copy, never the source tree.

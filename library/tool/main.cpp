@@ -3,6 +3,7 @@
 #include "library/file_access.h"
 #include "library/reaction_file.h"
 #include "library/text_format.h"
+#include "library/tool/assistant_commands.h"
 
 #include <csignal>
 #include <cstring>
@@ -13,13 +14,19 @@
 
 namespace {
 
-constexpr const char* Usage = "usage: kemtutor-rxn export FILE.rxn | kemtutor-rxn import FILE.tsv OUT.rxn";
+const std::string Usage = "usage: kemtutor-rxn export FILE.rxn | kemtutor-rxn import FILE.tsv OUT.rxn | " +
+                          std::string(AssistantUsage);
 
 constexpr const char* Help =
     "\n"
     "  export FILE.rxn          write the library as text on standard output\n"
     "  import FILE.tsv OUT.rxn  check a text library and save it as OUT.rxn; nothing is\n"
     "                           written when any line is bad\n"
+    "  check FILE               list the reactions of a library (binary or text) that cannot\n"
+    "                           be balanced, and those whose suggested answer differs from\n"
+    "                           the stored one; exit 1 when any cannot be balanced\n"
+    "  suggest \"QUESTION\"       print the suggested net ionic equation of a question\n"
+    "  balance \"EQUATION\"       print an equation's smallest coefficients\n"
     "\n"
     "Every reaction a library file holds exports to a line that imports back to the same\n"
     "reaction, with one change: the used substances of each side move to its first slots.\n";
@@ -74,6 +81,8 @@ int main(int argc, char** argv) {
         return Export(argv[2]);
     if (argc == 4 && command == "import")
         return Import(argv[2], argv[3]);
+    if (std::optional<int> exit = RunAssistantCommand(argc, argv))
+        return *exit;
     std::cerr << Usage << "\n";
     return 2;
 }

@@ -4,6 +4,7 @@
 
 #include "make_reaction.h"
 #include "temp_folder.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -22,12 +22,6 @@ namespace fs = std::filesystem;
 constexpr const char* Header =
     "# Kem Tutor reaction library: TYPE, QUESTION and EQUATION separated by TABs\n";
 
-struct TRun {
-    int Exit;
-    std::string Out;
-    std::string Err;
-};
-
 class ToolTest : public testing::Test {
 protected:
     TTempFolder Folder;
@@ -35,16 +29,8 @@ protected:
 
     void SetUp() override { fs::create_directory(Work); }
 
-    // The tool with arguments, run by the shell after shellPrefix, its output into out (a file of
-    // its own when empty). A run that does not end within ten seconds counts as exit 124.
-    TRun Run(const std::string& arguments, const std::string& shellPrefix = "", std::string out = "") {
-        if (out.empty())
-            out = Folder.File("out");
-        std::string command = shellPrefix + " timeout 10 '" + KEM_RXN_TOOL + "' " + arguments + " >'" + out +
-                              "' 2>'" + Folder.File("err") + "'";
-        int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileText(Folder.File("out")),
-                ReadFileText(Folder.File("err"))};
+    TToolRun Run(const std::string& arguments, const std::string& shellPrefix = "", std::string out = "") {
+        return RunTool(Folder, arguments, shellPrefix, std::move(out));
     }
     std::string File(std::string_view name) const { return (Work / name).string(); }
     std::string Quoted(std::string_view name) const { return "'" + File(name) + "'"; }
@@ -79,12 +65,12 @@ std::string SampleReactionLines() {
 }
 
 TEST_F(ToolTest, TheSampleLibraryImportsAndExportsAsWritten) {
-    TRun import = Run("import '" KEM_DATA_DIR "/reactions.tsv' " + Quoted("a.rxn"));
+    TToolRun import = Run("import '" KEM_DATA_DIR "/reactions.tsv' " + Quoted("a.rxn"));
     ASSERT_EQ(import.Exit, 0) << import.Err;
     EXPECT_EQ(import.Out + import.Err, "");
     EXPECT_EQ(fs::file_size(File("a.rxn")), 4u + 244 * 60);
 
-    TRun exported = Run("export " + Quoted("a.rxn"));
+    TToolRun exported = Run("export " + Quoted("a.rxn"));
     ASSERT_EQ(exported.Exit, 0) << exported.Err;
     EXPECT_EQ(exported.Out, Header + SampleReactionLines());
     EXPECT_EQ(exported.Err, "");
@@ -98,14 +84,14 @@ TEST_F(ToolTest, RecordsOnlyAFileCanHoldComeBackFromTheirText) {
     list.push_back(MakeReaction("Q", rtRedox, {{"Fe", 7}, {"Xx", 0}}, {{"Ag Cl", -1}, {"S", INT32_MIN}}));
     ASSERT_TRUE(WriteReactionFile(File("a.rxn"), list).Sound);
 
-    TRun exported = Run("export " + Quoted("a.rxn"));
+    TToolRun exported = Run("export " + Quoted("a.rxn"));
     ASSERT_EQ(exported.Exit, 0) << exported.Err;
     EXPECT_EQ(exported.Out, std::string(Header) +
                                 "9\tcaf\\xE9\\tau lait\tAg+ + Cl- ->\n"
                                 "miscellaneous\t\t->\n"
                                 "redox\tQ\t{Fe}^7+ + {Xx} -> {Ag\\x20Cl}- + {S}^2147483648-\n");
     WriteFileText(File("a.tsv"), exported.Out);
-    TRun imported = Run("import " + Quoted("a.tsv") + " " + Quoted("b.rxn"));
+    TToolRun imported = Run("import " + Quoted("a.tsv") + " " + Quoted("b.rxn"));
     ASSERT_EQ(imported.Exit, 0) << imported.Err;
     EXPECT_EQ(ReadFileText(File("b.rxn")), ReadFileText(File("a.rxn")));
 }
@@ -118,7 +104,7 @@ TEST_F(ToolTest, ExportOfADamagedFilePrintsItsCompleteRecords) {
     bytes[0] = 3;
     WriteFileText(File("a.rxn"), bytes + bytes.substr(4, 200));
 
-    TRun run = Run("export " + Quoted("a.rxn"));
+    TToolRun run = Run("export " + Quoted("a.rxn"));
     EXPECT_EQ(run.Exit, 1);
     EXPECT_EQ(run.Out, std::string(Header) + "redox\tQ\t->\n");
     EXPECT_EQ(run.Err, "kemtutor-rxn: " + File("a.rxn") +
@@ -187,7 +173,7 @@ TEST_F(ToolTest, HostileInputsFailWithTheirReasonAndChangeNothing) {
     for (const TCase& c : cases) {
         if (!device && c.Arguments.ends_with(Quoted("full")))
             continue; // only root may make a device
-        TRun run = Run(c.Arguments, c.ShellPrefix, c.Out);
+        TToolRun run = Run(c.Arguments, c.ShellPrefix, c.Out);
         EXPECT_EQ(run.Exit, 1) << c.Name;
         EXPECT_EQ(run.Err, c.Err) << c.Name;
         EXPECT_EQ(ReadFileText(lib), library) << c.Name;
@@ -196,26 +182,37 @@ TEST_F(ToolTest, HostileInputsFailWithTheirReasonAndChangeNothing) {
 }
 
 TEST_F(ToolTest, UsageErrorsExitWith2) {
-    const std::string usage = "usage: kemtutor-rxn export FILE.rxn | kemtutor-rxn import FILE.tsv OUT.rxn\n";
+    const std::string usage = "usage: kemtutor-rxn export FILE.rxn | kemtutor-rxn import FILE.tsv OUT.rxn | "
+                              "kemtutor-rxn check FILE | kemtutor-rxn suggest \"QUESTION\" | "
+                              "kemtutor-rxn balance \"EQUATION\"\n";
     for (const char* arguments :
          {"", "export", "import a.tsv", "export a b", "convert a.rxn", "--help extra"}) {
-        TRun run = Run(arguments);
+        TToolRun run = Run(arguments);
         EXPECT_EQ(run.Exit, 2) << arguments;
         EXPECT_EQ(run.Err, usage) << arguments;
         EXPECT_EQ(run.Out, "") << arguments;
     }
-    TRun help = Run("--help");
+    TToolRun help = Run("--help");
     EXPECT_EQ(help.Exit, 0);
-    EXPECT_EQ(help.Out, usage + "\n"
-                                "  export FILE.rxn          write the library as text on standard output\n"
-                                "  import FILE.tsv OUT.rxn  check a text library and save it as OUT.rxn; "
-                                "nothing is\n"
-                                "                           written when any line is bad\n"
-                                "\n"
-                                "Every reaction a library file holds exports to a line that imports back to "
-                                "the same\n"
-                                "reaction, with one change: the used substances of each side move to its "
-                                "first slots.\n");
+    EXPECT_EQ(help.Out, usage +
+                            "\n"
+                            "  export FILE.rxn          write the library as text on standard output\n"
+                            "  import FILE.tsv OUT.rxn  check a text library and save it as OUT.rxn; "
+                            "nothing is\n"
+                            "                           written when any line is bad\n"
+                            "  check FILE               list the reactions of a library (binary or text) "
+                            "that cannot\n"
+                            "                           be balanced, and those whose suggested answer "
+                            "differs from\n"
+                            "                           the stored one; exit 1 when any cannot be balanced\n"
+                            "  suggest \"QUESTION\"       print the suggested net ionic equation of a "
+                            "question\n"
+                            "  balance \"EQUATION\"       print an equation's smallest coefficients\n"
+                            "\n"
+                            "Every reaction a library file holds exports to a line that imports back to "
+                            "the same\n"
+                            "reaction, with one change: the used substances of each side move to its "
+                            "first slots.\n");
     EXPECT_EQ(help.Err, "");
 }
 

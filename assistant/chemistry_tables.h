@@ -1,0 +1,109 @@
+#pragma once
+// What the assistant knows of aqueous chemistry, as data: the ions of salts, the strong acids,
+// the weak acids and bases, the solubility rules, the gases that acids set free, the activity
+// series of the metals and the order of the halogens. Anything outside these tables is outside
+// what the assistant suggests. The data and their sources are in chemistry_tables.cpp.
+
+#include <span>
+#include <string_view>
+
+struct TIon {
+    std::string_view Formula;
+    int Charge = 0;
+
+    bool operator==(const TIon&) const = default;
+};
+
+// The ions that salts are made of.
+std::span<const TIon> Cations();
+std::span<const TIon> Anions();
+
+enum class TSolubility {
+    Soluble,
+    Insoluble,
+    // Slightly soluble, or what forms is not the plain salt (an oxide, a hydroxide with a gas,
+    // a complex ion, a redox product): the tables do not say.
+    Uncovered,
+};
+TSolubility SolubilityOf(const TIon& cation, const TIon& anion);
+// Group 1 cations, ammonium and the cations of the weak bases: soluble with every anion.
+bool IsAlkaliCation(const TIon& cation);
+// The alkali cations and those of the alkaline earth metals: no halogen oxidises or reduces them.
+bool IsRedoxInertCation(const TIon& cation);
+
+// The anions of the strong acids, which ionise fully in water. Nitrate and perchlorate make the
+// acid an oxidiser: metals are not simply displacing hydrogen from it, and the ions of
+// ReducingIons() are oxidised.
+struct TStrongAcid {
+    TIon Anion;
+    bool Oxidizing;
+};
+std::span<const TStrongAcid> StrongAcids();
+const TStrongAcid* StrongAcidOf(const TIon& anion);
+std::span<const TIon> ReducingIons();
+
+// A conjugate pair of a weak electrolyte, with the pKa of the acid at 25 degrees C.
+struct TConjugatePair {
+    TIon Acid;
+    TIon Base;
+    double PKa;
+};
+// Weak acids, molecular or ions, that give up one proton.
+std::span<const TConjugatePair> WeakAcids();
+// Weak bases (ammonia and amines), with the pKa of their protonated form.
+std::span<const TConjugatePair> WeakBases();
+// Acids with several protons, with the pKa of the last: only a strong base in excess takes them all.
+std::span<const TConjugatePair> PolyproticAcids();
+// A proton passes in full from a weak acid to a base when the acid's pKa is at least this much
+// below that of the base's protonated form, and not at all when it is this much above.
+inline constexpr double FullTransferPKaGap = 3.0;
+// Water and hydroxide: the strong bases are the soluble hydroxides.
+inline constexpr TConjugatePair Water{{"H2O", 0}, {"OH", -1}, 15.7};
+
+// Anions whose acid breaks down to a gas, or is one: protonated in full by a strong acid, or by
+// a weak acid below GasAcidPKa that is stronger than the gas's acid (PKa, its first step).
+// Dibasic ones take one proton only when they are in excess, so an excess of them is not covered.
+struct TGasFormer {
+    TIon Base;
+    std::string_view Acid;
+    double PKa;
+    bool Dibasic;
+    // Whether acids dissolve the salts of this anion that water does not.
+    bool SolidsDissolve;
+};
+std::span<const TGasFormer> GasFormers();
+// A weak acid below this pKa frees the gas of a gas former and dissolves hydroxides, oxides and
+// carbonates; a weaker one is not covered.
+inline constexpr double GasAcidPKa = 5.0;
+// What an acid of GasFormers() becomes: at most two products.
+struct TGasDecomposition {
+    std::string_view Acid;
+    TIon Products[2];
+};
+std::span<const TGasDecomposition> GasDecompositions();
+
+// The activity series, most active first: each metal displaces the ions of those below it and
+// is oxidised to its ion. Hydrogen ("H2") stands in the series for the hydrogen ion of acids.
+struct TMetal {
+    std::string_view Element;
+    TIon Ion;
+    // The standard reduction potential of Ion to Element, in volts: the order of the series.
+    double Potential;
+    // Where Ion can be oxidised further (Fe^2+ to Fe^3+), the potential of that step: an ion
+    // displaced from above it would oxidise Ion too.
+    double FurtherPotential;
+    // Reacts with the water of a solution before anything else.
+    bool ReactsWithWater;
+};
+inline constexpr double NoFurtherOxidation = 99;
+// Metals closer than this in potential (tin and lead, cobalt and nickel) come to an equilibrium
+// rather than displacing one another.
+inline constexpr double DisplacementVolts = 0.1;
+std::span<const TMetal> ActivitySeries();
+
+// The halogens, most active first: each displaces the halides below it.
+struct THalogen {
+    std::string_view Element;
+    TIon Halide;
+};
+std::span<const THalogen> Halogens();

@@ -1,0 +1,66 @@
+#include "assistant/species.h"
+
+#include "chem/charge.h"
+#include "chem/notation.h"
+
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+
+namespace {
+
+std::string Field(const char* field) { return std::string(field, strnlen(field, FieldSize)); }
+
+bool SameSide(std::vector<TSpecies> a, std::vector<TSpecies> b) {
+    auto less = [](const TSpecies& x, const TSpecies& y) {
+        return std::tie(x.Formula, x.Charge) < std::tie(y.Formula, y.Charge);
+    };
+    std::sort(a.begin(), a.end(), less);
+    std::sort(b.begin(), b.end(), less);
+    return a == b;
+}
+
+} // namespace
+
+TSpeciesEquation SpeciesEquation(const TEquationText& text) {
+    TSpeciesEquation equation;
+    for (TSide side : {TSide::Reactants, TSide::Products})
+        for (int i = 0; i < SlotsPerSide; ++i)
+            if (text.Formula(side, i)[0] != '\0')
+                (side == TSide::Reactants ? equation.Reactants : equation.Products)
+                    .push_back(
+                        {Field(text.Formula(side, i)), ChargeFromText(Field(text.Charge(side, i)).c_str())});
+    return equation;
+}
+
+TEquationText ToEquationText(const TSpeciesEquation& equation) {
+    TEquationText text;
+    for (TSide side : {TSide::Reactants, TSide::Products}) {
+        const std::vector<TSpecies>& species =
+            side == TSide::Reactants ? equation.Reactants : equation.Products;
+        for (int i = 0; i < SlotsPerSide && i < static_cast<int>(species.size()); ++i) {
+            std::strncpy(text.Formula(side, i), species[i].Formula.c_str(), MaxFormulaText);
+            WriteChargeDecimal(text.Charge(side, i), species[i].Charge);
+        }
+    }
+    return text;
+}
+
+std::string Notation(const TSpeciesEquation& equation, const std::vector<long long>& coefficients) {
+    auto side = [&](const std::vector<TSpecies>& species, std::size_t first) {
+        std::string text;
+        for (std::size_t i = 0; i < species.size(); ++i) {
+            if (i > 0)
+                text += " + ";
+            if (first + i < coefficients.size() && coefficients[first + i] != 1)
+                text += std::to_string(coefficients[first + i]) + " ";
+            text += SpeciesNotation(species[i].Formula, std::to_string(species[i].Charge).c_str());
+        }
+        return text;
+    };
+    return side(equation.Reactants, 0) + " -> " + side(equation.Products, equation.Reactants.size());
+}
+
+bool SameSpecies(const TSpeciesEquation& a, const TSpeciesEquation& b) {
+    return SameSide(a.Reactants, b.Reactants) && SameSide(a.Products, b.Products);
+}

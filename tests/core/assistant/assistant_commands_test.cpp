@@ -1,0 +1,138 @@
+// kemtutor-rxn check, suggest and balance.
+
+#include "tool_run.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AssistantCommandsTest : public testing::Test {
+protected:
+    TTempFolder Folder;
+
+    TToolRun Run(const std::string& arguments) { return RunTool(Folder, arguments); }
+    std::string Quoted(std::string_view name) { return "'" + Folder.File(name) + "'"; }
+};
+
+constexpr const char* Library = "# a comment\n"
+                                "precipitation\tAgNO3(aq) + NaCl(aq) ->\tAg+ + Cl- -> AgCl\n"
+                                "\n"
+                                "precipitation\tQ\tAg+ + Cl- -> Ag2Cl\n"
+                                "redox\tZn(s) + CuSO4(aq) ->\tZn + Cu^2+ -> Zn^2+ + Cu^2+\n"
+                                "acid-base\tHCl(aq) + NH3(aq) ->\tNH3 + H+ -> NH4+\n"
+                                "acid-base\tHCl(aq) + NaOH(aq) ->\tH+ + Na+ + OH- -> H2O + Na+\n";
+
+TEST_F(AssistantCommandsTest, CheckNamesUnbalancedAndDifferingReactionsOfAText) {
+    WriteFileText(Folder.File("a.tsv"), Library);
+    TToolRun run = Run("check " + Quoted("a.tsv"));
+    std::string file = Folder.File("a.tsv");
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Out, file + ":4: cannot be balanced: the charge does not balance\n" + file +
+                           ":5: cannot be balanced: the charge does not balance\n" + file +
+                           ":5: the suggested answer differs\n"
+                           "  stored:    Zn + Cu^2+ -> Zn^2+ + Cu^2+\n"
+                           "  suggested: Zn + Cu^2+ -> Zn^2+ + Cu\n" +
+                           file +
+                           ":7: the suggested answer differs\n"
+                           "  stored:    H+ + Na+ + OH- -> H2O + Na+\n"
+                           "  suggested: H+ + OH- -> H2O\n");
+    EXPECT_EQ(run.Err, "");
+}
+
+TEST_F(AssistantCommandsTest, CheckReadsABinaryLibraryByRecord) {
+    WriteFileText(Folder.File("a.tsv"), Library);
+    ASSERT_EQ(Run("import " + Quoted("a.tsv") + " " + Quoted("a.rxn")).Exit, 0);
+    TToolRun run = Run("check " + Quoted("a.rxn"));
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_TRUE(run.Out.starts_with(Folder.File("a.rxn") +
+                                    ": record 2: cannot be balanced: the charge does not balance\n" +
+                                    Folder.File("a.rxn") + ": record 3: cannot be balanced: "))
+        << run.Out;
+}
+
+TEST_F(AssistantCommandsTest, CheckOfASoundLibraryIsQuiet) {
+    // Differing suggestions alone are reported but are no failure.
+    WriteFileText(Folder.File("a.tsv"), "acid-base\tHCl(aq) + NaOH(aq) ->\tH+ + Na+ + OH- -> H2O + Na+\n");
+    TToolRun differs = Run("check " + Quoted("a.tsv"));
+    EXPECT_EQ(differs.Exit, 0);
+    EXPECT_NE(differs.Out, "");
+
+    for (std::string path :
+         {std::string(KEM_DATA_DIR "/reactions.tsv"), std::string(KEM_BUILD_DATA_DIR "/kemtutor.rxn")}) {
+        TToolRun run = Run("check '" + path + "'");
+        EXPECT_EQ(run.Exit, 0) << path;
+        EXPECT_EQ(run.Out + run.Err, "") << path;
+    }
+}
+
+TEST_F(AssistantCommandsTest, CheckFailsOnFilesItCannotRead) {
+    WriteFileText(Folder.File("bad.tsv"), "redox\tQ\tZn -> Qq\nredox\tQ\tZn + Cu^2+ -> Zn^2+ + Cu\n");
+    TToolRun bad = Run("check " + Quoted("bad.tsv"));
+    EXPECT_EQ(bad.Exit, 1);
+    EXPECT_EQ(bad.Err,
+              Folder.File("bad.tsv") + ":1: formula \"Qq\": \"Qq\" is not an element of the keyboard\n");
+    EXPECT_EQ(bad.Out, "");
+
+    TToolRun missing = Run("check " + Quoted("missing.rxn"));
+    EXPECT_EQ(missing.Exit, 1);
+    EXPECT_TRUE(missing.Err.starts_with("kemtutor-rxn: cannot open " + Folder.File("missing.rxn")))
+        << missing.Err;
+
+    WriteFileText(Folder.File("short.rxn"), std::string("\x02\0\0\0", 4) + std::string(244, '\0'));
+    TToolRun damaged = Run("check " + Quoted("short.rxn"));
+    EXPECT_EQ(damaged.Exit, 1);
+    EXPECT_NE(damaged.Err.find("is damaged"), std::string::npos) << damaged.Err;
+}
+
+TEST_F(AssistantCommandsTest, SuggestPrintsTheAnswerOrDeclines) {
+    TToolRun run = Run("suggest 'AgNO3(aq) + NaCl(aq) ->'");
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Out, "Ag+ + Cl- -> AgCl\n");
+    EXPECT_EQ(run.Err, "");
+
+    TToolRun declined = Run("suggest 'Zinc metal is placed in copper(II) sulfate solution.'");
+    EXPECT_EQ(declined.Exit, 1);
+    EXPECT_EQ(declined.Out, "");
+    EXPECT_EQ(declined.Err, "Kem Tutor cannot suggest an answer for this question.\n");
+}
+
+TEST_F(AssistantCommandsTest, BalancePrintsTheSmallestCoefficientsOrTheReason) {
+    struct TCase {
+        const char* Equation;
+        int Exit;
+        std::string Out, Err;
+    } cases[] = {
+        {"CO3^2- + H+ -> CO2 + H2O", 0, "CO3^2- + 2 H+ -> CO2 + H2O\n", ""},
+        {"Ca^2+ + PO4^3- -> Ca3(PO4)2", 0, "3 Ca^2+ + 2 PO4^3- -> Ca3(PO4)2\n", ""},
+        {"Ba^2+ + OH- + Cu^2+ + SO4^2- -> BaSO4 + Cu(OH)2", 0,
+         "Ba^2+ + 2 OH- + Cu^2+ + SO4^2- -> BaSO4 + Cu(OH)2\n"
+         "It joins 2 independent reactions: other proportions of them balance too.\n",
+         ""},
+        {"Ag+ + Cl- -> Ag2Cl", 1, "", "This equation cannot be balanced: the charge does not balance.\n"},
+        {"Zn + Cu^2+ -> Zn^2+", 1, "",
+         "This equation cannot be balanced: Cu is only on the reactant side.\n"},
+        {"Ag+ + Qq -> AgQq", 1, "",
+         "This equation cannot be balanced: formula \"Qq\": \"Qq\" is not an element of the keyboard.\n"},
+        {"Ag+ + Cl-", 1, "", "This equation cannot be balanced: the equation has no \"->\".\n"},
+    };
+    for (const TCase& c : cases) {
+        TToolRun run = Run(std::string("balance '") + c.Equation + "'");
+        EXPECT_EQ(run.Exit, c.Exit) << c.Equation;
+        EXPECT_EQ(run.Out, c.Out) << c.Equation;
+        EXPECT_EQ(run.Err, c.Err) << c.Equation;
+    }
+}
+
+TEST_F(AssistantCommandsTest, HelpAndUsageNameTheCommands) {
+    TToolRun help = Run("--help");
+    EXPECT_EQ(help.Exit, 0);
+    for (const char* command : {"check FILE", "suggest \"QUESTION\"", "balance \"EQUATION\""})
+        EXPECT_NE(help.Out.find(command), std::string::npos) << command;
+    for (const char* arguments : {"check", "suggest", "balance a b", "check a b"}) {
+        TToolRun run = Run(arguments);
+        EXPECT_EQ(run.Exit, 2) << arguments;
+        EXPECT_TRUE(run.Err.starts_with("usage: kemtutor-rxn ")) << arguments;
+    }
+}
+
+} // namespace

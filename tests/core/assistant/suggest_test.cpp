@@ -1,0 +1,165 @@
+// Suggested answers: the net ionic equation of a question written as reactants with states, or
+// none where the tables do not cover the question.
+
+#include "assistant/suggest.h"
+#include "library/text_format.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TSpeciesEquation Parsed(std::string_view notation) {
+    TReaction reaction;
+    EXPECT_EQ(ParseEquation(notation, reaction), "") << notation;
+    return SpeciesEquation(EquationText(reaction));
+}
+
+struct TCase {
+    const char* Question;
+    const char* Answer;
+};
+
+void ExpectSuggestions(const std::vector<TCase>& cases) {
+    for (const TCase& c : cases) {
+        std::optional<TSuggestion> suggestion = Suggest(c.Question);
+        ASSERT_TRUE(suggestion) << c.Question;
+        EXPECT_TRUE(SameSpecies(suggestion->Net, Parsed(c.Answer)))
+            << c.Question << ": " << Notation(suggestion->Net) << ", expected " << c.Answer;
+    }
+}
+
+TEST(SuggestTest, Precipitation) {
+    ExpectSuggestions({
+        {"Pb(NO3)2(aq) + NaCl(aq) ->", "Pb^2+ + Cl- -> PbCl2"},
+        {"Na3PO4(aq) + AgNO3(aq) ->", "PO4^3- + Ag+ -> Ag3PO4"},
+        {"K2S(aq) + Zn(NO3)2(aq) ->", "S^2- + Zn^2+ -> ZnS"},
+        {"NH4Cl(aq) + AgNO3(aq) ->", "Cl- + Ag+ -> AgCl"},
+        {"Al2(SO4)3(aq) + KOH(aq) ->", "Al^3+ + OH- -> Al(OH)3"},
+        {"BaCl2(aq) + K2CrO4(aq) ->", "Ba^2+ + CrO4^2- -> BaCrO4"},
+        {"dilute AgNO3(aq) + dilute HCl(aq) ->", "Ag+ + Cl- -> AgCl"},
+        {"Ba(OH)2(aq) + MgSO4(aq) ->", "Ba^2+ + OH- + Mg^2+ + SO4^2- -> BaSO4 + Mg(OH)2"},
+    });
+}
+
+TEST(SuggestTest, AcidBase) {
+    ExpectSuggestions({
+        {"H2SO4(aq) + KOH(aq) ->", "H+ + OH- -> H2O"},
+        {"HCN(aq) + NaOH(aq) ->", "HCN + OH- -> CN- + H2O"},
+        {"HNO3(aq) + (CH3)3N(aq) ->", "H+ + (CH3)3N -> (CH3)3NH+"},
+        {"HF(aq) + NH3(aq) -> (a weak acid and a weak base)", "HF + NH3 -> F- + NH4+"},
+        {"H3PO4(aq) + excess NaOH(aq) ->", "H3PO4 + OH- -> PO4^3- + H2O"},
+        {"Al(OH)3(s) + HCl(aq) ->", "Al(OH)3 + H+ -> Al^3+ + H2O"},
+        {"Mg(OH)2(s) + HC2H3O2(aq) ->", "Mg(OH)2 + HC2H3O2 -> C2H3O2- + Mg^2+ + H2O"},
+        {"HC2H3O2(aq) + NaCN(aq) ->", "HC2H3O2 + CN- -> C2H3O2- + HCN"},
+        {"Fe2O3(s) + HCl(aq) ->", "Fe2O3 + H+ -> Fe^3+ + H2O"},
+        {"H2SO4(aq) + Sr(OH)2(aq) ->", "H+ + SO4^2- + Sr^2+ + OH- -> SrSO4 + H2O"},
+    });
+}
+
+TEST(SuggestTest, GasForming) {
+    ExpectSuggestions({
+        {"K2CO3(aq) + HNO3(aq) ->", "CO3^2- + H+ -> CO2 + H2O"},
+        {"NaHCO3(aq) + HCl(aq) ->", "HCO3- + H+ -> CO2 + H2O"},
+        {"MgCO3(s) + excess HCl(aq) ->", "MgCO3 + H+ -> Mg^2+ + CO2 + H2O"},
+        {"NaHCO3(aq) + HC2H3O2(aq) ->", "HCO3- + HC2H3O2 -> C2H3O2- + CO2 + H2O"},
+        {"K2SO3(aq) + HBr(aq) ->", "SO3^2- + H+ -> SO2 + H2O"},
+        {"Na2S(aq) + excess HCl(aq) ->", "S^2- + H+ -> H2S"},
+        {"(NH4)2SO4(aq) + KOH(aq), warmed ->", "NH4+ + OH- -> NH3 + H2O"},
+        {"Ba(OH)2(aq) + NH4NO3(aq), heated ->", "OH- + NH4+ -> NH3 + H2O"},
+    });
+}
+
+TEST(SuggestTest, SingleDisplacement) {
+    ExpectSuggestions({
+        {"Zn(s) + CuSO4(aq) ->", "Zn + Cu^2+ -> Zn^2+ + Cu"},
+        {"Fe(s) + CuCl2(aq) ->", "Fe + Cu^2+ -> Fe^2+ + Cu"},
+        {"Zn(s) + dilute H2SO4(aq) ->", "Zn + H+ -> Zn^2+ + H2"},
+        {"Ni(s) + AgNO3(aq) ->", "Ni + Ag+ -> Ni^2+ + Ag"},
+        {"Mg(s) + Zn(NO3)2(aq) ->", "Mg + Zn^2+ -> Mg^2+ + Zn"},
+        {"Cl2(g) + KI(aq) ->", "Cl2 + I- -> Cl- + I2"},
+        {"CaBr2(aq) + Cl2(aq) ->", "Br- + Cl2 -> Br2 + Cl-"},
+    });
+}
+
+TEST(SuggestTest, TheCompleteIonicEquationKeepsTheSpectators) {
+    std::optional<TSuggestion> suggestion = Suggest("AgNO3(aq) + NaCl(aq) ->");
+    ASSERT_TRUE(suggestion);
+    EXPECT_EQ(Notation(suggestion->Complete), "Ag+ + NO3- + Na+ + Cl- -> AgCl + NO3- + Na+");
+    EXPECT_EQ(Notation(suggestion->Net), "Ag+ + Cl- -> AgCl");
+
+    suggestion = Suggest("H3PO4(aq) + excess KOH(aq) ->");
+    ASSERT_TRUE(suggestion);
+    EXPECT_EQ(Notation(suggestion->Complete), "H3PO4 + K+ + OH- -> PO4^3- + H2O + K+");
+}
+
+TEST(SuggestTest, QuestionsOutsideTheTablesAreDeclined) {
+    for (const char* question : {
+             // Not reactants with states.
+             "Zinc metal is placed in copper(II) sulfate solution.",
+             "AgNO3 + NaCl ->",
+             "AgNO3(aq) + NaCl(aq)",
+             "AgNO3(aq) + NaCl(aq) -> AgCl(s) + NaNO3(aq)",
+             "AgNO3(aq) + hot NaCl(aq) ->",
+             "AgNO3(aq) + NaCl(aq) + KBr(aq) ->",
+             "CH3COOH(aq) + NaOH(aq) ->",
+             "",
+             // No reaction: there is no answer to suggest.
+             "NaNO3(aq) + KCl(aq) ->",
+             "Cu(s) + HCl(aq) ->",
+             "Ag(s) + Cu(NO3)2(aq) ->",
+             "Br2(aq) + NaCl(aq) ->",
+             "NH4Cl(aq) + NaC2H3O2(aq) ->",
+             // Species the tables do not hold, or not in that state.
+             "KMnO4(aq) + FeSO4(aq) ->",
+             "K2Cr2O7(aq) + NaOH(aq) ->",
+             "Fe(NO3)3(aq) + KSCN(aq) ->",
+             "CaCO3(aq) + HCl(aq) ->",
+             "NaCl(s) + AgNO3(aq) ->",
+             "Na2O(s) + H2O(l) ->",
+             // Ammonia written as a salt, and a salt whose ions react with each other.
+             "NH4OH(aq) + HCl(aq) ->",
+             "(NH4)2CO3(aq) + CaCl2(aq) ->",
+             // Complex ions, amphoteric hydroxides, oxides and hydrolysis instead of the salt.
+             "CuSO4(aq) + excess NH3(aq) ->",
+             "CuSO4(aq) + NH3(aq) ->",
+             "AgNO3(aq) + excess KCN(aq) ->",
+             "Al(NO3)3(aq) + excess NaOH(aq) ->",
+             "Zn(OH)2(s) + NaOH(aq) ->",
+             "Hg(NO3)2(aq) + KI(aq) ->",
+             "AgNO3(aq) + NaOH(aq) ->",
+             "AlCl3(aq) + Na2CO3(aq) ->",
+             "AgCl(s) + NaBr(aq) ->",
+             "CuS(s) + HCl(aq) ->",
+             "Cr2O3(s) + HCl(aq) ->",
+             "CaCl2(aq) + Na2SO4(aq) ->",
+             // Redox beyond a displacement.
+             "FeCl3(aq) + Na2S(aq) ->",
+             "CuSO4(aq) + KI(aq) ->",
+             "Cu(s) + HNO3(aq) ->",
+             "Na(s) + CuSO4(aq) ->",
+             "Zn(s) + FeCl3(aq) ->",
+             "Cl2(aq) + NaOH(aq) ->",
+             "Cl2(aq) + FeBr2(aq) ->",
+             "excess Cl2(aq) + KI(aq) ->",
+             "concentrated H2SO4(aq) + Zn(s) ->",
+             "Na2S(aq) + HNO3(aq) ->",
+             "FeCO3(s) + HNO3(aq) ->",
+             "Fe(s) + AgNO3(aq) ->",
+             "Sn(s) + CuSO4(aq) ->",
+             "Sn(s) + Pb(NO3)2(aq) ->",
+             // Where the amounts decide the product.
+             "H3PO4(aq) + NaOH(aq) ->",
+             "H3PO4(aq) + excess NH3(aq) ->",
+             "excess Na2CO3(aq) + HCl(aq) ->",
+             "HC2H3O2(aq) + NaF(aq) ->",
+             "HCN(aq) + NH3(aq) ->",
+             "Na2SO3(aq) + HC2H3O2(aq) ->",
+             // What forms goes on to react with what is left.
+             "BaCO3(s) + H2SO4(aq) ->",
+             "Pb(s) + HCl(aq) ->",
+             "HF(aq) + Ca(OH)2(aq) ->",
+         })
+        EXPECT_EQ(Suggest(question), std::nullopt) << question << ": " << Notation(Suggest(question)->Net);
+}
+
+} // namespace

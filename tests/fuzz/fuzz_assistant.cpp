@@ -1,0 +1,26 @@
+// The assistant on any text, read as a question, an equation and a formula: a suggestion is
+// always an equation the library holds and that balances.
+
+#include "assistant/balance.h"
+#include "assistant/formula_atoms.h"
+#include "assistant/suggest.h"
+#include "library/text_format.h"
+
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (std::optional<TSuggestion> suggestion = Suggest(text)) {
+        TReaction record;
+        if (!ParseEquation(Notation(suggestion->Net), record).empty() || !Balance(suggestion->Net).Sound())
+            __builtin_trap();
+    }
+    TReaction reaction;
+    if (ParseEquation(text, reaction).empty()) {
+        TBalance balance = Balance(SpeciesEquation(EquationText(reaction)));
+        if (balance.Sound() == balance.Coefficients.empty())
+            __builtin_trap();
+    }
+    FormulaAtoms(text);
+    return 0;
+}
