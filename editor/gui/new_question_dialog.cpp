@@ -2,7 +2,12 @@
 
 #include "answer/gui/answer_window.h"
 #include "answer/gui/message_boxes.h"
+#include "answer/key_entry.h"
+#include "assistant/suggest.h"
+#include "editor/assistant_checks.h"
 #include "library/text_encoding.h"
+#include "platform/message_box.h"
+#include "platform/qt_text.h"
 
 #include <QLineEdit>
 
@@ -11,7 +16,8 @@ namespace {
 std::vector<TControlTemplate> QuestionControls() {
     return {
         {TControlKind::Static, -1, "Enter or edit the question below using the keyboard:", 32, 4, 244, 8},
-        {TControlKind::Edit, 207, "", 32, 16, 260, 12, "Question"},
+        {TControlKind::Edit, 207, "", 32, 16, 226, 12, "Question"},
+        {TControlKind::PushButton, 208, "&Suggest", 262, 15, 50, 14},
         {TControlKind::Static, -1,
          "Using the mouse and the buttons above enter the answer and it will appear below:", 28, 148, 260, 8},
     };
@@ -29,6 +35,7 @@ TNewQuestionDialog::TNewQuestionDialog(QWidget* parent, TReactionForm* form,
     QuestionEdit->setText(QString::fromStdString(TextAsUtf8(initialQuestion)));
     QuestionEdit->setFocus();
     Bind(IDOK, [this] { CmOk(); });
+    Bind(208, [this] { CmSuggest(); });
 }
 
 void TNewQuestionDialog::resizeEvent(QResizeEvent* event) {
@@ -36,10 +43,29 @@ void TNewQuestionDialog::resizeEvent(QResizeEvent* event) {
     AnswerWindow->setGeometry(40, height() - 150, width() - 80, 70);
 }
 
-// The form's own checks come first; only an entry they pass closes the dialog.
+// The form's own checks come first; only an entry they pass closes the dialog, and one that cannot
+// be balanced only when the teacher says to save it anyway.
 void TNewQuestionDialog::CmOk() {
     TMessageBoxes messages(this);
     if (!AcceptForm(Answer, QuestionEdit->text().toStdString(), *Form, messages))
         return;
+    if (const std::optional<std::string> question = CannotBalanceQuestion(*Form);
+        question && platform::MessageBox(this, QString::fromStdString(*question), "Confirmation",
+                                         MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
     EndDialog(IDOK);
+}
+
+void TNewQuestionDialog::CmSuggest() {
+    const std::optional<std::vector<std::string>> keys =
+        SuggestedAnswerKeys(QuestionEdit->text().toStdString());
+    if (!keys) {
+        platform::MessageBox(this, platform::ToQString(CannotSuggestMessage), "Information",
+                             MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    Keyboard.CmRestart();
+    EnterKeys(Keyboard, KeyboardLayout(TKeyboardDialog::QuestionEditor), *keys);
+    UpdateKeys();
+    AnswerWindow->Invalidate();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Dialog 610, the question editor: the question typed into an edit, its net ionic equation built
-// on the element keyboard, and OK's checks filling the caller's reaction form.
+// on the element keyboard (or suggested from the question), and OK's checks filling the caller's
+// reaction form.
 
 #include "answer/gui/equation_key_dialog.h"
 #include "editor/reaction_form.h"
@@ -23,6 +24,8 @@ protected:
 
 private:
     void CmOk();
+    // Fills the answer with the assistant's suggestion for the question, or says there is none.
+    void CmSuggest();
 
     TReactionForm* Form;
 };

@@ -75,6 +75,62 @@ TEST(NewQuestionDialog, OpensOnTheQuestionWithAnEmptyAnswerAndNoCaretAndWarnsBef
     EXPECT_STREQ(form.Equation.Charge(TSide::Reactants, 1), "1-");
 }
 
+QString AnswerShown(const TNewQuestionDialog& dialog) {
+    return QAccessible::queryAccessibleInterface(dialog.AnswerWindow)->text(QAccessible::Description);
+}
+
+// "&Suggest" replaces the answer with the suggestion, entered on the keys so that Undo takes it
+// back key by key; a question it cannot answer leaves the answer as it was.
+TEST(NewQuestionDialog, SuggestFillsTheAnswerOrSaysItCannot) {
+    TReactionForm form;
+    TTestHooks hooks;
+    TNewQuestionDialog dialog(nullptr, &form, "");
+    hooks.ExpectDialog([&](QDialog& d) {
+        Press(d, {"Zn"});
+        dialog.QuestionEdit->setText("AgNO3(aq) + NaCl(aq) ->");
+        Click(d, 208);
+        EXPECT_EQ(AnswerShown(dialog), "Ag+ + Cl- -> AgCl");
+        EXPECT_EQ(EnabledGroups(d), "ECPLD"); // as after typing the same keys
+        Click(d, 206);
+        EXPECT_EQ(AnswerShown(dialog), "Ag+ + Cl- -> Ag");
+
+        dialog.QuestionEdit->setText("What happens when zinc is put into copper sulfate?");
+        Click(d, 208);
+        EXPECT_EQ(AnswerShown(dialog), "Ag+ + Cl- -> Ag");
+        Click(d, IDCANCEL);
+    });
+    hooks.ExpectMessage(IDOK);
+    EXPECT_EQ(dialog.Execute(), IDCANCEL);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    ASSERT_EQ(hooks.Messages().size(), 1u);
+    EXPECT_EQ(hooks.Messages()[0].Text, "Kem Tutor cannot suggest an answer for this question.");
+    EXPECT_EQ(hooks.Messages()[0].Caption, "Information");
+}
+
+// An equation that cannot be balanced is saved only when the teacher says so; No keeps editing.
+TEST(NewQuestionDialog, OkOnAnEquationThatCannotBeBalancedAsksFirst) {
+    TReactionForm form;
+    TTestHooks hooks;
+    TNewQuestionDialog dialog(nullptr, &form, "AgNO3(aq) + NaCl(aq) ->");
+    hooks.ExpectDialog([&](QDialog& d) {
+        Press(d, {"Ag", "1+", "+", "Cl", "1-", "->", "Ag", "2", "Cl"});
+        Click(d, IDOK);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(AnswerShown(dialog), "Ag+ + Cl- -> Ag2Cl");
+        EXPECT_EQ(dialog.QuestionEdit->text(), "AgNO3(aq) + NaCl(aq) ->");
+        Click(d, IDOK);
+    });
+    hooks.ExpectMessage(IDNO);
+    hooks.ExpectMessage(IDYES);
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    ASSERT_EQ(hooks.Messages().size(), 2u);
+    EXPECT_EQ(hooks.Messages()[0].Text,
+              "This equation cannot be balanced: the charge does not balance. Save it anyway?");
+    EXPECT_EQ(hooks.Messages()[0].Caption, "Confirmation");
+    EXPECT_STREQ(form.Equation.Formula(TSide::Products, 0), "Ag2Cl");
+}
+
 TEST(ChangeDialog, TakesFourCharactersAndGivesBackWhatWasTyped) {
     std::string number = "12";
     TTestHooks hooks;
