@@ -43,6 +43,15 @@ protected:
     }
 };
 
+// A static text: shown as it stands, wrapped, from the top left, and read as the text it shows.
+QLabel* MakeStatic(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
 QWidget* MakeControl(const TControlTemplate& control, QWidget* parent) {
     const QString text = ToQString(control.Text);
     switch (control.Kind) {
@@ -69,13 +78,8 @@ QWidget* MakeControl(const TControlTemplate& control, QWidget* parent) {
         box->lower();
         return box;
     }
-    case TControlKind::Static: {
-        auto* label = new QLabel(text, parent);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return label;
-    }
+    case TControlKind::Static:
+        return MakeStatic(text, parent);
     case TControlKind::Edit:
         return new QLineEdit(text, parent);
     case TControlKind::MultiLineEdit: {
@@ -158,6 +162,12 @@ QWidget* TDialog::Control(int id) const {
 void TDialog::reject() { EndDialog(IDCANCEL); }
 
 void TDialog::Bind(int id, std::function<void()> handler) { Handlers[id] = std::move(handler); }
+
+QLabel* TDialog::AddStatic(const QString& text, const QRect& place) {
+    QLabel* label = MakeStatic(text, this);
+    AddControl(-1, label, place);
+    return label;
+}
 
 void TDialog::AddControl(int id, QWidget* control, const QRect& place) {
     control->setParent(this);

@@ -4,14 +4,16 @@
 // and the cancel glyph and, unless bound otherwise, end the dialog with IDOK and IDCANCEL; Esc
 // and the close box always end it with IDCANCEL.
 
-#include "platform/dialog_units.h"
 #include "chem/result_codes.h"
 #include "platform/dialog_template.h"
+#include "platform/dialog_units.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <map>
+
+class QLabel;
 
 namespace platform {
 
@@ -39,6 +41,8 @@ protected:
     // Adds a control made by the subclass at a place in pixels (Units().Rect for dialog units);
     // id -1 for one the dialog never looks up. It is handled like a template's control.
     void AddControl(int id, QWidget* control, const QRect& place);
+    // A static text made as the template's are, at place in pixels.
+    QLabel* AddStatic(const QString& text, const QRect& place);
 
 private:
     void Command(int id);

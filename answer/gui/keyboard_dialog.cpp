@@ -4,7 +4,6 @@
 #include "platform/formula_style.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
@@ -152,9 +151,5 @@ bool TKeyDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TKeyDialog::AddQuestion(const char* question) {
-    auto* label = new QLabel(QString::fromStdString(TextAsUtf8(question)), this);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AddControl(-1, label, QRect(10, 10, 450, 35));
+    AddStatic(QString::fromStdString(TextAsUtf8(question)), QRect(10, 10, 450, 35));
 }

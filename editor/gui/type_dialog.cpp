@@ -2,7 +2,6 @@
 
 #include "library/text_encoding.h"
 
-#include <QLabel>
 #include <QRadioButton>
 
 namespace {
@@ -30,13 +29,7 @@ const TDialogTemplate TypeTemplate = {
 
 TTypeDialog::TTypeDialog(QWidget* parent, TTypeSelection* types, const std::string& text)
     : TDialog(parent, TypeTemplate), Types(types) {
-    const QString question = QString::fromStdString(TextAsUtf8(text));
-    auto* label = new QLabel(question, this);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAccessibleName(question);
-    AddControl(-1, label, QRect(10, 10, 300, 35));
+    AddStatic(QString::fromStdString(TextAsUtf8(text)), QRect(10, 10, 300, 35));
     for (int type = 0; type < ReactionTypeCount; ++type) {
         auto* button = Control<QRadioButton>(101 + type);
         button->setChecked((*Types)[type] == 1);

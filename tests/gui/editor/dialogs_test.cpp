@@ -156,7 +156,7 @@ TEST(TypeDialog, ShowsTheQuestionAndTheSelectedTypeAndWritesOnlyOnOk) {
         const auto labels = d.findChildren<QLabel*>();
         ASSERT_EQ(labels.size(), 1);
         EXPECT_EQ(labels[0]->text(), "Zn + CuSO4 ->");
-        EXPECT_EQ(labels[0]->accessibleName(), "Zn + CuSO4 ->");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(labels[0])->text(QAccessible::Name), "Zn + CuSO4 ->");
         EXPECT_EQ(labels[0]->geometry().topLeft(), QPoint(10, 10));
         EXPECT_TRUE(ControlOf<QRadioButton>(d, 103)->isChecked());
         ControlOf<QRadioButton>(d, 105)->setChecked(true);
