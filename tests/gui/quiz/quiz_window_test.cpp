@@ -50,6 +50,17 @@ void WriteLibrary() {
 
 void Type(QDialog& dialog, const std::string& keys) { PressKeys(dialog, TKeyboardDialog::Answer, keys); }
 
+// The result dialog, its lines read into lines, as a screen reader reads them too; then OK.
+void ExpectResult(TTestHooks& hooks, QStringList& lines) {
+    hooks.ExpectDialog([&lines](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Sorry, you are incorrect");
+        for (const std::string& line : dynamic_cast<TResultWindow&>(d).Layout().Lines)
+            lines << QString::fromStdString(line);
+        EXPECT_EQ(d.accessibleDescription(), lines.join('\n'));
+        Click(d, IDOK);
+    });
+}
+
 void ChooseTypes(TTestHooks& hooks, std::vector<int> ids) {
     hooks.ExpectDialog([ids](QDialog& d) {
         for (int id : ids)
@@ -111,13 +122,7 @@ TEST(QuizWindow, AnAnswerBelowThreeShowsTheResultWithTheSameTotalsAsTheScoreLine
         Click(d, IDCANCEL);
     });
     QStringList lines;
-    hooks.ExpectDialog([&](QDialog& d) {
-        EXPECT_EQ(d.windowTitle(), "Sorry, you are incorrect");
-        for (const std::string& line : dynamic_cast<TResultWindow&>(d).Layout().Lines)
-            lines << QString::fromStdString(line);
-        EXPECT_EQ(d.accessibleDescription(), lines.join('\n'));
-        Click(d, IDOK);
-    });
+    ExpectResult(hooks, lines);
     hooks.ExpectMessage(IDOK);
     window.CmStart();
 
@@ -175,11 +180,7 @@ TEST(QuizWindow, AnswerInATutoringDialogShowsTheResultWithTheAnswerAsLastEdited)
     });
     hooks.ExpectMessage(IDOK); // Oops
     QStringList lines;
-    hooks.ExpectDialog([&](QDialog& d) {
-        for (const std::string& line : dynamic_cast<TResultWindow&>(d).Layout().Lines)
-            lines << QString::fromStdString(line);
-        Click(d, IDOK);
-    });
+    ExpectResult(hooks, lines);
     hooks.ExpectMessage(IDOK);
     window.CmStart();
 
