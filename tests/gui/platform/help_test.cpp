@@ -161,9 +161,13 @@ TEST(HelpDocument, EveryLinkAndPictureOfTheHelpResolves) {
     }
     EXPECT_GT(links, 5);
     int pictures = 0;
+    // The installer copies the document alone, so its pictures travel inside it.
+    const QString inside = "data:image/png;base64,";
     for (const QRegularExpressionMatch& m :
          QRegularExpression(R"re(<img src="([^"]+)")re").globalMatch(html)) {
-        EXPECT_FALSE(QImage(KEM_DATA_DIR "/" + m.captured(1)).isNull()) << m.captured(1).toStdString();
+        const QString source = m.captured(1);
+        ASSERT_TRUE(source.startsWith(inside)) << source.left(60).toStdString();
+        EXPECT_FALSE(QImage::fromData(QByteArray::fromBase64(source.mid(inside.size()).toLatin1())).isNull());
         ++pictures;
     }
     EXPECT_GE(pictures, 1);
