@@ -194,8 +194,13 @@ TWriteOutcome ReplaceFile(const std::string& path, const std::function<bool(int 
         if (fd < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0)
-        return Failure("cannot create a file in " + folder.string(), errno);
+    if (fd < 0) {
+        // The teacher reads where, not "." for the folder the program started in.
+        const int error = errno;
+        std::error_code ignored;
+        const std::filesystem::path shown = std::filesystem::weakly_canonical(folder, ignored);
+        return Failure("cannot create a file in " + (shown.empty() ? folder : shown).string(), error);
+    }
 
     auto fail = [&](const std::string& what) {
         int error = errno;
