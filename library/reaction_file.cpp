@@ -161,6 +161,13 @@ bool NameNewFile(int fd, const std::filesystem::path& target, std::string& name)
 // atomic and is done in this case only, where the atomic save cannot be: every byte is written
 // before the file is cut to its new length and flushed, so a failed write never leaves it cut short
 // or empty, though it may hold part of the new library.
+// The teacher reads where, not "." for the folder the program started in.
+std::string Shown(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    const std::filesystem::path shown = std::filesystem::weakly_canonical(folder, ignored);
+    return (shown.empty() ? folder : shown).string();
+}
+
 // Writes the new contents at a descriptor; false on the first failed write, with errno set.
 using TWriter = std::function<bool(int fd)>;
 
@@ -200,7 +207,7 @@ TWriteOutcome ReplaceFile(const std::string& path, const TWriter& write) {
         int error = errno;
         if (exists && (error == EACCES || error == EPERM) && ::access(target.c_str(), W_OK) == 0)
             return RewriteInPlace(target, write);
-        return Failure("cannot create a file in " + folder.string(), error);
+        return Failure("cannot create a file in " + Shown(folder), error);
     }
 
     // Only a file this save made is ever removed.
@@ -212,7 +219,7 @@ TWriteOutcome ReplaceFile(const std::string& path, const TWriter& write) {
             ::unlink(temp.c_str());
         return Failure(what, error);
     };
-    const std::string written = temp.empty() ? "the new file in " + folder.string() : temp;
+    const std::string written = temp.empty() ? "the new file in " + Shown(folder) : temp;
     if (exists) {
         // The owner and group are kept where the process may set them, before the permission bits
         // that a change of owner would clear. Failing to keep them does not stop the save.
@@ -228,7 +235,7 @@ TWriteOutcome ReplaceFile(const std::string& path, const TWriter& write) {
     // Named only just before the rename, so that a kill leaves a stray file in as short a window
     // as can be; the flush has put the data on disk, so the close has nothing left to report.
     if (temp.empty() && !NameNewFile(fd, target, temp))
-        return fail("cannot name the new file in " + folder.string());
+        return fail("cannot name the new file in " + Shown(folder));
     if (std::rename(temp.c_str(), target.c_str()) != 0)
         return fail("cannot replace " + target.string());
     ::close(fd);

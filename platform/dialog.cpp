@@ -146,6 +146,10 @@ TDialog::TDialog(QWidget* parent, const TDialogTemplate& dialogTemplate)
         // A static text is read as the text it shows, also after the dialog changes it.
         if (!label || !control.Name.empty())
             widget->setAccessibleName(WithoutMnemonic(control.Name.empty() ? control.Text : control.Name));
+        // Here a screen reader reads a drop-down list's entry as its name, so what the list
+        // chooses is its description.
+        if (control.Kind == TControlKind::DropDownList)
+            widget->setAccessibleDescription(widget->accessibleName());
         AddControl(control.Id, widget, place);
     }
 }

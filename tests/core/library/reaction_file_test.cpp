@@ -384,6 +384,15 @@ TEST_F(FailedSaveTest, LeavesTheOldFileAndNoTemporaryFile) {
         EXPECT_EQ(FolderNames(), names) << c.Target;
     }
     EXPECT_TRUE(fs::is_directory(Folder.File("folder.rxn")));
+
+    // A name in the working folder is reported with the folder it stands for.
+    const fs::path previous = fs::current_path();
+    fs::current_path(Folder.Path);
+    const TWriteOutcome relative = WriteReactionFile("plain-file/kemtutor.rxn", SampleList(1));
+    fs::current_path(previous);
+    EXPECT_NE(relative.Reason.find("in " + (Folder.Path / "plain-file").string() + ": Not a directory"),
+              std::string::npos)
+        << relative.Reason;
 }
 
 } // namespace

@@ -122,6 +122,15 @@ TEST_F(DialogTest, AStaticTextIsReadAsTheTextItShows) {
     EXPECT_EQ(readable->text(QAccessible::Name), "Enter <b>two</b> numbers:");
 }
 
+TEST_F(DialogTest, ADropDownListIsReadAsItsEntryAndDescribedAsWhatItChooses) {
+    TProbeDialog dialog;
+    auto* list = dialog.Control<QComboBox>(109);
+    list->addItems({"1+", "0"});
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(list);
+    EXPECT_EQ(readable->text(QAccessible::Name), "1+");
+    EXPECT_EQ(readable->text(QAccessible::Description), "Oxidation number");
+}
+
 TEST_F(DialogTest, EnterPressesTheDefaultButtonAfterAClickOnAnother) {
     TProbeDialog dialog;
     int cancels = 0;

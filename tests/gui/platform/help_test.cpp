@@ -161,12 +161,39 @@ TEST(HelpDocument, EveryLinkAndPictureOfTheHelpResolves) {
     }
     EXPECT_GT(links, 5);
     int pictures = 0;
+    // The installer copies the document alone, so its pictures travel inside it.
+    const QString inside = "data:image/png;base64,";
     for (const QRegularExpressionMatch& m :
          QRegularExpression(R"re(<img src="([^"]+)")re").globalMatch(html)) {
-        EXPECT_FALSE(QImage(KEM_DATA_DIR "/" + m.captured(1)).isNull()) << m.captured(1).toStdString();
+        const QString source = m.captured(1);
+        ASSERT_TRUE(source.startsWith(inside)) << source.left(60).toStdString();
+        EXPECT_FALSE(QImage::fromData(QByteArray::fromBase64(source.mid(inside.size()).toLatin1())).isNull());
         ++pictures;
     }
     EXPECT_GE(pictures, 1);
+    EXPECT_EQ(ids.removeDuplicates(), 0);
+}
+
+// The contents list names every section once, in the document's order, by its heading.
+TEST(HelpDocument, TheContentsListEverySectionInOrder) {
+    QFile file(KEM_DATA_DIR "/kemtutor.html");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    const auto listed = [](const QString& text, const QString& pattern) {
+        QStringList entries;
+        for (const QRegularExpressionMatch& m : QRegularExpression(pattern).globalMatch(text))
+            entries << m.captured(1) + " " + m.captured(2);
+        return entries;
+    };
+    const qsizetype contentsEnd = html.indexOf("</ul>", html.indexOf("<h2>Contents</h2>"));
+    ASSERT_GT(contentsEnd, 0);
+    const QStringList contents =
+        listed(html.left(contentsEnd), R"re(<li><a href="#([^"]+)">([^<]+)</a></li>)re");
+    const QStringList sections = listed(html, R"re(<h2 id="([^"]+)">([^<]+)</h2>)re");
+    EXPECT_EQ(contents, sections);
+    EXPECT_GT(sections.size(), 5);
+    QStringList titles = sections;
+    EXPECT_EQ(titles.removeDuplicates(), 0);
 }
 
 TEST_F(WinHelpTest, MissingFileIsReportedInTheViewer) {

@@ -11,7 +11,9 @@
 #include "tutoring/gui/substance_dialog.h"
 #include "tutoring/gui/tutor.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -159,6 +161,79 @@ TEST(TutorChain, TheMissingSubstanceIsBuiltWhileTheAnswerDialogIsHidden) {
     EXPECT_EQ(question.Execute(hooks, 1), IDOK);
     EXPECT_EQ(question.Shown(), "Ag+ + Cl- -> AgCl");
     EXPECT_EQ(question.Points, 3);
+}
+
+// A student without a mouse: every correction dialog is answered from the keyboard alone.
+void Key(QDialog& d, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QApplication::setActiveWindow(&d);
+    QWidget* focus = d.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, modifiers);
+}
+
+QString Focused(QDialog& d) {
+    auto* button = qobject_cast<QAbstractButton*>(d.focusWidget());
+    return button ? button->text() : QString();
+}
+
+TEST(TutorChain, EveryDialogIsAnsweredFromTheKeyboard) {
+    TTestHooks hooks;
+    TQuestion question("Ag+ + Cl- -> AgCl");
+    question.Answer(hooks, "Na Cl + Ag 5+ -> Ag Cl");
+    hooks.ExpectDialog([&](QDialog& d) {
+        ASSERT_NE(dynamic_cast<TChangeChargeDialog*>(&d), nullptr);
+        for (int i = 0; i < 4; ++i)
+            Key(d, Qt::Key_Down); // 5+ down to 1+
+        Key(d, Qt::Key_Return);
+    });
+    hooks.ExpectDialog([&](QDialog& d) {
+        auto& dialog = dynamic_cast<TSplitItDialog&>(d);
+        EXPECT_EQ(d.focusWidget(), dialog.SplitWindow);
+        Key(d, Qt::Key_Right);
+        Key(d, Qt::Key_Right);
+        EXPECT_EQ(Description(dialog.SplitWindow), "NaCl, split after Na");
+        for (int i = 0; i < 3; ++i)
+            Key(d, Qt::Key_Tab); // past the answer and OK
+        EXPECT_EQ(Focused(d), "&Dissociate");
+        Key(d, Qt::Key_Space);
+        Key(d, Qt::Key_Up); // 0 up to 1+
+        Key(d, Qt::Key_Tab);
+        Key(d, Qt::Key_Down); // 0 down to 1-
+        EXPECT_EQ(Description(dialog.AnswerWindow), "Na+ + Cl- + Ag+ -> AgCl");
+        Key(d, Qt::Key_Return);
+    });
+    hooks.ExpectDialog([&](QDialog& d) {
+        EXPECT_EQ(Focused(d), "&OK");
+        for (int i = 0; i < 3; ++i)
+            Key(d, Qt::Key_Tab);
+        EXPECT_EQ(Focused(d), "&Delete") << "Na+ does not belong";
+        Key(d, Qt::Key_Space);
+    });
+    EXPECT_EQ(question.Execute(hooks, 2), IDOK);
+    EXPECT_THAT(Captions(hooks), ElementsAre("Excellent", "Congratulations"));
+
+    TQuestion missing("Ag+ + Cl- -> AgCl");
+    missing.Answer(hooks, "Ag 1+ -> Ag Cl");
+    hooks.ExpectDialog([&](QDialog& d) {
+        auto& dialog = dynamic_cast<TAddSubstanceDialog&>(d);
+        EXPECT_EQ(Focused(d), "&OK");
+        Key(d, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(d), "H");
+        for (Qt::Key key :
+             {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left})
+            Key(d, key);
+        EXPECT_EQ(Focused(d), "Cl");
+        Key(d, Qt::Key_Space);
+        for (int i = 0; i < 3; ++i)
+            Key(d, Qt::Key_Up);
+        EXPECT_EQ(Focused(d), "1-");
+        Key(d, Qt::Key_Return);
+        EXPECT_EQ(Description(dialog.EditWindow), "Cl-");
+        EXPECT_EQ(Focused(d), "&OK") << "the full entry hands the focus on to the commands";
+        Key(d, Qt::Key_Return);
+    });
+    EXPECT_EQ(missing.Execute(hooks, 1), IDOK);
+    EXPECT_EQ(missing.Shown(), "Ag+ + Cl- -> AgCl");
 }
 
 } // namespace

@@ -1,0 +1,122 @@
+// What a screen reader gets from each dialog of tutoring, editing and printing as it opens: every
+// control that takes the focus is named, a drop-down list also says what it chooses, a static
+// text reads as its text, and each drawn view exposes what it shows.
+
+#include "answer/gui/answer_window.h"
+#include "core/answer/keys.h"
+#include "editor/gui/change_dialog.h"
+#include "editor/gui/new_question_dialog.h"
+#include "editor/gui/type_dialog.h"
+#include "printing/gui/heading_dialog.h"
+#include "tutoring/gui/change_charge_dialog.h"
+#include "tutoring/gui/split_it_dialog.h"
+#include "tutoring/gui/substance_dialog.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+QString Read(QWidget* widget, QAccessible::Text text) {
+    return QAccessible::queryAccessibleInterface(widget)->text(text);
+}
+
+TEquation Answer(std::string_view notation) {
+    TEquation answer;
+    TEquationKeyboard keyboard(answer);
+    EXPECT_EQ(Type(keyboard, TKeyboardDialog::Answer, NotationKeys(notation)), "");
+    return answer;
+}
+
+struct TCase {
+    const char* Name;
+    std::function<std::unique_ptr<QDialog>()> Make;
+    // The accessible name of each drawn view (and static) and what it must expose as it opens.
+    std::map<QString, QString> Views;
+};
+
+TEST(DialogAccessibility, EveryControlIsNamedAndEveryViewReadsAsItShows) {
+    TReaction reaction = ReactionOf("Ag+ + Cl- -> AgCl");
+    std::strcpy(reaction.Question, "AgNO3(aq) + NaCl(aq) ->");
+    TEquation answer = Answer("AgNO3 + Ag^2+ -> AgCl");
+    TAnswerWindow answerWindow(nullptr, true);
+    answerWindow.SetEquation(&answer);
+    TReactionForm form;
+    std::string number = "3";
+    TTypeSelection types{};
+    std::string heading = "Name: ____";
+
+    const TCase cases[] = {
+        {"CHANGECHARGE",
+         [&] {
+             return std::make_unique<TChangeChargeDialog>(nullptr, &answerWindow, "1", &answer.Reactants[1]);
+         },
+         {{"Message", "The oxidation number of Ag is not 2+\nSelect a different oxidation number below:"}}},
+        {"SPLITITDIALOG",
+         [&] { return std::make_unique<TSplitItDialog>(nullptr, answer, TSide::Reactants, 0); },
+         {{"Substance to dissociate", "AgNO3"}, {"Species #1", ""}, {"Answer", "AgNO3 + Ag^2+ -> AgCl"}}},
+        {"608",
+         [&] {
+             return std::make_unique<TEditSubstanceDialog>(nullptr, reaction, answer, TSide::Reactants, 0);
+         },
+         {{"AgNO3(aq) + NaCl(aq) ->", ""},
+          {"Message", "AgNO3 is not a reactant. It should be reentered below or deleted.\n"
+                      "Use the buttons above to create a replacement or click the delete key."},
+          {"Answer", "AgNO3 + Ag^2+ -> AgCl"},
+          {"Substance", ""}}},
+        {"609",
+         [&] { return std::make_unique<TAddSubstanceDialog>(nullptr, reaction, answer, TSide::Products); },
+         {{"AgNO3(aq) + NaCl(aq) ->", ""},
+          {"Message", "There is a product missing in this reaction.\nUse the buttons above to create a new "
+                      "substance."}}},
+        {"610",
+         [&] { return std::make_unique<TNewQuestionDialog>(nullptr, &form, "Zn + CuSO4"); },
+         {{"Answer", ""}}},
+        {"603", [&] { return std::make_unique<TChangeDialog>(nullptr, &number); }, {}},
+        {"601",
+         [&] { return std::make_unique<TTypeDialog>(nullptr, &types, "Zn + CuSO4 ->"); },
+         {{"Zn + CuSO4 ->", ""}}},
+        {"EDITHEADING", [&] { return std::make_unique<THeadingDialog>(nullptr, &heading); }, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::unique_ptr<QDialog> dialog = c.Make();
+        dialog->show();
+        std::map<QString, QString> views;
+        for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible())
+                continue;
+            const QString name = Read(w, QAccessible::Name);
+            const std::string what = w->metaObject()->className() + std::string(" ") + name.toStdString();
+            if (w->focusPolicy() & Qt::TabFocus) {
+                EXPECT_FALSE(name.isEmpty()) << what;
+            }
+            if (qobject_cast<QComboBox*>(w)) {
+                EXPECT_FALSE(Read(w, QAccessible::Description).isEmpty()) << what;
+            }
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                EXPECT_EQ(name, label->text());
+            } else if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QComboBox*>(w) &&
+                       w->inherits("QFrame")) {
+                EXPECT_FALSE(name.isEmpty()) << what; // a drawn view
+            }
+            if (c.Views.count(name))
+                views[name] = qobject_cast<QLabel*>(w) ? QString() : Read(w, QAccessible::Description);
+        }
+        for (const auto& [name, shown] : c.Views) {
+            ASSERT_TRUE(views.count(name)) << name.toStdString();
+            EXPECT_EQ(views[name], shown) << name.toStdString();
+        }
+    }
+}
+
+} // namespace
