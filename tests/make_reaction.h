@@ -7,14 +7,15 @@
 #include <memory>
 #include <vector>
 
-struct TSpecies {
+// One substance of a reaction made for a test.
+struct TMadeSubstance {
     const char* Formula;
     int Charge;
 };
 
 inline std::unique_ptr<TReaction> MakeReaction(const char* question, int type,
-                                               std::vector<TSpecies> reactants = {},
-                                               std::vector<TSpecies> products = {}) {
+                                               std::vector<TMadeSubstance> reactants = {},
+                                               std::vector<TMadeSubstance> products = {}) {
     auto reaction = std::make_unique<TReaction>(question, type);
     for (std::size_t i = 0; i < reactants.size(); ++i) {
         std::strcpy(reaction->Reactants[i].Formula, reactants[i].Formula);

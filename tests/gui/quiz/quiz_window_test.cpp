@@ -34,8 +34,8 @@ using testing::IsEmpty;
 
 namespace {
 
-void Add(TReactionList& list, const char* question, int type, std::vector<TSpecies> reactants,
-         std::vector<TSpecies> products) {
+void Add(TReactionList& list, const char* question, int type, std::vector<TMadeSubstance> reactants,
+         std::vector<TMadeSubstance> products) {
     list.push_back(MakeReaction(question, type, std::move(reactants), std::move(products)));
 }
 
