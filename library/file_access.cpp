@@ -15,11 +15,11 @@ int OpenRegularFile(const std::string& path, std::string& reason) {
         return -1;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        int error = errno;
-        reason = S_ISDIR(info.st_mode) ? std::strerror(EISDIR)
-                 : error != 0          ? std::strerror(error)
-                                       : "not a regular file";
+    const bool examined = ::fstat(fd, &info) == 0;
+    if (!examined || !S_ISREG(info.st_mode)) {
+        reason = !examined               ? std::strerror(errno)
+                 : S_ISDIR(info.st_mode) ? std::strerror(EISDIR)
+                                         : "not a regular file";
         ::close(fd);
         return -1;
     }

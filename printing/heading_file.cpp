@@ -1,5 +1,6 @@
 #include "printing/heading_file.h"
 
+#include "library/file_access.h"
 #include "library/reaction_file.h"
 #include "library/text_encoding.h"
 
@@ -8,8 +9,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -17,20 +16,12 @@ namespace {
 bool IsContinuation(int byte) { return (byte & 0xC0) == 0x80; }
 
 // Reads at most limit characters of the file as UTF-8, carriage returns left out. Only a regular
-// file is read, so that a folder, a device or a FIFO is refused at once rather than blocking.
+// file is read: a folder, a device or a FIFO is refused at once rather than blocking.
 THeadingOutcome ReadText(const std::string& path, std::size_t limit, std::string& text) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    std::string reason;
+    const int fd = OpenRegularFile(path, reason);
     if (fd < 0)
-        return {false, std::strerror(errno)};
-    struct stat info {};
-    const bool examined = ::fstat(fd, &info) == 0;
-    if (!examined || !S_ISREG(info.st_mode)) {
-        const std::string reason = !examined               ? std::strerror(errno)
-                                   : S_ISDIR(info.st_mode) ? std::strerror(EISDIR)
-                                                           : "not a regular file";
-        ::close(fd);
         return {false, reason};
-    }
     std::FILE* file = ::fdopen(fd, "rb");
     if (!file) {
         const int error = errno;
