@@ -2,14 +2,12 @@
 
 #include "assistant/balance.h"
 #include "assistant/suggest.h"
+#include "library/file_access.h"
 #include "library/reaction_file.h"
 #include "library/text_format.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -29,17 +27,13 @@ bool CheckReaction(const TReaction& reaction, const std::string& place) {
 }
 
 int Check(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (in)
-        bytes << in.rdbuf();
-    if (!in || in.bad()) {
-        std::cerr << "kemtutor-rxn: cannot open " << path << ": " << std::strerror(errno) << "\n";
+    std::string content;
+    if (std::string reason; !ReadWholeFile(path, content, reason)) {
+        std::cerr << "kemtutor-rxn: " << reason << "\n";
         return 1;
     }
     bool sound = true;
     // A binary library always holds NUL bytes, in its count and after its texts; a text never does.
-    std::string content = bytes.str();
     if (content.find('\0') == std::string::npos) {
         TImportedLibrary library = ImportLibraryText(content, path);
         for (const std::string& fault : library.Faults)
