@@ -3,8 +3,10 @@
 
 #include "library/reaction.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // One substance of a reaction made for a test.
@@ -13,7 +15,7 @@ struct TMadeSubstance {
     int Charge;
 };
 
-inline std::unique_ptr<TReaction> MakeReaction(const char* question, int type,
+inline std::unique_ptr<TReaction> MakeReaction(std::string_view question, std::int32_t type,
                                                std::vector<TMadeSubstance> reactants = {},
                                                std::vector<TMadeSubstance> products = {}) {
     auto reaction = std::make_unique<TReaction>(question, type);
