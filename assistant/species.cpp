@@ -9,8 +9,6 @@
 
 namespace {
 
-std::string Field(const char* field) { return std::string(field, strnlen(field, FieldSize)); }
-
 bool SameSide(std::vector<TSpecies> a, std::vector<TSpecies> b) {
     auto less = [](const TSpecies& x, const TSpecies& y) {
         return std::tie(x.Formula, x.Charge) < std::tie(y.Formula, y.Charge);
@@ -28,8 +26,8 @@ TSpeciesEquation SpeciesEquation(const TEquationText& text) {
         for (int i = 0; i < SlotsPerSide; ++i)
             if (text.Formula(side, i)[0] != '\0')
                 (side == TSide::Reactants ? equation.Reactants : equation.Products)
-                    .push_back(
-                        {Field(text.Formula(side, i)), ChargeFromText(Field(text.Charge(side, i)).c_str())});
+                    .push_back({FieldText(text.Formula(side, i)),
+                                ChargeFromText(FieldText(text.Charge(side, i)).c_str())});
     return equation;
 }
 

@@ -1,5 +1,9 @@
 #include "chem/equation_text.h"
 
+#include <cstring>
+
+std::string FieldText(const char* field) { return std::string(field, strnlen(field, FieldSize)); }
+
 bool IsLastOfSide(const TEquationText& text, TSide side, int i) {
     for (int k = i + 1; k < SlotsPerSide; ++k)
         if (text.Formula(side, k)[0] != '\0')

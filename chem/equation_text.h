@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 inline constexpr int EquationTextSize = 200;
 
@@ -27,6 +28,9 @@ private:
         return (side == TSide::Reactants ? 0 : 100) + FieldSize * i;
     }
 };
+
+// The text of a formula or charge field: up to its NUL, or its whole width when it has none.
+std::string FieldText(const char* field);
 
 // True when slot i is 4 or every formula text of that side after slot i is empty.
 bool IsLastReactant(const TEquationText& text, int i);

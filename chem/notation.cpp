@@ -7,8 +7,6 @@
 
 namespace {
 
-std::string Field(const char* field) { return std::string(field, strnlen(field, FieldSize)); }
-
 std::string JoinSide(const std::vector<std::string>& species) {
     std::string side;
     for (const std::string& s : species)
@@ -40,8 +38,8 @@ std::string EquationNotation(const TEquationText& text) {
     for (TSide side : {TSide::Reactants, TSide::Products})
         for (int i = 0; i < SlotsPerSide; ++i)
             if (text.Formula(side, i)[0] != '\0')
-                sides[side == TSide::Products].push_back(
-                    SpeciesNotation(Field(text.Formula(side, i)), Field(text.Charge(side, i)).c_str()));
+                sides[side == TSide::Products].push_back(SpeciesNotation(
+                    FieldText(text.Formula(side, i)), FieldText(text.Charge(side, i)).c_str()));
     return JoinSides(JoinSide(sides[0]), true, JoinSide(sides[1]));
 }
 
