@@ -118,11 +118,12 @@ std::string SiblingName(const std::filesystem::path& target, int attempt) {
     return target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
 }
 
-// A new file beside target, made by this save: a named one that did not exist before.
-int CreateNamedSibling(const std::filesystem::path& target, std::string& name) {
+// A file made by this call, under the first of the names nameOf(0) to nameOf(99) that did not
+// exist before; -1 with errno set when there is none.
+int CreateUnderFreeName(const std::function<std::string(int attempt)>& nameOf, std::string& name) {
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        name = SiblingName(target, attempt);
+        name = nameOf(attempt);
         fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -139,7 +140,7 @@ int CreateNewFile(const std::filesystem::path& folder, const std::filesystem::pa
     int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
         return fd;
-    return CreateNamedSibling(target, name);
+    return CreateUnderFreeName([&target](int attempt) { return SiblingName(target, attempt); }, name);
 }
 
 // Gives an unnamed file a sibling name of its own; linkat never replaces an existing file.
@@ -157,10 +158,6 @@ bool NameNewFile(int fd, const std::filesystem::path& target, std::string& name)
     return false;
 }
 
-// Where the folder cannot be written but the file can, the file is rewritten in place. That is not
-// atomic and is done in this case only, where the atomic save cannot be: every byte is written
-// before the file is cut to its new length and flushed, so a failed write never leaves it cut short
-// or empty, though it may hold part of the new library.
 // The teacher reads where, not "." for the folder the program started in.
 std::string Shown(const std::filesystem::path& folder) {
     std::error_code ignored;
@@ -171,6 +168,10 @@ std::string Shown(const std::filesystem::path& folder) {
 // Writes the new contents at a descriptor; false on the first failed write, with errno set.
 using TWriter = std::function<bool(int fd)>;
 
+// Where the folder cannot be written but the file can, the file is rewritten in place. That is not
+// atomic and is done in this case only, where the atomic save cannot be: every byte is written
+// before the file is cut to its new length and flushed, so a failed write never leaves it cut short
+// or empty, though it may hold part of the new library.
 TWriteOutcome RewriteInPlace(const std::filesystem::path& target, const TWriter& write) {
     int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -318,13 +319,11 @@ TWriteOutcome KeepDamagedFile(const std::string& path, std::string& kept) {
     std::string reason;
     if (!ReadWholeFile(path, bytes, reason))
         return {false, reason};
-    int fd = -1;
-    for (int n = 1; fd < 0 && n <= 100; ++n) {
-        kept = path + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n));
-        fd = ::open(kept.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
+    int fd = CreateUnderFreeName(
+        [&path](int attempt) {
+            return path + ".damaged" + (attempt == 0 ? "" : "-" + std::to_string(attempt + 1));
+        },
+        kept);
     if (fd < 0)
         return Failure("cannot create " + kept, errno);
     bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
