@@ -337,3 +337,15 @@ TWriteOutcome KeepDamagedFile(const std::string& path, std::string& kept) {
     ::unlink(kept.c_str());
     return Failure("cannot write " + kept, error);
 }
+
+TWriteOutcome WriteKeepingDamaged(const std::string& path, const TReactionList& list, bool& keepDamaged,
+                                  std::string& kept) {
+    kept.clear();
+    if (keepDamaged) {
+        const TWriteOutcome outcome = KeepDamagedFile(path, kept);
+        if (!outcome.Sound)
+            return outcome;
+        keepDamaged = false;
+    }
+    return WriteReactionFile(path, list);
+}

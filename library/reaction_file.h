@@ -49,3 +49,10 @@ TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view byte
 // damaged library is kept before a save replaces it. kept is the copy's name, empty when no
 // file is at path.
 TWriteOutcome KeepDamagedFile(const std::string& path, std::string& kept);
+
+// Writes list over path as WriteReactionFile does. Where keepDamaged is set (the last load found
+// the file damaged), the file as found is first kept by KeepDamagedFile, so that the reactions the
+// load could not read are not lost with it; keepDamaged is cleared once it is kept, and the save
+// goes ahead only then. kept is the copy's name, empty when none was made.
+TWriteOutcome WriteKeepingDamaged(const std::string& path, const TReactionList& list, bool& keepDamaged,
+                                  std::string& kept);

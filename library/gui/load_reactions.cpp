@@ -5,8 +5,7 @@
 
 namespace {
 
-// Set when a load found kemtutor.rxn damaged: the first save after it keeps the file as found, so
-// that the reactions it could not read are not lost with it.
+// Set when a load found kemtutor.rxn damaged, until a save has kept the file as found.
 bool DamagedFileToKeep = false;
 
 } // namespace
@@ -38,13 +37,7 @@ TReactionList LoadedReactions(QWidget* owner) {
 
 void SaveReactions(const TReactionList& list, QWidget* owner) {
     std::string kept;
-    TWriteOutcome outcome;
-    if (DamagedFileToKeep) {
-        outcome = KeepDamagedFile(ReactionFileName, kept);
-        DamagedFileToKeep = !outcome.Sound;
-    }
-    if (outcome.Sound)
-        outcome = WriteReactionFile(ReactionFileName, list);
+    const TWriteOutcome outcome = WriteKeepingDamaged(ReactionFileName, list, DamagedFileToKeep, kept);
     if (!outcome.Sound)
         platform::MessageBox(owner,
                              QString("File kemtutor.rxn cannot be found!\n\n%1\nThe file was not changed.")
