@@ -324,8 +324,14 @@ TWriteOutcome KeepDamagedFile(const std::string& path, std::string& kept) {
             return path + ".damaged" + (attempt == 0 ? "" : "-" + std::to_string(attempt + 1));
         },
         kept);
+    // A failed copy leaves no name behind: kept never names a file that was not kept.
+    auto fail = [&kept](const std::string& what, int error) {
+        TWriteOutcome outcome = Failure(what + kept, error);
+        kept.clear();
+        return outcome;
+    };
     if (fd < 0)
-        return Failure("cannot create " + kept, errno);
+        return fail("cannot create ", errno);
     bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && written) {
@@ -335,7 +341,7 @@ TWriteOutcome KeepDamagedFile(const std::string& path, std::string& kept) {
     if (written)
         return {};
     ::unlink(kept.c_str());
-    return Failure("cannot write " + kept, error);
+    return fail("cannot write ", error);
 }
 
 TWriteOutcome WriteKeepingDamaged(const std::string& path, const TReactionList& list, bool& keepDamaged,

@@ -47,7 +47,7 @@ TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view byte
 
 // Copies the file at path to path.damaged, or path.damaged-2 and so on where that exists: a
 // damaged library is kept before a save replaces it. kept is the copy's name, empty when no
-// file is at path.
+// file is at path or no copy could be made.
 TWriteOutcome KeepDamagedFile(const std::string& path, std::string& kept);
 
 // Writes list over path as WriteReactionFile does. Where keepDamaged is set (the last load found

@@ -337,6 +337,21 @@ TEST_F(ReactionFileTest, AKilledSaveLeavesTheOldOrTheNewFileAndAlmostNeverACopy)
     }
     EXPECT_LE(copiesLeft, 3);
 }
+// Where every name for the copy is taken, the damaged file is not replaced and no copy is named.
+TEST_F(ReactionFileTest, ADamagedFileThatCannotBeKeptIsNotReplaced) {
+    WriteFileText(Path, Int32Bytes(5) + "short");
+    for (int n = 1; n <= 100; ++n)
+        WriteFileText(Path + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n)), "taken");
+    bool keepDamaged = true;
+    std::string kept = "stale";
+    const TWriteOutcome outcome = WriteKeepingDamaged(Path, SampleList(1), keepDamaged, kept);
+    EXPECT_FALSE(outcome.Sound);
+    EXPECT_NE(outcome.Reason.find("cannot create " + Path + ".damaged-100"), std::string::npos)
+        << outcome.Reason;
+    EXPECT_EQ(kept, "");
+    EXPECT_TRUE(keepDamaged);
+    EXPECT_EQ(ReadFileText(Path), Int32Bytes(5) + "short");
+}
 
 // Tests run as root, whom permissions do not stop: the failures come from a folder that is a
 // file, a target that is a folder, and a file size limit that stops the write half-way.
