@@ -3,8 +3,10 @@
 #include "platform/formula_style.h"
 #include "platform/qt_dc.h"
 
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -37,6 +39,14 @@ int LineAscent(const QFont& text) {
 }
 
 } // namespace
+
+int FormulaHeight() { return QFontMetrics(platform::FormulaFont()).height(); }
+
+int FormulaFieldWidth() { return QFontMetrics(platform::FormulaFont()).horizontalAdvance("XXXXXXXXXX"); }
+
+int AnswerViewHeight(const QAbstractScrollArea& answerWindow) {
+    return FormulaHeight() + 2 * FormulaMargin + answerWindow.horizontalScrollBar()->sizeHint().height() + 4;
+}
 
 void MakeRoom(QWidget& dialog, int y, int dy) {
     if (dy <= 0)

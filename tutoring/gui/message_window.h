@@ -7,6 +7,7 @@
 
 #include <QFrame>
 
+class QAbstractScrollArea;
 class QPainter;
 
 // The templates leave the height of text for the system font; where a view drawn in the formula
@@ -14,6 +15,12 @@ class QPainter;
 void MakeRoom(QWidget& dialog, int y, int dy);
 // Room around drawn formulas, so that raised charges and lowered digits are not cut off.
 inline constexpr int FormulaMargin = 4;
+// The height of a line of the formula style, and the width of a view of one formula in it: room
+// for the ten letters its field can hold.
+int FormulaHeight();
+int FormulaFieldWidth();
+// The height of an answer window in a tutoring dialog: one line of formulas and its scroll bar.
+int AnswerViewHeight(const QAbstractScrollArea& answerWindow);
 
 class THintWindow : public QFrame {
     Q_OBJECT

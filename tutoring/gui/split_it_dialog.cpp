@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace {
 
@@ -42,8 +41,6 @@ const TDialogTemplate SplitItTemplate = {
         {TControlKind::Static, -1, "Select Oxidation Number of Species #1:", 16, 104, 76, 16},
         {TControlKind::Static, -1, "Select Oxidation Number of Species #2:", 200, 104, 76, 16},
     }};
-
-int FormulaHeight() { return QFontMetrics(platform::FormulaFont()).height(); }
 
 TScript ScriptOf(const TSymbol& symbol) {
     return symbol.Kind == skSubscript     ? TScript::Subscript
@@ -130,12 +127,11 @@ TSplitItDialog::TSplitItDialog(QWidget* parent, TEquation& answer, TSide side, i
     // The hint, then the answer, then the species under their labels with the compound between
     // them, then the lists and the buttons, each as high as its text or formulas need.
     const int w = width();
-    const int w10 = QFontMetrics(platform::FormulaFont()).horizontalAdvance("XXXXXXXXXX");
+    const int w10 = FormulaFieldWidth();
     const int h = FormulaHeight() + 2 * FormulaMargin;
     AddControl(-1, HintWindow, QRect(5, 5, w - 10, std::max(75, HintWindow->LinesHeight())));
     const int answerTop = HintWindow->geometry().bottom() + 6;
-    AddControl(-1, AnswerWindow,
-               QRect(5, answerTop, w - 10, h + AnswerWindow->horizontalScrollBar()->sizeHint().height() + 4));
+    AddControl(-1, AnswerWindow, QRect(5, answerTop, w - 10, AnswerViewHeight(*AnswerWindow)));
     const int labelsTop = Units().Rect(0, 70, 0, 0).y();
     MakeRoom(*this, labelsTop, AnswerWindow->geometry().bottom() + 6 - labelsTop);
     const int speciesTop = AnswerWindow->geometry().bottom() + 6 + fontMetrics().height() + 4;

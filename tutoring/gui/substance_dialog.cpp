@@ -6,7 +6,6 @@
 #include "tutoring/gui/message_window.h"
 
 #include <QPainter>
-#include <QScrollBar>
 
 namespace {
 
@@ -64,12 +63,12 @@ TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dial
 
     // Under the keyboard: the answer, the message and the entry, then the command row.
     const int w = width();
-    const int formulaHeight = QFontMetrics(platform::FormulaFont()).height() + 2 * FormulaMargin;
+    const int formulaHeight = FormulaHeight() + 2 * FormulaMargin;
     int keysBottom = 0;
     for (const TKeyButton& key : KeyboardLayout(dialog).Buttons)
         if (key.Group != TKeyGroup::Command)
             keysBottom = std::max(keysBottom, Control(key.Id)->geometry().bottom());
-    const int answerHeight = formulaHeight + AnswerWindow->horizontalScrollBar()->sizeHint().height() + 4;
+    const int answerHeight = AnswerViewHeight(*AnswerWindow);
     const int messageHeight = MessageWindow->LinesHeight();
     const int editHeight = formulaHeight + 4;
     const int commandsTop = Control(IDOK)->geometry().top();
@@ -79,7 +78,7 @@ TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dial
     AddControl(-1, AnswerWindow, QRect(10, answerTop, w - 20, answerHeight));
     const int messageTop = answerTop + answerHeight + 6;
     AddControl(-1, MessageWindow, QRect(10, messageTop, w - 20, messageHeight));
-    const int editWidth = QFontMetrics(platform::FormulaFont()).horizontalAdvance("XXXXXXXXXX");
+    const int editWidth = FormulaFieldWidth();
     AddControl(-1, EditWindow,
                QRect(w / 2 - editWidth / 2, messageTop + messageHeight + 6, editWidth, editHeight));
     UpdateKeys();
