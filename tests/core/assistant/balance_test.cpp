@@ -2,17 +2,11 @@
 
 #include "assistant/balance.h"
 #include "assistant/formula_atoms.h"
-#include "library/text_format.h"
+#include "parsed.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TSpeciesEquation Parsed(std::string_view notation) {
-    TReaction reaction;
-    EXPECT_EQ(ParseEquation(notation, reaction), "") << notation;
-    return SpeciesEquation(EquationText(reaction));
-}
 
 TEST(FormulaAtomsTest, GroupsAndNestedCountsMultiply) {
     using TCounts = std::vector<std::pair<std::string, long long>>;

@@ -2,17 +2,11 @@
 // none where the tables do not cover the question.
 
 #include "assistant/suggest.h"
-#include "library/text_format.h"
+#include "parsed.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TSpeciesEquation Parsed(std::string_view notation) {
-    TReaction reaction;
-    EXPECT_EQ(ParseEquation(notation, reaction), "") << notation;
-    return SpeciesEquation(EquationText(reaction));
-}
 
 struct TCase {
     const char* Question;

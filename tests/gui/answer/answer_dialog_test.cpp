@@ -1,6 +1,7 @@
 #include "answer/gui/answer_window.h"
 #include "answer/gui/equation_dialog.h"
 #include "answer/key_grid.h"
+#include "gui/press_keys.h"
 #include "platform/test_hooks.h"
 
 #include <QAbstractButton>
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <sstream>
 
 using platform::Click;
 using platform::ControlOf;
@@ -45,13 +45,7 @@ TReaction SilverChloride() {
 }
 
 // Presses the keys named by their labels with the mouse, "Ag 1+ + Cl 1- -> Ag Cl".
-void Type(QDialog& dialog, const std::string& keys) {
-    std::istringstream in(keys);
-    for (std::string label; in >> label;) {
-        ASSERT_TRUE(ControlOf(dialog, IdOf(label))->isEnabled()) << label << " in " << keys;
-        Click(dialog, IdOf(label));
-    }
-}
+void Type(QDialog& dialog, const std::string& keys) { PressKeys(dialog, TKeyboardDialog::Answer, keys); }
 
 void Press(QDialog& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focus = dialog.focusWidget();
