@@ -25,6 +25,10 @@ struct TEquation {
     // cleared) and copies ArrowEntered and the seven input flags.
     void CopyTo(TEquation& dest) const;
 
+    std::vector<TFormula>& Formulas(TSide side) { return side == TSide::Reactants ? Reactants : Products; }
+    const std::vector<TFormula>& Formulas(TSide side) const {
+        return side == TSide::Reactants ? Reactants : Products;
+    }
     std::vector<TFormula>& CurrentSide() { return ArrowEntered ? Products : Reactants; }
     const std::vector<TFormula>& CurrentSide() const { return ArrowEntered ? Products : Reactants; }
     // The last formula of the current side; the side must not be empty.

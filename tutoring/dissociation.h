@@ -53,9 +53,7 @@ public:
     void CmOk(TEquation& answer) const { WorkEquation.CopyTo(answer); }
 
 private:
-    std::vector<TFormula>& WorkSide() {
-        return Side == TSide::Reactants ? WorkEquation.Reactants : WorkEquation.Products;
-    }
+    std::vector<TFormula>& WorkSide() { return WorkEquation.Formulas(Side); }
 
     TEquation WorkEquation;
     TSide Side;

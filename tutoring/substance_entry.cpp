@@ -19,7 +19,7 @@ TSubstanceEntry::TSubstanceEntry(const TEquation& answer, TSide side, int index)
 const TFormula* TSubstanceEntry::Wrong() const {
     if (Adds())
         return nullptr;
-    return &(Side == TSide::Reactants ? ShownEquation.Reactants : ShownEquation.Products)[Index];
+    return &ShownEquation.Formulas(Side)[Index];
 }
 
 void TSubstanceEntry::CmOk(TEquation& answer) {

@@ -29,10 +29,8 @@ public:
     void CmDeleteFormula(TEquation& answer);
 
 private:
-    std::vector<TFormula>& WorkSide() { return Side == TSide::Reactants ? Work.Reactants : Work.Products; }
-    const std::vector<TFormula>& WorkSide() const {
-        return Side == TSide::Reactants ? Work.Reactants : Work.Products;
-    }
+    std::vector<TFormula>& WorkSide() { return Work.Formulas(Side); }
+    const std::vector<TFormula>& WorkSide() const { return Work.Formulas(Side); }
     TFormula& EditedFormula() { return Adds() ? NewEntry : WorkSide()[Index]; }
 
     TEquation ShownEquation;

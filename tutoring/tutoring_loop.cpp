@@ -34,10 +34,6 @@ public:
     }
 
 private:
-    std::vector<TFormula>& Side(TSide side) {
-        return side == TSide::Reactants ? Answer.Reactants : Answer.Products;
-    }
-
     void ScoreAgain() {
         BuildTexts(Reaction, Answer, CorrectText, AnswerText);
         Points = ScoreAnswer(CorrectText, AnswerText);
@@ -63,7 +59,7 @@ private:
             const char* missing = CorrectText.Formula(side, i);
             if (!*missing)
                 continue;
-            if (TFormula* f = FindByFormulaText(Side(side), missing)) {
+            if (TFormula* f = FindByFormulaText(Answer.Formulas(side), missing)) {
                 const std::string charge = CorrectText.Charge(side, i);
                 if (!Ask([&] { return Dialogs.AskOxidationNumber(*f, charge.c_str()); }, false))
                     return TPhaseEnd::Answer;
@@ -72,7 +68,7 @@ private:
         ScoreAgain();
         for (int i = 0; i < SlotsPerSide; ++i) {
             if (const char* missing = CorrectText.Formula(side, i); *missing)
-                if (TFormula* f = FindDissociable(Side(side), missing, AnswerText, side)) {
+                if (TFormula* f = FindDissociable(Answer.Formulas(side), missing, AnswerText, side)) {
                     changed = true;
                     int code = IDOK;
                     if (!Ask([&] { return Dialogs.AskDissociation(*f, side); }, false, &code))
@@ -86,7 +82,7 @@ private:
         }
         for (int i = 0; i < SlotsPerSide; ++i) {
             if (const char* wrong = AnswerText.Formula(side, i); *wrong)
-                if (TFormula* f = FindByFormulaText(Side(side), wrong)) {
+                if (TFormula* f = FindByFormulaText(Answer.Formulas(side), wrong)) {
                     changed = true;
                     if (!Ask([&] { return Dialogs.AskCorrectSubstance(*f, side); }, true))
                         return TPhaseEnd::Answer;

@@ -14,8 +14,7 @@ TTutoringResult TTutor::Run(const TReaction& reaction, TEquation& answer, TEquat
 }
 
 int TTutor::IndexOf(const TFormula& formula, TSide side) const {
-    const std::vector<TFormula>& formulas = side == TSide::Reactants ? Answer->Reactants : Answer->Products;
-    return static_cast<int>(&formula - formulas.data());
+    return static_cast<int>(&formula - Answer->Formulas(side).data());
 }
 
 int TTutor::Changed(int code) {

@@ -50,7 +50,7 @@ public:
         if (!Count())
             return IDCANCEL;
         const std::vector<TSpecies> missing = Missing(side);
-        const int index = static_cast<int>(&formula - SideOf(Answer, side).data());
+        const int index = static_cast<int>(&formula - Answer.Formulas(side).data());
         for (int k = 0; k < formula.Length(); ++k) {
             TDissociation split(Answer, side, index);
             std::vector<int> widths(formula.Symbols.size(), 10);
@@ -76,7 +76,7 @@ public:
     int AskCorrectSubstance(TFormula& formula, TSide side) override {
         if (!Count())
             return IDCANCEL;
-        const int index = static_cast<int>(&formula - SideOf(Answer, side).data());
+        const int index = static_cast<int>(&formula - Answer.Formulas(side).data());
         TSubstanceEntry entry(Answer, side, index);
         const std::vector<TSpecies> lacking = Lacking(side);
         if (lacking.empty()) {
@@ -147,7 +147,7 @@ private:
     std::vector<TSpecies> Lacking(TSide side) const {
         std::vector<TSpecies> lacking;
         for (const TSpecies& s : Missing(side))
-            if (!FindByFormulaText(SideOf(Answer, side), s.Formula))
+            if (!FindByFormulaText(Answer.Formulas(side), s.Formula))
                 lacking.push_back(s);
         return lacking;
     }
@@ -294,8 +294,8 @@ TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
             }
         }
     for (const auto& [type, t] : tally)
-        std::cout << std::string(ReactionTypeLabels[type].substr(1)) << ": " << t.Three << " of " << t.Starts << " starts reach 3, "
-                  << t.NeededEquation << " of them needed the correct equation\n";
+        std::cout << std::string(ReactionTypeLabels[type].substr(1)) << ": " << t.Three << " of " << t.Starts
+                  << " starts reach 3, " << t.NeededEquation << " of them needed the correct equation\n";
     for (const std::string& failure : failures)
         std::cout << "not tutored to 3: " << failure << "\n";
     EXPECT_TRUE(failures.empty());

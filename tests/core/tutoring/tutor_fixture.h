@@ -24,10 +24,6 @@ inline TFormula FormulaOf(std::string_view notation) { return AnswerOf(notation)
 
 inline std::string Notation(const TFormula& formula) { return FormulaNotation(formula); }
 
-inline std::vector<TFormula>& SideOf(TEquation& equation, TSide side) {
-    return side == TSide::Reactants ? equation.Reactants : equation.Products;
-}
-
 // Each runner logs what it was asked ("oxidation Ag", "dissociate AgNO3", "wrong NaCl",
 // "missing products", "hide", "show") and does what its function says; by default it presses
 // "&Answer".

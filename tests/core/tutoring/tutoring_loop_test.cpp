@@ -110,7 +110,7 @@ TEST(TutoringLoop, ASpeciesThatIsOnlyAChargeCanBeDeleted) {
     charge.Symbols = {{'1', skSuperscript}, {'-', skSuperscript}};
     run.Answer.Reactants.push_back(charge);
     run.Dialogs.Wrong = [&](TFormula& f, TSide side) {
-        TSubstanceEntry entry(run.Answer, side, static_cast<int>(&f - SideOf(run.Answer, side).data()));
+        TSubstanceEntry entry(run.Answer, side, static_cast<int>(&f - run.Answer.Formulas(side).data()));
         entry.CmDeleteFormula(run.Answer);
         return IDOK;
     };
