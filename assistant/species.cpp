@@ -4,7 +4,6 @@
 #include "chem/notation.h"
 
 #include <algorithm>
-#include <cstring>
 #include <tuple>
 
 namespace {
@@ -29,19 +28,6 @@ TSpeciesEquation SpeciesEquation(const TEquationText& text) {
                     .push_back({FieldText(text.Formula(side, i)),
                                 ChargeFromText(FieldText(text.Charge(side, i)).c_str())});
     return equation;
-}
-
-TEquationText ToEquationText(const TSpeciesEquation& equation) {
-    TEquationText text;
-    for (TSide side : {TSide::Reactants, TSide::Products}) {
-        const std::vector<TSpecies>& species =
-            side == TSide::Reactants ? equation.Reactants : equation.Products;
-        for (int i = 0; i < SlotsPerSide && i < static_cast<int>(species.size()); ++i) {
-            std::strncpy(text.Formula(side, i), species[i].Formula.c_str(), MaxFormulaText);
-            WriteChargeDecimal(text.Charge(side, i), species[i].Charge);
-        }
-    }
-    return text;
 }
 
 std::string Notation(const TSpeciesEquation& equation, const std::vector<long long>& coefficients) {

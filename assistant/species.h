@@ -23,8 +23,6 @@ struct TSpeciesEquation {
 
 // The used slots of an equation text, charges in any text form.
 TSpeciesEquation SpeciesEquation(const TEquationText& text);
-// The first five species of each side, charges as signed decimals.
-TEquationText ToEquationText(const TSpeciesEquation& equation);
 // The library text notation ("Ag+ + Cl- -> AgCl"); with coefficients, each one above 1 is
 // written before its species ("CO3^2- + 2 H+ -> CO2 + H2O").
 std::string Notation(const TSpeciesEquation& equation, const std::vector<long long>& coefficients = {});
