@@ -33,6 +33,13 @@ std::string SpeciesNotation(std::string_view formula, const char* chargeText) {
     return *charge ? text + "^" + charge : text;
 }
 
+std::string FormulaNotation(const TFormula& formula) {
+    char text[FieldSize] = {};
+    char charge[FieldSize] = {};
+    formula.SplitText(text, charge);
+    return SpeciesNotation(text, charge);
+}
+
 std::string EquationNotation(const TEquationText& text) {
     std::vector<std::string> sides[2];
     for (TSide side : {TSide::Reactants, TSide::Products})
@@ -47,12 +54,8 @@ std::string EquationNotation(const TEquation& equation) {
     std::vector<std::string> sides[2];
     const std::vector<TFormula>* formulas[2] = {&equation.Reactants, &equation.Products};
     for (int s = 0; s < 2; ++s)
-        for (const TFormula& formula : *formulas[s]) {
-            char text[16] = {};
-            char charge[16] = {};
-            formula.SplitText(text, charge);
-            sides[s].push_back(SpeciesNotation(text, charge));
-        }
+        for (const TFormula& formula : *formulas[s])
+            sides[s].push_back(FormulaNotation(formula));
     std::string text = JoinSides(JoinSide(sides[0]), equation.ArrowEntered, JoinSide(sides[1]));
     // A formula just started with "+" leaves the separator's trailing space.
     while (!text.empty() && text.back() == ' ')

@@ -11,6 +11,8 @@
 
 // One species: its formula text followed by its charge, given as any charge text.
 std::string SpeciesNotation(std::string_view formula, const char* chargeText);
+// One formula in the library text notation, its charge as scoring reads it ("SO4^2-").
+std::string FormulaNotation(const TFormula& formula);
 // The used slots of an equation text (charges in any text form).
 std::string EquationNotation(const TEquationText& text);
 // An equation being built, as far as it goes ("Ag+ + Cl- ->").

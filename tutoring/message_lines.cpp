@@ -104,13 +104,6 @@ int LinesHeight(TDC& text, TDC& formula, const TLines& lines) {
     return height;
 }
 
-std::string FormulaNotation(const TFormula& formula) {
-    char text[FieldSize] = {};
-    char charge[FieldSize] = {};
-    formula.SplitText(text, charge);
-    return SpeciesNotation(text, charge);
-}
-
 std::string LinesNotation(const TLines& lines) {
     std::string text;
     for (const TLine& line : lines) {

@@ -30,9 +30,6 @@ TLines StaticLines(const TFormula& formula);
 TLines WrongSubstanceLines(const TFormula& formula, bool reactantSide);
 TLines MissingSubstanceLines(bool reactantSide);
 
-// One formula in the library text notation, its charge as scoring reads it ("SO4^2-").
-std::string FormulaNotation(const TFormula& formula);
-
 // Draws the lines from (x, 0), text in text's font and the formulas in formula's, each line one and
 // a half letter heights of its tallest font below the last; every line after the first starts at
 // 0. The devices align what they draw on a common baseline.

@@ -1,6 +1,7 @@
 #include "tutoring/gui/substance_dialog.h"
 
 #include "answer/gui/answer_window.h"
+#include "chem/notation.h"
 #include "platform/formula_style.h"
 #include "platform/qt_dc.h"
 #include "tutoring/gui/message_window.h"
