@@ -25,8 +25,8 @@ TSpeciesEquation SpeciesEquation(const TEquationText& text) {
         for (int i = 0; i < SlotsPerSide; ++i)
             if (text.Formula(side, i)[0] != '\0')
                 (side == TSide::Reactants ? equation.Reactants : equation.Products)
-                    .push_back({FieldText(text.Formula(side, i)),
-                                ChargeFromText(FieldText(text.Charge(side, i)).c_str())});
+                    .push_back({FieldContents(text.Formula(side, i)),
+                                ChargeFromText(FieldContents(text.Charge(side, i)).c_str())});
     return equation;
 }
 

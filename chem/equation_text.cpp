@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-std::string FieldText(const char* field) { return std::string(field, strnlen(field, FieldSize)); }
+std::string FieldContents(const char* field) { return std::string(field, strnlen(field, FieldSize)); }
 
 bool IsLastOfSide(const TEquationText& text, TSide side, int i) {
     for (int k = i + 1; k < SlotsPerSide; ++k)

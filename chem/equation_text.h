@@ -30,7 +30,7 @@ private:
 };
 
 // The text of a formula or charge field: up to its NUL, or its whole width when it has none.
-std::string FieldText(const char* field);
+std::string FieldContents(const char* field);
 
 // True when slot i is 4 or every formula text of that side after slot i is empty.
 bool IsLastReactant(const TEquationText& text, int i);

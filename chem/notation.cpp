@@ -46,7 +46,7 @@ std::string EquationNotation(const TEquationText& text) {
         for (int i = 0; i < SlotsPerSide; ++i)
             if (text.Formula(side, i)[0] != '\0')
                 sides[side == TSide::Products].push_back(SpeciesNotation(
-                    FieldText(text.Formula(side, i)), FieldText(text.Charge(side, i)).c_str()));
+                    FieldContents(text.Formula(side, i)), FieldContents(text.Charge(side, i)).c_str()));
     return JoinSides(JoinSide(sides[0]), true, JoinSide(sides[1]));
 }
 
