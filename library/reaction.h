@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ struct TReaction {
     TReaction() = default;
     // The question is cut to 99 bytes, at a UTF-8 character boundary.
     TReaction(std::string_view question, std::int32_t type);
+
+    // The question's bytes, up to its NUL and never past its 99th byte.
+    std::string_view QuestionText() const { return {Question, strnlen(Question, QuestionSize - 1)}; }
 };
 
 using TReactionList = std::vector<std::unique_ptr<TReaction>>;

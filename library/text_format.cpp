@@ -310,10 +310,9 @@ TImportedLibrary ImportLibraryText(std::string_view text, std::string_view fileN
 std::string ExportLibraryText(const TReactionList& list) {
     std::string text = std::string(LibraryTextHeader) + "\n";
     for (const auto& reaction : list) {
-        std::string_view question(reaction->Question, strnlen(reaction->Question, QuestionSize - 1));
         std::string reactants = SideText(reaction->Reactants);
         std::string products = SideText(reaction->Products);
-        text += TypeText(reaction->Type) + "\t" + FieldText(question) + "\t" + reactants +
+        text += TypeText(reaction->Type) + "\t" + FieldText(reaction->QuestionText()) + "\t" + reactants +
                 (reactants.empty() ? "->" : " ->") + (products.empty() ? "" : " " + products) + "\n";
     }
     return text;

@@ -2,8 +2,6 @@
 
 #include "library/text_encoding.h"
 
-#include <cstring>
-
 namespace {
 
 constexpr const char* AnswerRoom = "   ";
@@ -25,8 +23,7 @@ TQuizPages BuildLines(const std::vector<std::string>& heading,
     int counter = static_cast<int>(lines.size());
     int number = 1;
     for (const TReaction* reaction : questions) {
-        const std::string question =
-            TextAsUtf8({reaction->Question, strnlen(reaction->Question, QuestionSize)});
+        const std::string question = TextAsUtf8(reaction->QuestionText());
         const std::string label = std::to_string(number) + ". ";
         const std::size_t shortEnd = Utf8PrefixLength(question, QuestionColumns - 1);
         if (shortEnd == question.size()) {

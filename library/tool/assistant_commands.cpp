@@ -6,7 +6,6 @@
 #include "library/reaction_file.h"
 #include "library/text_format.h"
 
-#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -18,8 +17,7 @@ bool CheckReaction(const TReaction& reaction, const std::string& place) {
     TBalance balance = Balance(stored);
     if (!balance.Sound())
         std::cout << place << ": cannot be balanced: " << balance.Reason << "\n";
-    std::string_view question(reaction.Question, strnlen(reaction.Question, QuestionSize - 1));
-    if (std::optional<TSuggestion> suggestion = Suggest(question);
+    if (std::optional<TSuggestion> suggestion = Suggest(reaction.QuestionText());
         suggestion && !SameSpecies(suggestion->Net, stored))
         std::cout << place << ": the suggested answer differs\n  stored:    " << Notation(stored)
                   << "\n  suggested: " << Notation(suggestion->Net) << "\n";
