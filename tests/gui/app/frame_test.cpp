@@ -34,11 +34,6 @@ std::vector<std::string> BarTexts(TFrame& frame) {
     return texts;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void WriteLibrary(int reactions) {
     TReactionList list;
     for (int i = 0; i < reactions; ++i)
@@ -113,7 +108,7 @@ TEST(Frame, TheFirstSaveAfterADamagedLoadKeepsTheDamagedFile) {
     WriteLibrary(3);
     std::filesystem::resize_file(ReactionFileName, 4 + 244 * 2 + 100);
     std::ofstream("kemtutor.rxn.damaged") << "an earlier copy";
-    const std::string damaged = ReadFile(ReactionFileName);
+    const std::string damaged = ReadFileText(ReactionFileName);
     TTestHooks hooks;
     hooks.ExpectMessage(IDOK);
     hooks.ExpectMessage(IDOK);
@@ -124,8 +119,8 @@ TEST(Frame, TheFirstSaveAfterADamagedLoadKeepsTheDamagedFile) {
     ASSERT_EQ(hooks.Messages().size(), 3u);
     EXPECT_EQ(hooks.Messages()[2].Text, "The damaged reaction file was kept as kemtutor.rxn.damaged-2.");
     EXPECT_EQ(hooks.Messages()[2].Caption, "Information");
-    EXPECT_EQ(ReadFile("kemtutor.rxn.damaged-2"), damaged);
-    EXPECT_EQ(ReadFile("kemtutor.rxn.damaged"), "an earlier copy");
+    EXPECT_EQ(ReadFileText("kemtutor.rxn.damaged-2"), damaged);
+    EXPECT_EQ(ReadFileText("kemtutor.rxn.damaged"), "an earlier copy");
     EXPECT_EQ(std::filesystem::file_size(ReactionFileName), 4u + 244 * 2);
 
     SaveReactions(frame.ReactWindow->Editor.Reactions, nullptr);
