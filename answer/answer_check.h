@@ -3,20 +3,12 @@
 // tutored until it is right or the student asks for the answer. The check runs once and always
 // ends the answer dialog.
 
+#include "answer/scoring.h"
+#include "base/message_sink.h"
+#include "base/result_codes.h"
 #include "chem/equation.h"
 #include "chem/equation_text.h"
-#include "chem/result_codes.h"
 #include "library/reaction.h"
-
-#include <string_view>
-
-// The message boxes that core logic decides on; the program shows them over the dialog at hand.
-class TMessageSink {
-public:
-    virtual ~TMessageSink() = default;
-    // A box with an OK button and the exclamation icon.
-    virtual void ShowExclamation(std::string_view text, std::string_view caption) = 0;
-};
 
 struct TTutoringResult {
     int Points;        // of the last scoring
@@ -34,10 +26,8 @@ public:
                                 TEquationText& answerText) = 0;
 };
 
-inline constexpr int MaxPoints = 3;
 inline constexpr const char* CongratulationsText = "Very good, you have the correct net ionic equation.";
 inline constexpr const char* CongratulationsCaption = "Congratulations";
-
 
 struct TCheckResult {
     int Code; // IDOK (3 points) or IDBELOWTHREE

@@ -5,6 +5,8 @@
 #include "chem/equation_text.h"
 #include "library/reaction.h"
 
+inline constexpr int MaxPoints = 3;
+
 // Fills correctText from the reaction (charges as signed decimals) and answerText from the live
 // answer (charges as entered).
 void BuildTexts(const TReaction& reaction, const TEquation& answer, TEquationText& correctText,

@@ -2,7 +2,8 @@
 // The teacher's working copy of the reaction library, its listed rows with their check boxes,
 // and the editing commands Add, Change and Delete.
 
-#include "answer/answer_check.h"
+#include "base/message_sink.h"
+#include "base/result_codes.h"
 #include "editor/reaction_form.h"
 #include "library/reaction.h"
 

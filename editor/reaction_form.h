@@ -2,7 +2,7 @@
 // The reaction form: the question text and the equation text that the question editor hands to
 // the editing commands, and the checks of the editor's OK that fill it.
 
-#include "answer/answer_check.h"
+#include "base/message_sink.h"
 #include "chem/equation.h"
 #include "chem/equation_text.h"
 #include "library/reaction.h"

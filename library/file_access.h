@@ -1,9 +1,11 @@
 #pragma once
-// The few file operations the library's reading and writing share, on POSIX descriptors so that
-// every error is seen with its reason.
+// The file operations every file of the program shares, on POSIX descriptors so that every error
+// is seen with its reason: the regular-file read and the durable replacement of a file.
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 // Opens path for reading. Only a regular file is opened: a folder, a FIFO or a device is refused
 // without waiting for a writer. Returns the descriptor, or -1 with the reason.
@@ -14,3 +16,27 @@ long ReadFull(int fd, void* bytes, std::size_t size);
 bool WriteAll(int fd, const void* bytes, std::size_t size);
 // The whole of a regular file; false with "cannot open PATH: ..." or "cannot read PATH: ...".
 bool ReadWholeFile(const std::string& path, std::string& text, std::string& reason);
+
+struct TWriteOutcome {
+    bool Sound = true;
+    std::string Reason; // what failed, when not sound
+};
+
+// "WHAT: the reason of error".
+TWriteOutcome Failure(const std::string& what, int error);
+
+// A file made by this call, under the first of the names nameOf(0) to nameOf(99) that did not
+// exist before; -1 with errno set when there is none.
+int CreateUnderFreeName(const std::function<std::string(int attempt)>& nameOf, std::string& name);
+
+// Writes the new contents at a descriptor; false on the first failed write, with errno set.
+using TWriter = std::function<bool(int fd)>;
+
+// Replaces the file at path (through symbolic links, the file they lead to) with what write writes,
+// keeping the old file's owner, group and permissions where it may. Anything but a regular file in
+// its place is refused. Afterwards the file holds the new contents or, on failure, what it held
+// before.
+TWriteOutcome ReplaceFile(const std::string& path, const TWriter& write);
+
+// ReplaceFile with bytes as the new contents.
+TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes);

@@ -2,12 +2,12 @@
 // The reaction file: a little-endian 32-bit count, then that many 244-byte records. Reading never
 // trusts the count; writing replaces the file atomically.
 
+#include "library/file_access.h"
 #include "library/reaction.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 inline constexpr std::size_t RecordSize = 244;
 
@@ -31,19 +31,8 @@ struct TReadOutcome {
 // not records and are ignored.
 TReadOutcome ReadReactionFile(const std::string& path, TReactionList& list);
 
-struct TWriteOutcome {
-    bool Sound = true;
-    std::string Reason; // what failed, when not sound
-};
-
-// Replaces the file at path (through symbolic links, the file they lead to) with list, every field
-// zero-filled after its text, keeping the old file's owner, group and permissions where it may.
-// Anything but a regular file in its place is refused. On failure the old file is left as it was.
+// Replaces the file at path with list as ReplaceFile does, every field zero-filled after its text.
 TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& list);
-
-// The same replacement for any file: path (or the file its links lead to) afterwards holds exactly
-// bytes, or, on failure, what it held before.
-TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Copies the file at path to path.damaged, or path.damaged-2 and so on where that exists: a
 // damaged library is kept before a save replaces it. kept is the copy's name, empty when no

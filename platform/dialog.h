@@ -4,7 +4,7 @@
 // and the cancel glyph and, unless bound otherwise, end the dialog with IDOK and IDCANCEL; Esc
 // and the close box always end it with IDCANCEL.
 
-#include "chem/result_codes.h"
+#include "base/result_codes.h"
 #include "platform/dialog_template.h"
 #include "platform/dialog_units.h"
 

@@ -1,7 +1,6 @@
 #include "printing/heading_file.h"
 
 #include "library/file_access.h"
-#include "library/reaction_file.h"
 #include "library/text_encoding.h"
 
 #include <algorithm>

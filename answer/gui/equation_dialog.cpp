@@ -1,7 +1,7 @@
 #include "answer/gui/equation_dialog.h"
 
 #include "answer/gui/answer_window.h"
-#include "answer/gui/message_boxes.h"
+#include "platform/message_boxes.h"
 
 TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, TEquationText* answerText,
                                  int* points, TTutoring* tutoring)

@@ -1,7 +1,7 @@
 #include "editor/gui/new_question_dialog.h"
 
 #include "answer/gui/answer_window.h"
-#include "answer/gui/message_boxes.h"
+#include "platform/message_boxes.h"
 #include "answer/key_entry.h"
 #include "assistant/suggest.h"
 #include "editor/assistant_checks.h"

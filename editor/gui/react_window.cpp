@@ -1,6 +1,6 @@
 #include "editor/gui/react_window.h"
 
-#include "answer/gui/message_boxes.h"
+#include "platform/message_boxes.h"
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/new_question_dialog.h"
 #include "editor/gui/type_dialog.h"

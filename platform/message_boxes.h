@@ -1,7 +1,7 @@
 #pragma once
 // The core's message boxes shown over a window.
 
-#include "answer/answer_check.h"
+#include "base/message_sink.h"
 
 class QWidget;
 

@@ -9,4 +9,4 @@ inline constexpr int IDSKIP = 5;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 // The answer dialog's end below 3 points, the answer text holding the final answer.
-inline constexpr int IDBELOWTHREE = 7;
+inline constexpr int IDBELOWTHREE = 8;

@@ -1,4 +1,4 @@
-#include "answer/gui/message_boxes.h"
+#include "platform/message_boxes.h"
 
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
