@@ -1,4 +1,4 @@
-#include "library/tool/assistant_commands.h"
+#include "tool/assistant_commands.h"
 
 #include "assistant/balance.h"
 #include "assistant/suggest.h"

@@ -3,7 +3,7 @@
 #include "library/file_access.h"
 #include "library/reaction_file.h"
 #include "library/text_format.h"
-#include "library/tool/assistant_commands.h"
+#include "tool/assistant_commands.h"
 
 #include <csignal>
 #include <cstring>
