@@ -105,7 +105,6 @@ std::string SiblingName(const std::filesystem::path& target, int attempt) {
     return target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
 }
 
-
 // Where the file system allows it the new library is written to an unnamed file, named only just
 // before the rename, so that a save killed half-way leaves nothing behind (only a kill during the
 // naming itself leaves the finished copy); elsewhere to a named sibling. name stays empty while

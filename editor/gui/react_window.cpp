@@ -1,16 +1,15 @@
 #include "editor/gui/react_window.h"
 
-#include "platform/message_boxes.h"
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/new_question_dialog.h"
-#include "editor/gui/type_dialog.h"
 #include "editor/list_layout.h"
 #include "library/gui/load_reactions.h"
+#include "library/gui/type_dialog.h"
 #include "platform/formula_style.h"
 #include "platform/message_box.h"
+#include "platform/message_boxes.h"
 #include "platform/qt_dc.h"
 #include "printing/gui/print_quiz.h"
-#include "quiz/gui/select_dialog.h"
 #include "resources/commands.h"
 
 #include <QKeyEvent>
@@ -141,7 +140,7 @@ void TReactWindow::CmDelete() {
 
 void TReactWindow::CmDisplay() {
     TTypeSelection types{};
-    TSelectDialog dialog(this, &types);
+    TTypeDialog dialog(this, &types);
     if (dialog.Execute() != IDOK)
         return;
     horizontalScrollBar()->setValue(0);

@@ -3,10 +3,10 @@
 #include "answer/gui/equation_dialog.h"
 #include "chem/equation_line.h"
 #include "library/gui/load_reactions.h"
+#include "library/gui/type_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt_dc.h"
 #include "quiz/gui/result_window.h"
-#include "quiz/gui/select_dialog.h"
 #include "resources/commands.h"
 #include "tutoring/gui/tutor.h"
 
@@ -35,7 +35,7 @@ public:
     explicit TQuizDialogBoxes(TQuizWindow& window) : Window(window) {}
 
     bool SelectTypes(TTypeSelection& selection) override {
-        TSelectDialog dialog(&Window, &selection);
+        TTypeDialog dialog(&Window, &selection);
         return dialog.Execute() == IDOK;
     }
     int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points) override {

@@ -6,7 +6,7 @@
 #include "core/answer/keys.h"
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/new_question_dialog.h"
-#include "editor/gui/type_dialog.h"
+#include "library/gui/type_dialog.h"
 #include "printing/gui/heading_dialog.h"
 #include "tutoring/gui/change_charge_dialog.h"
 #include "tutoring/gui/split_it_dialog.h"

@@ -2,7 +2,7 @@
 #include "answer/keyboard_layout.h"
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/new_question_dialog.h"
-#include "editor/gui/type_dialog.h"
+#include "library/gui/type_dialog.h"
 #include "platform/test_hooks.h"
 
 #include <QAccessible>

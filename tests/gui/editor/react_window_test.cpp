@@ -4,7 +4,7 @@
 #include "answer/keyboard_layout.h"
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/new_question_dialog.h"
-#include "editor/gui/type_dialog.h"
+#include "library/gui/type_dialog.h"
 #include "gui/press_keys.h"
 #include "library/gui/load_reactions.h"
 #include "library/reaction_file.h"

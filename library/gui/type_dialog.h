@@ -1,0 +1,24 @@
+#pragma once
+// The five reaction types as a dialog: the quiz's and the list's choice of several types, and the
+// editor's choice of a reaction's one type under its question.
+
+#include "library/reaction.h"
+#include "platform/dialog.h"
+
+#include <string>
+
+class TTypeDialog : public platform::TDialog {
+    Q_OBJECT
+public:
+    // "Select Reaction Types": a check box for each type, all clear.
+    TTypeDialog(QWidget* parent, TTypeSelection* types);
+    // "Reaction Type": a radio button for each type, set from types, under the reaction's question
+    // (text as a record holds it).
+    TTypeDialog(QWidget* parent, TTypeSelection* types, const std::string& text);
+
+private:
+    // OK writes 1 for every checked type and 0 for the others; Cancel leaves types alone.
+    void CmOk();
+
+    TTypeSelection* Types;
+};
