@@ -1,5 +1,7 @@
 #include "answer/keyboard_layout.h"
 
+#include "base/result_codes.h"
+
 #include "chem/elements.h"
 
 #include <array>
@@ -53,21 +55,27 @@ TKeyboardLayout Layout(std::string_view caption, bool withPlusAndArrow,
 } // namespace
 
 const TKeyboardLayout& KeyboardLayout(TKeyboardDialog dialog) {
-    static const TKeyboardLayout answer =
-        Layout("Click on the buttons below to construct your answer.", true,
-               {{1, "&Check", 12}, {205, "&Restart", 92}, {206, "&Undo", 180}, {2, "Quit", 268}});
+    static const TKeyboardLayout answer = Layout("Click on the buttons below to construct your answer.", true,
+                                                 {{IDOK, "&Check", 12},
+                                                  {RestartButtonId, "&Restart", 92},
+                                                  {UndoButtonId, "&Undo", 180},
+                                                  {IDCANCEL, "Quit", 268}});
     static const TKeyboardLayout editSubstance = Layout("Click on the buttons to change the formula.", false,
-                                                        {{1, "&OK", 12},
-                                                         {205, "&Restart", 80},
-                                                         {206, "&Undo", 144},
-                                                         {207, "&Delete", 204},
-                                                         {2, "&Answer", 268}});
-    static const TKeyboardLayout addSubstance =
-        Layout("Click on the buttons to change the formula.", false,
-               {{1, "&OK", 12}, {205, "&Restart", 100}, {206, "&Undo", 188}, {2, "&Answer", 268}});
-    static const TKeyboardLayout questionEditor =
-        Layout("Create or edit a new question and answer.", true,
-               {{1, "&Ok", 12}, {205, "&Restart", 92}, {206, "&Undo", 180}, {2, "Cancel", 268}});
+                                                        {{IDOK, "&OK", 12},
+                                                         {RestartButtonId, "&Restart", 80},
+                                                         {UndoButtonId, "&Undo", 144},
+                                                         {DeleteButtonId, "&Delete", 204},
+                                                         {IDCANCEL, "&Answer", 268}});
+    static const TKeyboardLayout addSubstance = Layout("Click on the buttons to change the formula.", false,
+                                                       {{IDOK, "&OK", 12},
+                                                        {RestartButtonId, "&Restart", 100},
+                                                        {UndoButtonId, "&Undo", 188},
+                                                        {IDCANCEL, "&Answer", 268}});
+    static const TKeyboardLayout questionEditor = Layout("Create or edit a new question and answer.", true,
+                                                         {{IDOK, "&Ok", 12},
+                                                          {RestartButtonId, "&Restart", 92},
+                                                          {UndoButtonId, "&Undo", 180},
+                                                          {IDCANCEL, "Cancel", 268}});
     switch (dialog) {
     case TKeyboardDialog::EditSubstance:
         return editSubstance;

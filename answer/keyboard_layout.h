@@ -27,6 +27,13 @@ struct TKeyButton {
     TKeyGroup Group;
 };
 
+// The ids of the controls that the keyboard dialogs share beside the keys and OK and Cancel.
+inline constexpr int RestartButtonId = 205;
+inline constexpr int UndoButtonId = 206;
+inline constexpr int DeleteButtonId = 207;  // the wrong-substance dialog's
+inline constexpr int SuggestButtonId = 208; // the question editor's
+inline constexpr int QuestionEditId = 209;  // the question editor's
+
 enum class TKeyboardDialog {
     Answer = 607,         // the answer dialog
     EditSubstance = 608,  // the wrong-substance dialog: one formula

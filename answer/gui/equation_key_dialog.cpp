@@ -9,8 +9,8 @@ TEquationKeyDialog::TEquationKeyDialog(QWidget* parent, TKeyboardDialog dialog, 
     AnswerWindow = new TAnswerWindow(this, hasCaret);
     AnswerWindow->SetEquation(&Answer);
     UpdateKeys();
-    Bind(205, [this] { CmRestart(); });
-    Bind(206, [this] { CmUndo(); });
+    Bind(RestartButtonId, [this] { CmRestart(); });
+    Bind(UndoButtonId, [this] { CmUndo(); });
 }
 
 TEquationKeyDialog::~TEquationKeyDialog() = default;

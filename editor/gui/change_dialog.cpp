@@ -18,8 +18,8 @@ const TDialogTemplate ChangeTemplate = {
         {TControlKind::Static, -1, "Enter the number of the reaction you want to change or delete below:", 45,
          22, 108, 27},
         {TControlKind::Edit, 101, "", 87, 52, 18, 12, "Number of the reaction"},
-        {TControlKind::DefPushButton, 1, "OK", 12, 96, 50, 16},
-        {TControlKind::PushButton, 2, "Cancel", 129, 96, 50, 16},
+        {TControlKind::DefPushButton, IDOK, "OK", 12, 96, 50, 16},
+        {TControlKind::PushButton, IDCANCEL, "Cancel", 129, 96, 50, 16},
     }};
 
 } // namespace

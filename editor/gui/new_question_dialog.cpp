@@ -1,12 +1,12 @@
 #include "editor/gui/new_question_dialog.h"
 
 #include "answer/gui/answer_window.h"
-#include "platform/message_boxes.h"
 #include "answer/key_entry.h"
 #include "assistant/suggest.h"
 #include "editor/assistant_checks.h"
 #include "library/text_encoding.h"
 #include "platform/message_box.h"
+#include "platform/message_boxes.h"
 #include "platform/qt_text.h"
 
 #include <QLineEdit>
@@ -16,8 +16,8 @@ namespace {
 std::vector<TControlTemplate> QuestionControls() {
     return {
         {TControlKind::Static, -1, "Enter or edit the question below using the keyboard:", 32, 4, 244, 8},
-        {TControlKind::Edit, 207, "", 32, 16, 226, 12, "Question"},
-        {TControlKind::PushButton, 208, "&Suggest", 262, 15, 50, 14},
+        {TControlKind::Edit, QuestionEditId, "", 32, 16, 226, 12, "Question"},
+        {TControlKind::PushButton, SuggestButtonId, "&Suggest", 262, 15, 50, 14},
         {TControlKind::Static, -1,
          "Using the mouse and the buttons above enter the answer and it will appear below:", 28, 148, 260, 8},
     };
@@ -31,11 +31,11 @@ TNewQuestionDialog::TNewQuestionDialog(QWidget* parent, TReactionForm* form,
                          TKeyboardVariant::QuestionEditor, false, QuestionControls()),
       Form(form) {
     // No limit while typing: OK cuts the question to what the form holds.
-    QuestionEdit = Control<QLineEdit>(207);
+    QuestionEdit = Control<QLineEdit>(QuestionEditId);
     QuestionEdit->setText(QString::fromStdString(TextAsUtf8(initialQuestion)));
     QuestionEdit->setFocus();
     Bind(IDOK, [this] { CmOk(); });
-    Bind(208, [this] { CmSuggest(); });
+    Bind(SuggestButtonId, [this] { CmSuggest(); });
 }
 
 void TNewQuestionDialog::resizeEvent(QResizeEvent* event) {

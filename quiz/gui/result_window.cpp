@@ -17,7 +17,7 @@ const TDialogTemplate ResultTemplate = {"Sorry, you are incorrect",
                                         168,
                                         "MS Sans Serif",
                                         8,
-                                        {{TControlKind::DefPushButton, 1, "OK", 136, 144, 50, 16}}};
+                                        {{TControlKind::DefPushButton, IDOK, "OK", 136, 144, 50, 16}}};
 
 TResultLayout Measure(QWidget& window, const TEquationText& correctText, const TEquationText& answerText,
                       const std::string& question, int points, int score, int total) {

@@ -8,11 +8,7 @@
 
 #include <QPainter>
 
-namespace {
-
-constexpr int DeleteButton = 207;
-
-} // namespace
+namespace {} // namespace
 
 TEditWindow::TEditWindow(QWidget* parent, const TFormula& formula) : QFrame(parent), Formula(formula) {
     setFrameShape(QFrame::Box);
@@ -85,10 +81,10 @@ TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dial
     UpdateKeys();
 
     Bind(IDOK, [this] { Command(&TSubstanceEntry::CmOk); });
-    Bind(205, [this] { KeyboardCommand(&TFormulaKeyboard::CmRestart); });
-    Bind(206, [this] { KeyboardCommand(&TFormulaKeyboard::CmUndo); });
+    Bind(RestartButtonId, [this] { KeyboardCommand(&TFormulaKeyboard::CmRestart); });
+    Bind(UndoButtonId, [this] { KeyboardCommand(&TFormulaKeyboard::CmUndo); });
     if (!Entry.Adds())
-        Bind(DeleteButton, [this] { Command(&TSubstanceEntry::CmDeleteFormula); });
+        Bind(DeleteButtonId, [this] { Command(&TSubstanceEntry::CmDeleteFormula); });
 }
 
 TAddSubstanceDialog::TAddSubstanceDialog(QWidget* parent, const TReaction& reaction, TEquation& answer,

@@ -159,12 +159,12 @@ TEST_F(AnswerDialogTest, EnterAfterAClickOnUndoOrAKeyChecks) {
     Hooks.ExpectMessage(IDOK);
     const int result = Run([](QDialog& d) {
         Type(d, "Ag 1+ + Cl 1- -> Ag Cl Cl");
-        auto* undo = ControlOf<QAbstractButton>(d, 206);
+        auto* undo = ControlOf<QAbstractButton>(d, UndoButtonId);
         QTest::mouseClick(undo, Qt::LeftButton);
         undo->setFocus(Qt::MouseFocusReason); // where a click leaves the focus
         EXPECT_EQ(AnswerOf(d).accessibleDescription(), "Ag+ + Cl- -> AgCl");
         QTest::mouseClick(ControlOf(d, IdOf("Cl")), Qt::LeftButton);
-        Click(d, 206);
+        Click(d, UndoButtonId);
         EXPECT_EQ(Focused(d), "&Undo") << "a click on a key leaves the focus where it was";
         Press(d, Qt::Key_Return);
     });
@@ -188,14 +188,14 @@ TEST_F(AnswerDialogTest, TheCaretStaysInTheViewAsALongAnswerGrowsAndAfterRestart
 
         answer.horizontalScrollBar()->setValue(answer.horizontalScrollBar()->maximum());
         answer.verticalScrollBar()->setValue(10);
-        Click(d, 205); // Restart
+        Click(d, RestartButtonId); // Restart
         EXPECT_TRUE(caretInView());
         EXPECT_EQ(answer.horizontalScrollBar()->value(), 0);
         EXPECT_EQ(answer.verticalScrollBar()->value(), 0);
 
         Type(d, "Ag");
         answer.horizontalScrollBar()->setValue(answer.horizontalScrollBar()->maximum());
-        Click(d, 206); // Undo
+        Click(d, UndoButtonId); // Undo
         EXPECT_TRUE(caretInView());
         Click(d, IDCANCEL);
     });

@@ -88,14 +88,14 @@ TEST(NewQuestionDialog, SuggestFillsTheAnswerOrSaysItCannot) {
     hooks.ExpectDialog([&](QDialog& d) {
         Press(d, {"Zn"});
         dialog.QuestionEdit->setText("AgNO3(aq) + NaCl(aq) ->");
-        Click(d, 208);
+        Click(d, SuggestButtonId);
         EXPECT_EQ(AnswerShown(dialog), "Ag+ + Cl- -> AgCl");
         EXPECT_EQ(EnabledGroups(d), "ECPLD"); // as after typing the same keys
-        Click(d, 206);
+        Click(d, UndoButtonId);
         EXPECT_EQ(AnswerShown(dialog), "Ag+ + Cl- -> Ag");
 
         dialog.QuestionEdit->setText("What happens when zinc is put into copper sulfate?");
-        Click(d, 208);
+        Click(d, SuggestButtonId);
         EXPECT_EQ(AnswerShown(dialog), "Ag+ + Cl- -> Ag");
         Click(d, IDCANCEL);
     });

@@ -37,8 +37,8 @@ const TDialogTemplate TypeTemplate = {
     {
         {TControlKind::RadioButton, 101, "&Precipitation", 73, 40, 60, 12},
         {TControlKind::RadioButton, 102, "&Acid/Base", 73, 55, 60, 12},
-        {TControlKind::DefPushButton, 1, "OK", 10, 126, 50, 16},
-        {TControlKind::PushButton, 2, "Cancel", 147, 128, 50, 16},
+        {TControlKind::DefPushButton, IDOK, "OK", 10, 126, 50, 16},
+        {TControlKind::PushButton, IDCANCEL, "Cancel", 147, 128, 50, 16},
         {TControlKind::GroupBox, 106, "Select Reaction Type", 57, 30, 95, 90},
         {TControlKind::Static, -1, "Enter the number below:", 160, 22, 45, 27},
         {TControlKind::Edit, 107, "", 170, 52, 18, 12, "Reaction number"},
@@ -99,10 +99,10 @@ TEST_F(DialogTest, BuildsEachControlOfTheTemplateInDialogUnits) {
             EXPECT_EQ(box->title(), c.Text);
         }
     }
-    EXPECT_EQ(dialog.Control(1)->geometry(), units.Rect(10, 126, 50, 16));
+    EXPECT_EQ(dialog.Control(IDOK)->geometry(), units.Rect(10, 126, 50, 16));
     EXPECT_EQ(dialog.Control(107)->geometry(), units.Rect(170, 52, 18, 12));
-    EXPECT_TRUE(dialog.Control<QPushButton>(1)->isDefault());
-    EXPECT_FALSE(dialog.Control<QPushButton>(2)->isDefault());
+    EXPECT_TRUE(dialog.Control<QPushButton>(IDOK)->isDefault());
+    EXPECT_FALSE(dialog.Control<QPushButton>(IDCANCEL)->isDefault());
     EXPECT_EQ(dialog.Control(999), nullptr);
     EXPECT_EQ(dialog.Control<QCheckBox>(101), nullptr) << "the typed look-up checks the kind";
 
@@ -168,8 +168,8 @@ TEST_F(DialogTest, ButtonsOneAndTwoCarryTheGlyphs) {
     const QImage check = Pixels(QIcon(BitmapPath(20)));
     const QImage cancel = Pixels(QIcon(BitmapPath(24)));
     ASSERT_NE(check, cancel);
-    EXPECT_EQ(Pixels(dialog.Control<QPushButton>(1)->icon()), check);
-    EXPECT_EQ(Pixels(dialog.Control<QPushButton>(2)->icon()), cancel);
+    EXPECT_EQ(Pixels(dialog.Control<QPushButton>(IDOK)->icon()), check);
+    EXPECT_EQ(Pixels(dialog.Control<QPushButton>(IDCANCEL)->icon()), cancel);
     EXPECT_TRUE(dialog.Control<QAbstractButton>(101)->icon().isNull());
 }
 

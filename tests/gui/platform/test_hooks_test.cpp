@@ -20,8 +20,8 @@ const TDialogTemplate OuterTemplate = {"Outer",
                                        100,
                                        "MS Sans Serif",
                                        8,
-                                       {{TControlKind::DefPushButton, 1, "OK", 10, 70, 50, 16},
-                                        {TControlKind::PushButton, 2, "Cancel", 120, 70, 50, 16},
+                                       {{TControlKind::DefPushButton, IDOK, "OK", 10, 70, 50, 16},
+                                        {TControlKind::PushButton, IDCANCEL, "Cancel", 120, 70, 50, 16},
                                         {TControlKind::PushButton, 104, "&More", 65, 70, 50, 16}}};
 const TDialogTemplate InnerTemplate = {"Inner",
                                        0,
@@ -31,8 +31,8 @@ const TDialogTemplate InnerTemplate = {"Inner",
                                        "MS Sans Serif",
                                        8,
                                        {{TControlKind::CheckBox, 101, "&Redox", 10, 10, 60, 12},
-                                        {TControlKind::DefPushButton, 1, "OK", 10, 40, 50, 16},
-                                        {TControlKind::PushButton, 2, "Cancel", 80, 40, 50, 16}}};
+                                        {TControlKind::DefPushButton, IDOK, "OK", 10, 40, 50, 16},
+                                        {TControlKind::PushButton, IDCANCEL, "Cancel", 80, 40, 50, 16}}};
 
 // "&More" runs an inner dialog and then a message box, and keeps what they returned.
 class TOuterDialog : public TDialog {

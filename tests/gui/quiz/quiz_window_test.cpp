@@ -246,10 +246,10 @@ TEST(AnswerDialog, EnablesOnlyWhatMayComeNextAndShowsTheAnswerAsItGrows) {
                   answer->fontMetrics().horizontalAdvance(" -> "));
         EXPECT_THAT(enabled(), ElementsAre("(", "&Check", "&Restart", "&Undo", "Quit"));
 
-        Click(d, 206); // Undo takes back the arrow
+        Click(d, UndoButtonId); // Undo takes back the arrow
         EXPECT_EQ(answer->accessibleDescription(), "Ag+ + Cl-");
         EXPECT_THAT(enabled(), ElementsAre("+", "->", "&Check", "&Restart", "&Undo", "Quit"));
-        Click(d, 205); // Restart
+        Click(d, RestartButtonId); // Restart
         EXPECT_EQ(answer->accessibleDescription(), "");
         Click(d, IDCANCEL);
     });

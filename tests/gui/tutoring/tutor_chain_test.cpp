@@ -123,7 +123,7 @@ TEST(TutorChain, TheMolecularFormIsDissociatedChargedAndCompleted) {
         EXPECT_EQ(Description(dialog.MessageWindow),
                   "NO3- is not a reactant. It should be reentered below or deleted.\n"
                   "Use the buttons above to create a replacement or click the delete key.");
-        Click(d, 207);
+        Click(d, DeleteButtonId);
     });
     hooks.ExpectDialog([&](QDialog& d) {
         auto& dialog = dynamic_cast<TEditSubstanceDialog&>(d);
@@ -146,14 +146,14 @@ TEST(TutorChain, TheMissingSubstanceIsBuiltWhileTheAnswerDialogIsHidden) {
     hooks.ExpectDialog([&](QDialog& d) {
         auto& dialog = dynamic_cast<TAddSubstanceDialog&>(d);
         EXPECT_FALSE(question.Dialog.isVisible());
-        EXPECT_EQ(platform::ControlOf(d, 207), nullptr);
+        EXPECT_EQ(platform::ControlOf(d, DeleteButtonId), nullptr);
         EXPECT_EQ(
             Description(dialog.MessageWindow),
             "There is a product missing in this reaction.\nUse the buttons above to create a new substance.");
         PressKeys(d, TKeyboardDialog::AddSubstance, "Ag ( O H )");
         EXPECT_EQ(Description(dialog.EditWindow), "Ag(OH)");
-        Click(d, 206);
-        Click(d, 205);
+        Click(d, UndoButtonId);
+        Click(d, RestartButtonId);
         EXPECT_EQ(Description(dialog.EditWindow), "");
         PressKeys(d, TKeyboardDialog::AddSubstance, "Ag Cl");
         Click(d, IDOK);
