@@ -18,8 +18,8 @@ TFrame::TFrame(QWidget* parent, const QString& title) : QMainWindow(parent) {
     setWindowTitle(title);
     AssignMenu(QuizMenu);
     // The list window first, so a missing library is reported for it first.
-    ReactWindow = new TReactWindow(this);
-    QuizWindow = new TQuizWindow(this);
+    ReactWindow = new TReactWindow(this, Library);
+    QuizWindow = new TQuizWindow(this, Library);
     SetupWindow();
 }
 

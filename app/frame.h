@@ -3,6 +3,7 @@
 // the program's mode: quiz mode shows the quiz window under menu 2, edit mode the reaction list
 // window under MENU_1.
 
+#include "library/library_file.h"
 #include "resources/menus.h"
 
 #include <QMainWindow>
@@ -27,6 +28,8 @@ public:
     void CmUsingHelp();
     void CmExit();
 
+    // The library both client windows load; the list window saves it.
+    TLibraryFile Library;
     TReactWindow* ReactWindow;
     TQuizWindow* QuizWindow;
     bool HelpIndexOpen = false;

@@ -30,7 +30,9 @@ std::unique_ptr<TReactWindow> MakeWindow(int size) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     WriteReactionFile(ReactionFileName, MakeBenchLibrary(size));
-    auto window = std::make_unique<TReactWindow>(nullptr);
+    // Only the load reads the file; the window keeps no save of its own here.
+    static TLibraryFile file;
+    auto window = std::make_unique<TReactWindow>(nullptr, file);
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
     window->resize(1000, 700);

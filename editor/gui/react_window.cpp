@@ -50,7 +50,7 @@ public:
         TTypeDialog dialog(&Window, &types, text);
         return dialog.Execute() == IDOK;
     }
-    void Save(const TReactionList& reactions) override { SaveReactions(reactions, &Window); }
+    void Save(const TReactionList& reactions) override { SaveReactions(Window.File, reactions, &Window); }
     void Repaint() override { Window.Invalidate(); }
 
 private:
@@ -76,7 +76,8 @@ void TMyCheck::EvKeyDown(QKeyEvent* event) {
         List->setFocus();
 }
 
-TReactWindow::TReactWindow(QWidget* parent) : QAbstractScrollArea(parent), Editor(LoadedReactions(this)) {
+TReactWindow::TReactWindow(QWidget* parent, TLibraryFile& file)
+    : QAbstractScrollArea(parent), File(file), Editor(LoadedReactions(file, this)) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);

@@ -5,6 +5,7 @@
 // painted and have boxes, so a large library scrolls as smoothly as a small one.
 
 #include "editor/reaction_editor.h"
+#include "library/library_file.h"
 #include "platform/command_target.h"
 #include "printing/gui/my_printer.h"
 
@@ -40,8 +41,9 @@ private:
 class TReactWindow : public QAbstractScrollArea, public platform::TCommandTarget {
     Q_OBJECT
 public:
-    // Loads the window's own copy of the reaction library; all types listed.
-    explicit TReactWindow(QWidget* parent);
+    // Loads the window's own copy of the reaction library from file, which it saves to; all types
+    // listed.
+    TReactWindow(QWidget* parent, TLibraryFile& file);
 
     bool Command(int id) override;
     bool CommandEnabled(int id) const override;
@@ -69,6 +71,7 @@ public:
     // The height of "X" in the list's font: one line, and one vertical scroll unit.
     int LineHeight() const;
 
+    TLibraryFile& File;
     TReactionEditor Editor;
     // Kept for the window's life, so the printer and page settings carry over between quizzes.
     TMyPrinter Printer;

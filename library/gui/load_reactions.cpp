@@ -1,18 +1,9 @@
 #include "library/gui/load_reactions.h"
 
-#include "library/reaction_file.h"
 #include "platform/message_box.h"
 
-namespace {
-
-// Set when a load found kemtutor.rxn damaged, until a save has kept the file as found.
-bool DamagedFileToKeep = false;
-
-} // namespace
-
-void LoadReactions(TReactionList& list, QWidget* owner) {
-    const TReadOutcome outcome = ReadReactionFile(ReactionFileName, list);
-    DamagedFileToKeep = outcome.Status == TReadStatus::Damaged;
+void LoadReactions(TLibraryFile& file, TReactionList& list, QWidget* owner) {
+    const TReadOutcome outcome = file.Load(list);
     switch (outcome.Status) {
     case TReadStatus::Sound:
         break;
@@ -29,15 +20,15 @@ void LoadReactions(TReactionList& list, QWidget* owner) {
     }
 }
 
-TReactionList LoadedReactions(QWidget* owner) {
+TReactionList LoadedReactions(TLibraryFile& file, QWidget* owner) {
     TReactionList list;
-    LoadReactions(list, owner);
+    LoadReactions(file, list, owner);
     return list;
 }
 
-void SaveReactions(const TReactionList& list, QWidget* owner) {
+void SaveReactions(TLibraryFile& file, const TReactionList& list, QWidget* owner) {
     std::string kept;
-    const TWriteOutcome outcome = WriteKeepingDamaged(ReactionFileName, list, DamagedFileToKeep, kept);
+    const TWriteOutcome outcome = file.Save(list, kept);
     if (!outcome.Sound)
         platform::MessageBox(owner,
                              QString("File kemtutor.rxn cannot be found!\n\n%1\nThe file was not changed.")

@@ -60,7 +60,8 @@ private:
 
 } // namespace
 
-TQuizWindow::TQuizWindow(QWidget* parent) : QWidget(parent), Quiz(LoadedReactions(this)) {
+TQuizWindow::TQuizWindow(QWidget* parent, TLibraryFile& file)
+    : QWidget(parent), Quiz(LoadedReactions(file, this)) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     setGeometry(screen.width() / 9, screen.height() / 9, 6 * (screen.width() / 9), 6 * (screen.height() / 9));
     setAutoFillBackground(true);

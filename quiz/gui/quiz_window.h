@@ -1,6 +1,7 @@
 #pragma once
 // The quiz mode's client window: the prompt, the running score and the Start command.
 
+#include "library/library_file.h"
 #include "platform/command_target.h"
 #include "quiz/quiz.h"
 
@@ -11,8 +12,8 @@ class QPainter;
 class TQuizWindow : public QWidget, public platform::TCommandTarget {
     Q_OBJECT
 public:
-    // Loads the window's own copy of the reaction library.
-    explicit TQuizWindow(QWidget* parent);
+    // Loads the window's own copy of the reaction library from file.
+    TQuizWindow(QWidget* parent, TLibraryFile& file);
 
     bool Command(int id) override;
     // Runs one quiz, from the choice of reaction types to the last question.

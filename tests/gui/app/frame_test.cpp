@@ -115,7 +115,7 @@ TEST(Frame, TheFirstSaveAfterADamagedLoadKeepsTheDamagedFile) {
     TFrame frame(nullptr, "Writing Kem Tutor Equations");
 
     hooks.ExpectMessage(IDOK);
-    SaveReactions(frame.ReactWindow->Editor.Reactions, nullptr);
+    SaveReactions(frame.Library, frame.ReactWindow->Editor.Reactions, nullptr);
     ASSERT_EQ(hooks.Messages().size(), 3u);
     EXPECT_EQ(hooks.Messages()[2].Text, "The damaged reaction file was kept as kemtutor.rxn.damaged-2.");
     EXPECT_EQ(hooks.Messages()[2].Caption, "Information");
@@ -123,7 +123,7 @@ TEST(Frame, TheFirstSaveAfterADamagedLoadKeepsTheDamagedFile) {
     EXPECT_EQ(ReadFileText("kemtutor.rxn.damaged"), "an earlier copy");
     EXPECT_EQ(std::filesystem::file_size(ReactionFileName), 4u + 244 * 2);
 
-    SaveReactions(frame.ReactWindow->Editor.Reactions, nullptr);
+    SaveReactions(frame.Library, frame.ReactWindow->Editor.Reactions, nullptr);
     EXPECT_EQ(hooks.Messages().size(), 3u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 3);
     EXPECT_THAT(hooks.Problems(), IsEmpty());
@@ -232,7 +232,8 @@ TEST(Frame, AFailedSaveSaysWhyAndKeepsNothingHalfWritten) {
     TReactionList list;
     list.push_back(std::make_unique<TReaction>("Question", rtRedox));
     hooks.ExpectMessage(IDOK);
-    SaveReactions(list, nullptr);
+    TLibraryFile file;
+    SaveReactions(file, list, nullptr);
     ASSERT_EQ(hooks.Messages().size(), 1u);
     EXPECT_THAT(hooks.Messages()[0].Text, testing::StartsWith("File kemtutor.rxn cannot be found!\n\n"));
     EXPECT_EQ(hooks.Messages()[0].Caption, "Warning");

@@ -106,7 +106,8 @@ TEST(ReactWindow, ListsEachRowWithItsBoxAndTellsScreenReadersWhatItShows) {
     TWorkingFolder folder;
     WriteLibrary(Sample());
     TTestHooks hooks;
-    TReactWindow window(nullptr);
+    TLibraryFile file;
+    TReactWindow window(nullptr, file);
     window.resize(800, 600);
     window.show();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), "Reactions:");
@@ -144,7 +145,8 @@ TEST(ReactWindow, ALargeLibraryHasBoxesOnlyForTheRowsInViewAndScrollsByItsKeys) 
             MakeReaction(("Question " + std::to_string(i + 1)).c_str(), rtRedox, {{"Fe", 3}}, {{"Fe", 2}}));
     WriteLibrary(std::move(list));
     TTestHooks hooks;
-    TReactWindow window(nullptr);
+    TLibraryFile file;
+    TReactWindow window(nullptr, file);
     window.resize(800, 600);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -186,7 +188,8 @@ TEST(ReactWindow, AddWritesTheNewReactionToTheFile) {
     TWorkingFolder folder;
     WriteLibrary(Sample());
     TTestHooks hooks;
-    TReactWindow window(nullptr);
+    TLibraryFile file;
+    TReactWindow window(nullptr, file);
     EnterQuestion(hooks, "BaCl2 + Na2SO4", "Ba 2+ + S O 4 2- -> Ba S O 4");
     ChooseType(hooks, rtPrecipitation);
     window.CmAdd();
@@ -205,7 +208,8 @@ TEST(ReactWindow, ChangeAsksAgainForANumberThatNamesNoRowThenRewritesTheRecord) 
     TWorkingFolder folder;
     WriteLibrary(Sample());
     TTestHooks hooks;
-    TReactWindow window(nullptr);
+    TLibraryFile file;
+    TReactWindow window(nullptr, file);
     EnterNumber(hooks, "abc");
     hooks.ExpectMessage(IDOK);
     EnterNumber(hooks, "3x", "abc");
@@ -238,7 +242,8 @@ TEST(ReactWindow, DeleteRemovesTheRowsRecordFromTheFile) {
     TWorkingFolder folder;
     WriteLibrary(Sample());
     TTestHooks hooks;
-    TReactWindow window(nullptr);
+    TLibraryFile file;
+    TReactWindow window(nullptr, file);
     window.Editor.RowBoxes[2] = true;
     EnterNumber(hooks, "2");
     hooks.ExpectMessage(IDYES);
@@ -266,7 +271,8 @@ TEST(ReactWindow, AFailedSaveShowsItsMessageAndLeavesTheFileWhole) {
     WriteLibrary(Sample());
     const auto size = std::filesystem::file_size(ReactionFileName);
     TTestHooks hooks;
-    TReactWindow window(nullptr);
+    TLibraryFile file;
+    TReactWindow window(nullptr, file);
     // A read-only folder stops the save; root, whom it does not stop, is stopped by a file size
     // limit below the new file's size.
     std::filesystem::permissions(".", std::filesystem::perms(0555));

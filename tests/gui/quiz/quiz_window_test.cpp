@@ -75,7 +75,8 @@ TEST(QuizWindow, AsksOnlyTheChosenTypesAndCongratulatesRightAnswersInAnyOrder) {
     TWorkingFolder folder;
     WriteLibrary();
     TTestHooks hooks;
-    TQuizWindow window(nullptr);
+    TLibraryFile file;
+    TQuizWindow window(nullptr, file);
     ChooseTypes(hooks, {101, 105});
     std::vector<std::string> asked;
     for (int question = 0; question < 2; ++question) {
@@ -110,7 +111,8 @@ TEST(QuizWindow, AnAnswerBelowThreeShowsTheResultWithTheSameTotalsAsTheScoreLine
     TWorkingFolder folder;
     WriteLibrary();
     TTestHooks hooks;
-    TQuizWindow window(nullptr);
+    TLibraryFile file;
+    TQuizWindow window(nullptr, file);
     ChooseTypes(hooks, {105});
     hooks.ExpectDialog([](QDialog& d) {
         Type(d, "Zn + Cu 2+ -> Zn 2+");
@@ -138,7 +140,8 @@ TEST(QuizWindow, AQuizWithNothingChosenLeavesNoScoreLineToReadOrSee) {
     TWorkingFolder folder;
     WriteLibrary();
     TTestHooks hooks;
-    TQuizWindow window(nullptr);
+    TLibraryFile file;
+    TQuizWindow window(nullptr, file);
     ChooseTypes(hooks, {105});
     hooks.ExpectDialog([](QDialog& d) {
         Type(d, "Cu 2+ + Zn -> Cu + Zn 2+");
@@ -164,7 +167,8 @@ TEST(QuizWindow, AnswerInATutoringDialogShowsTheResultWithTheAnswerAsLastEdited)
     TWorkingFolder folder;
     WriteLibrary();
     TTestHooks hooks;
-    TQuizWindow window(nullptr);
+    TLibraryFile file;
+    TQuizWindow window(nullptr, file);
     ChooseTypes(hooks, {101});
     hooks.ExpectDialog([](QDialog& d) {
         Type(d, "Ag + Cl 1- -> Ag Cl");
@@ -196,7 +200,8 @@ TEST(QuizWindow, QuitEndsTheQuizAtOnce) {
     TWorkingFolder folder;
     WriteLibrary();
     TTestHooks hooks;
-    TQuizWindow window(nullptr);
+    TLibraryFile file;
+    TQuizWindow window(nullptr, file);
     ChooseTypes(hooks, {101, 102, 103, 104, 105});
     hooks.ExpectDialog([](QDialog& d) {
         Type(d, "H");
@@ -213,7 +218,8 @@ TEST(AnswerDialog, EnablesOnlyWhatMayComeNextAndShowsTheAnswerAsItGrows) {
     TWorkingFolder folder;
     WriteLibrary();
     TTestHooks hooks;
-    TQuizWindow window(nullptr);
+    TLibraryFile file;
+    TQuizWindow window(nullptr, file);
     ChooseTypes(hooks, {101});
     hooks.ExpectDialog([](QDialog& d) {
         auto enabled = [&d] {
@@ -264,7 +270,8 @@ TEST(QuizWindow, StartsInTheSameSecondAskInDifferentOrders) {
         Add(list, ("Question " + std::to_string(i)).c_str(), rtRedox, {{"Zn", 0}}, {{"Zn", 2}});
     ASSERT_TRUE(WriteReactionFile(ReactionFileName, list).Sound);
     TTestHooks hooks;
-    TQuizWindow window(nullptr);
+    TLibraryFile file;
+    TQuizWindow window(nullptr, file);
     std::set<std::string> firstQuestions;
     for (int start = 0; start < 4; ++start) {
         ChooseTypes(hooks, {103});
@@ -283,7 +290,8 @@ TEST(QuizWindow, PaintsTheScoreLineThreeLinesBelowThePrompt) {
     TWorkingFolder folder;
     WriteLibrary();
     TTestHooks hooks;
-    TQuizWindow window(nullptr);
+    TLibraryFile file;
+    TQuizWindow window(nullptr, file);
     window.resize(600, 300);
     auto paint = [&window] {
         QImage surface(window.size(), QImage::Format_RGB32);
