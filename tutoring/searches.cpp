@@ -9,24 +9,24 @@ std::string ScoredFormulaText(const TFormula& formula) {
     return text;
 }
 
-TFormula* FindByFormulaText(std::vector<TFormula>& side, std::string_view text) {
-    for (TFormula& formula : side)
-        if (ScoredFormulaText(formula) == text)
-            return &formula;
-    return nullptr;
+int FindByFormulaText(const std::vector<TFormula>& side, std::string_view text) {
+    for (std::size_t i = 0; i < side.size(); ++i)
+        if (ScoredFormulaText(side[i]) == text)
+            return static_cast<int>(i);
+    return -1;
 }
 
-TFormula* FindDissociable(std::vector<TFormula>& side, std::string_view text, const TEquationText& answerText,
-                          TSide which) {
+int FindDissociable(const std::vector<TFormula>& side, std::string_view text, const TEquationText& answerText,
+                    TSide which) {
     for (std::size_t i = 0; i < side.size(); ++i) {
         const std::string t = ScoredFormulaText(side[i]);
         if (t == text || IsSingleElement(t))
-            return nullptr;
+            return -1;
         const bool matched = i < SlotsPerSide && answerText.Formula(which, static_cast<int>(i))[0] == '\0';
         if (!matched && t.find(text) != std::string::npos)
-            return &side[i];
+            return static_cast<int>(i);
     }
-    return nullptr;
+    return -1;
 }
 
 bool IsSingleElement(std::string_view text) {

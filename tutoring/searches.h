@@ -12,15 +12,15 @@
 // ("2-") still has one ("2").
 std::string ScoredFormulaText(const TFormula& formula);
 
-// The first formula of the side whose scored formula text is text; null when none.
-TFormula* FindByFormulaText(std::vector<TFormula>& side, std::string_view text);
+// The index of the first formula of the side whose scored formula text is text; -1 when none.
+int FindByFormulaText(const std::vector<TFormula>& side, std::string_view text);
 
-// A compound of the side that may hold the missing substance text: the first formula, in order,
-// whose text contains it as a plain substring. The search stops at the first formula that is the
-// substance itself or a single element. A formula that the last scoring matched (its slot of
+// The index of a compound of the side that may hold the missing substance text (-1 when none): the
+// first formula, in order, whose text contains it as a plain substring. The search stops at the first formula
+// that is the substance itself or a single element. A formula that the last scoring matched (its slot of
 // answerText cleared) is right as it stands, so it is never offered.
-TFormula* FindDissociable(std::vector<TFormula>& side, std::string_view text, const TEquationText& answerText,
-                          TSide which);
+int FindDissociable(const std::vector<TFormula>& side, std::string_view text, const TEquationText& answerText,
+                    TSide which);
 
 // At most one capital letter: O2 is a single element, ZnCl2 a compound.
 bool IsSingleElement(std::string_view text);

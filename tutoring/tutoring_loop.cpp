@@ -59,19 +59,19 @@ private:
             const char* missing = CorrectText.Formula(side, i);
             if (!*missing)
                 continue;
-            if (TFormula* f = FindByFormulaText(Answer.Formulas(side), missing)) {
+            if (const int f = FindByFormulaText(Answer.Formulas(side), missing); f >= 0) {
                 const std::string charge = CorrectText.Charge(side, i);
-                if (!Ask([&] { return Dialogs.AskOxidationNumber(*f, charge.c_str()); }, false))
+                if (!Ask([&] { return Dialogs.AskOxidationNumber(side, f, charge.c_str()); }, false))
                     return TPhaseEnd::Answer;
             }
         }
         ScoreAgain();
         for (int i = 0; i < SlotsPerSide; ++i) {
             if (const char* missing = CorrectText.Formula(side, i); *missing)
-                if (TFormula* f = FindDissociable(Answer.Formulas(side), missing, AnswerText, side)) {
+                if (const int f = FindDissociable(Answer.Formulas(side), missing, AnswerText, side); f >= 0) {
                     changed = true;
                     int code = IDOK;
-                    if (!Ask([&] { return Dialogs.AskDissociation(*f, side); }, false, &code))
+                    if (!Ask([&] { return Dialogs.AskDissociation(side, f); }, false, &code))
                         return TPhaseEnd::Answer;
                     if (code == IDSKIP)
                         changed = false;
@@ -82,9 +82,9 @@ private:
         }
         for (int i = 0; i < SlotsPerSide; ++i) {
             if (const char* wrong = AnswerText.Formula(side, i); *wrong)
-                if (TFormula* f = FindByFormulaText(Answer.Formulas(side), wrong)) {
+                if (const int f = FindByFormulaText(Answer.Formulas(side), wrong); f >= 0) {
                     changed = true;
-                    if (!Ask([&] { return Dialogs.AskCorrectSubstance(*f, side); }, true))
+                    if (!Ask([&] { return Dialogs.AskCorrectSubstance(side, f); }, true))
                         return TPhaseEnd::Answer;
                 }
             ScoreAgain();

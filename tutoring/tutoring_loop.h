@@ -11,12 +11,13 @@
 class TTutoringDialogs {
 public:
     virtual ~TTutoringDialogs() = default;
-    // formula has the right formula text; correctCharge is the right charge in the signed form.
-    virtual int AskOxidationNumber(TFormula& formula, const char* correctCharge) = 0;
-    // formula is a compound of the side that holds a missing substance.
-    virtual int AskDissociation(TFormula& formula, TSide side) = 0;
-    // formula does not belong to the correct equation.
-    virtual int AskCorrectSubstance(TFormula& formula, TSide side) = 0;
+    // Each names a formula of the live answer by its side and its index there.
+    // The formula has the right formula text; correctCharge is the right charge in the signed form.
+    virtual int AskOxidationNumber(TSide side, int index, const char* correctCharge) = 0;
+    // The formula is a compound of the side that holds a missing substance.
+    virtual int AskDissociation(TSide side, int index) = 0;
+    // The formula does not belong to the correct equation.
+    virtual int AskCorrectSubstance(TSide side, int index) = 0;
     // Something is missing on the side; the dialog does not say what.
     virtual int AskMissingSubstance(TSide side) = 0;
     // The substance dialogs cover the answer dialog, which is hidden while they are open.

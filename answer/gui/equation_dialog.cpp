@@ -4,10 +4,10 @@
 #include "platform/message_boxes.h"
 
 TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, TEquationText* answerText,
-                                 int* points, TTutoring* tutoring)
+                                 int* points, TTutorMaker makeTutor)
     : TEquationKeyDialog(parent, TKeyboardDialog::Answer, QRect(35, 39, 330, 252), TKeyboardVariant::Answer,
                          true),
-      Reaction(reaction), AnswerText(answerText), Points(points), Tutoring(tutoring) {
+      Reaction(reaction), AnswerText(answerText), Points(points), MakeTutor(std::move(makeTutor)) {
     AddQuestion(reaction.Question);
     Bind(IDOK, [this] { CmOk(); });
 }
@@ -19,7 +19,8 @@ void TEquationDialog::resizeEvent(QResizeEvent* event) {
 
 void TEquationDialog::CmOk() {
     TMessageBoxes messages(this);
-    TAnswerCheck check(Reaction, Answer, *AnswerText, messages, Tutoring);
+    const std::unique_ptr<TTutoring> tutoring = MakeTutor ? MakeTutor(*this) : nullptr;
+    TAnswerCheck check(Reaction, Answer, *AnswerText, messages, tutoring.get());
     const TCheckResult result = check.CmOk();
     *Points = result.Points;
     AnswerWindow->Invalidate();

@@ -5,13 +5,21 @@
 #include "answer/answer_check.h"
 #include "answer/gui/equation_key_dialog.h"
 
+#include <functional>
+#include <memory>
+
+class TEquationDialog;
+
+// Makes the tutoring of a check, run over the answer dialog; the tutoring subsystem provides it.
+using TTutorMaker = std::function<std::unique_ptr<TTutoring>(TEquationDialog& answerDialog)>;
+
 class TEquationDialog : public TEquationKeyDialog {
     Q_OBJECT
 public:
-    // Ends with IDOK (3 points), 7 (fewer; answerText holds the final answer) or IDCANCEL (Quit).
-    // tutoring may be null: an answer below 3 points then ends as "&Answer" would.
+    // Ends with IDOK (3 points), IDBELOWTHREE (fewer; answerText holds the final answer) or IDCANCEL
+    // (Quit). Without makeTutor an answer below 3 points ends as "&Answer" would.
     TEquationDialog(QWidget* parent, const TReaction& reaction, TEquationText* answerText, int* points,
-                    TTutoring* tutoring = nullptr);
+                    TTutorMaker makeTutor = {});
 
     const TReaction& Reaction;
 
@@ -23,5 +31,5 @@ private:
 
     TEquationText* AnswerText;
     int* Points;
-    TTutoring* Tutoring;
+    TTutorMaker MakeTutor;
 };

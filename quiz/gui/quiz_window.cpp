@@ -39,9 +39,7 @@ public:
         return dialog.Execute() == IDOK;
     }
     int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points) override {
-        TTutor tutor;
-        TEquationDialog dialog(&Window, reaction, &answerText, &points, &tutor);
-        tutor.SetAnswerDialog(&dialog);
+        TEquationDialog dialog(&Window, reaction, &answerText, &points, MakeTutor);
         return dialog.Execute();
     }
     void ShowResult(const TEquationText& correctText, const TEquationText& answerText,

@@ -13,37 +13,38 @@ TTutoringResult TTutor::Run(const TReaction& reaction, TEquation& answer, TEquat
     return TTutoringLoop(*this).Run(reaction, answer, correctText, answerText);
 }
 
-int TTutor::IndexOf(const TFormula& formula, TSide side) const {
-    return static_cast<int>(&formula - Answer->Formulas(side).data());
-}
-
 int TTutor::Changed(int code) {
     if (code != IDCANCEL)
-        AnswerDialog->AnswerWindow->Invalidate();
+        AnswerDialog.AnswerWindow->Invalidate();
     return code;
 }
 
-int TTutor::AskOxidationNumber(TFormula& formula, const char* correctCharge) {
-    TChangeChargeDialog dialog(AnswerDialog, AnswerDialog->AnswerWindow, correctCharge, &formula);
+int TTutor::AskOxidationNumber(TSide side, int index, const char* correctCharge) {
+    TChangeChargeDialog dialog(&AnswerDialog, AnswerDialog.AnswerWindow, correctCharge,
+                               &Answer->Formulas(side)[index]);
     return dialog.Execute() == IDCANCEL ? IDCANCEL : IDOK;
 }
 
-int TTutor::AskDissociation(TFormula& formula, TSide side) {
-    TSplitItDialog dialog(AnswerDialog, *Answer, side, IndexOf(formula, side));
+int TTutor::AskDissociation(TSide side, int index) {
+    TSplitItDialog dialog(&AnswerDialog, *Answer, side, index);
     const int code = dialog.Execute();
     return Changed(code == IDSKIP || code == IDCANCEL ? code : IDOK);
 }
 
-int TTutor::AskCorrectSubstance(TFormula& formula, TSide side) {
-    TEditSubstanceDialog dialog(AnswerDialog, *Reaction, *Answer, side, IndexOf(formula, side));
+int TTutor::AskCorrectSubstance(TSide side, int index) {
+    TEditSubstanceDialog dialog(&AnswerDialog, *Reaction, *Answer, side, index);
     return Changed(dialog.Execute() == IDCANCEL ? IDCANCEL : IDOK);
 }
 
 int TTutor::AskMissingSubstance(TSide side) {
-    TAddSubstanceDialog dialog(AnswerDialog, *Reaction, *Answer, side);
+    TAddSubstanceDialog dialog(&AnswerDialog, *Reaction, *Answer, side);
     return Changed(dialog.Execute() == IDCANCEL ? IDCANCEL : IDOK);
 }
 
-void TTutor::HideAnswerDialog() { AnswerDialog->hide(); }
+void TTutor::HideAnswerDialog() { AnswerDialog.hide(); }
 
-void TTutor::ShowAnswerDialog() { AnswerDialog->show(); }
+void TTutor::ShowAnswerDialog() { AnswerDialog.show(); }
+
+std::unique_ptr<TTutoring> MakeTutor(TEquationDialog& answerDialog) {
+    return std::make_unique<TTutor>(answerDialog);
+}

@@ -4,29 +4,33 @@
 
 #include "tutoring/tutoring_loop.h"
 
+#include <memory>
+
 class TEquationDialog;
 
 class TTutor : public TTutoring, private TTutoringDialogs {
 public:
-    // The answer dialog is given once it exists; it is the parent of every correction dialog.
-    void SetAnswerDialog(TEquationDialog* dialog) { AnswerDialog = dialog; }
+    // The answer dialog whose check the tutor serves: the parent of every correction dialog.
+    explicit TTutor(TEquationDialog& answerDialog) : AnswerDialog(answerDialog) {}
 
     TTutoringResult Run(const TReaction& reaction, TEquation& answer, TEquationText& correctText,
                         TEquationText& answerText) override;
 
 private:
-    int AskOxidationNumber(TFormula& formula, const char* correctCharge) override;
-    int AskDissociation(TFormula& formula, TSide side) override;
-    int AskCorrectSubstance(TFormula& formula, TSide side) override;
+    int AskOxidationNumber(TSide side, int index, const char* correctCharge) override;
+    int AskDissociation(TSide side, int index) override;
+    int AskCorrectSubstance(TSide side, int index) override;
     int AskMissingSubstance(TSide side) override;
     void HideAnswerDialog() override;
     void ShowAnswerDialog() override;
 
-    int IndexOf(const TFormula& formula, TSide side) const;
     // What a dialog that changed the answer ends with, the answer view repainted.
     int Changed(int code);
 
-    TEquationDialog* AnswerDialog = nullptr;
+    TEquationDialog& AnswerDialog;
     const TReaction* Reaction = nullptr; // while Run runs
     TEquation* Answer = nullptr;
 };
+
+// The answer dialog's tutor maker (TTutorMaker).
+std::unique_ptr<TTutoring> MakeTutor(TEquationDialog& answerDialog);

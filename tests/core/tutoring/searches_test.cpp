@@ -24,8 +24,8 @@ struct TScored {
         ScoreAnswer(CorrectText, AnswerText);
     }
     std::string Dissociable(const char* text) {
-        const TFormula* f = FindDissociable(Answer.Reactants, text, AnswerText, TSide::Reactants);
-        return f ? Notation(*f) : "none";
+        const int f = FindDissociable(Answer.Reactants, text, AnswerText, TSide::Reactants);
+        return f >= 0 ? Notation(Answer.Reactants[f]) : "none";
     }
 };
 
@@ -57,9 +57,9 @@ TEST(Searches, FormulaTextIsTheOneScoringCompares) {
     charge.Symbols = {{'1', skSuperscript}, {'-', skSuperscript}};
     answer.Reactants.push_back(charge);
     EXPECT_EQ(ScoredFormulaText(charge), "1");
-    EXPECT_EQ(FindByFormulaText(answer.Reactants, "1"), &answer.Reactants[1]);
-    EXPECT_EQ(FindByFormulaText(answer.Reactants, "NO"), &answer.Reactants[0]);
-    EXPECT_EQ(FindByFormulaText(answer.Reactants, "N"), nullptr);
+    EXPECT_EQ(FindByFormulaText(answer.Reactants, "1"), 1);
+    EXPECT_EQ(FindByFormulaText(answer.Reactants, "NO"), 0);
+    EXPECT_EQ(FindByFormulaText(answer.Reactants, "N"), -1);
 }
 
 } // namespace

@@ -35,7 +35,8 @@ public:
     int Dialogs = 0;
     std::string Trouble; // why the student gave up
 
-    int AskOxidationNumber(TFormula& formula, const char* correctCharge) override {
+    int AskOxidationNumber(TSide side, int index, const char* correctCharge) override {
+        TFormula& formula = Answer.Formulas(side)[index];
         if (!Count())
             return IDCANCEL;
         for (std::string_view choice : OxidationNumbers)
@@ -46,11 +47,11 @@ public:
 
     // Cuts where a species frees a missing substance of the side, gives each species that is
     // missing its charge and the other the rest of the compound's; skips when no cut frees one.
-    int AskDissociation(TFormula& formula, TSide side) override {
+    int AskDissociation(TSide side, int index) override {
         if (!Count())
             return IDCANCEL;
+        const TFormula& formula = Answer.Formulas(side)[index];
         const std::vector<TSpecies> missing = Missing(side);
-        const int index = static_cast<int>(&formula - Answer.Formulas(side).data());
         for (int k = 0; k < formula.Length(); ++k) {
             TDissociation split(Answer, side, index);
             std::vector<int> widths(formula.Symbols.size(), 10);
@@ -73,10 +74,9 @@ public:
     }
 
     // Re-enters the substance as one the side lacks, else deletes it.
-    int AskCorrectSubstance(TFormula& formula, TSide side) override {
+    int AskCorrectSubstance(TSide side, int index) override {
         if (!Count())
             return IDCANCEL;
-        const int index = static_cast<int>(&formula - Answer.Formulas(side).data());
         TSubstanceEntry entry(Answer, side, index);
         const std::vector<TSpecies> lacking = Lacking(side);
         if (lacking.empty()) {
@@ -147,7 +147,7 @@ private:
     std::vector<TSpecies> Lacking(TSide side) const {
         std::vector<TSpecies> lacking;
         for (const TSpecies& s : Missing(side))
-            if (!FindByFormulaText(Answer.Formulas(side), s.Formula))
+            if (FindByFormulaText(Answer.Formulas(side), s.Formula) < 0)
                 lacking.push_back(s);
         return lacking;
     }

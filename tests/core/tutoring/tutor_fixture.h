@@ -29,23 +29,27 @@ inline std::string Notation(const TFormula& formula) { return FormulaNotation(fo
 // "&Answer".
 class TScriptedDialogs : public TTutoringDialogs {
 public:
+    // The runners are handed formulas of answer.
+    explicit TScriptedDialogs(TEquation& answer) : Answer(answer) {}
+
     std::vector<std::string> Log;
     std::function<int(TFormula&, const char*)> Oxidation = [](TFormula&, const char*) { return IDCANCEL; };
-    std::function<int(TFormula&, TSide)> Dissociation = [](TFormula&, TSide) { return IDCANCEL; };
-    std::function<int(TFormula&, TSide)> Wrong = [](TFormula&, TSide) { return IDCANCEL; };
+    std::function<int(TSide, int)> Dissociation = [](TSide, int) { return IDCANCEL; };
+    std::function<int(TSide, int)> Wrong = [](TSide, int) { return IDCANCEL; };
     std::function<int(TSide)> Missing = [](TSide) { return IDCANCEL; };
 
-    int AskOxidationNumber(TFormula& formula, const char* correctCharge) override {
+    int AskOxidationNumber(TSide side, int index, const char* correctCharge) override {
+        TFormula& formula = Answer.Formulas(side)[index];
         Log.push_back("oxidation " + Notation(formula) + " " + correctCharge);
         return Oxidation(formula, correctCharge);
     }
-    int AskDissociation(TFormula& formula, TSide side) override {
-        Log.push_back("dissociate " + Notation(formula));
-        return Dissociation(formula, side);
+    int AskDissociation(TSide side, int index) override {
+        Log.push_back("dissociate " + Notation(Answer.Formulas(side)[index]));
+        return Dissociation(side, index);
     }
-    int AskCorrectSubstance(TFormula& formula, TSide side) override {
-        Log.push_back("wrong " + Notation(formula));
-        return Wrong(formula, side);
+    int AskCorrectSubstance(TSide side, int index) override {
+        Log.push_back("wrong " + Notation(Answer.Formulas(side)[index]));
+        return Wrong(side, index);
     }
     int AskMissingSubstance(TSide side) override {
         Log.push_back(side == TSide::Reactants ? "missing reactants" : "missing products");
@@ -53,4 +57,7 @@ public:
     }
     void HideAnswerDialog() override { Log.push_back("hide"); }
     void ShowAnswerDialog() override { Log.push_back("show"); }
+
+private:
+    TEquation& Answer;
 };

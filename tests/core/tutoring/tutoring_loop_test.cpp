@@ -16,7 +16,7 @@ struct TTutorRun {
     TScriptedDialogs Dialogs;
 
     TTutorRun(std::string_view correct, std::string_view answer)
-        : Reaction(ReactionOf(correct)), Answer(AnswerOf(answer)) {}
+        : Reaction(ReactionOf(correct)), Answer(AnswerOf(answer)), Dialogs(Answer) {}
 
     TTutoringResult Run() {
         TEquationText correctText;
@@ -64,7 +64,7 @@ TEST(TutoringLoop, SkipMovesOnAndOkRestartsThePhase) {
     TTutorRun run("Ag+ + Cl- -> AgCl", "AgNO3 + NaCl -> AgCl");
     int dissociations = 0;
     const int codes[] = {IDSKIP, IDOK, IDCANCEL};
-    run.Dialogs.Dissociation = [&](TFormula&, TSide) { return codes[dissociations++]; };
+    run.Dialogs.Dissociation = [&](TSide, int) { return codes[dissociations++]; };
     run.Run();
     // Skip on AgNO3 goes on to Cl in NaCl; OK there, even with nothing changed, starts the
     // reactants again, which offers AgNO3 once more.
@@ -109,8 +109,8 @@ TEST(TutoringLoop, ASpeciesThatIsOnlyAChargeCanBeDeleted) {
     TFormula charge;
     charge.Symbols = {{'1', skSuperscript}, {'-', skSuperscript}};
     run.Answer.Reactants.push_back(charge);
-    run.Dialogs.Wrong = [&](TFormula& f, TSide side) {
-        TSubstanceEntry entry(run.Answer, side, static_cast<int>(&f - run.Answer.Formulas(side).data()));
+    run.Dialogs.Wrong = [&](TSide side, int index) {
+        TSubstanceEntry entry(run.Answer, side, index);
         entry.CmDeleteFormula(run.Answer);
         return IDOK;
     };

@@ -42,13 +42,10 @@ struct TQuestion {
     TReaction Reaction;
     TEquationText AnswerText;
     int Points = -1;
-    TTutor Tutor;
     TEquationDialog Dialog;
 
     explicit TQuestion(std::string_view correct)
-        : Reaction(ReactionOf(correct)), Dialog(nullptr, Reaction, &AnswerText, &Points, &Tutor) {
-        Tutor.SetAnswerDialog(&Dialog);
-    }
+        : Reaction(ReactionOf(correct)), Dialog(nullptr, Reaction, &AnswerText, &Points, MakeTutor) {}
     // Queues the student's answer and "&Check".
     void Answer(TTestHooks& hooks, std::string keys) {
         hooks.ExpectDialog([keys](QDialog& d) {
