@@ -158,6 +158,11 @@ int TDialog::Execute() { return RunModal(*this); }
 
 void TDialog::EndDialog(int code) { done(code); }
 
+void TDialog::DestroyControls() {
+    Controls.clear();
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
 QWidget* TDialog::Control(int id) const {
     const auto found = Controls.find(id);
     return found == Controls.end() ? nullptr : found->second;

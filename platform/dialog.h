@@ -43,6 +43,10 @@ protected:
     void AddControl(int id, QWidget* control, const QRect& place);
     // A static text made as the template's are, at place in pixels.
     QLabel* AddStatic(const QString& text, const QRect& place);
+    // Destroys every control now. Qt destroys a widget's children only after its subclass's members,
+    // so a dialog whose views borrow one of its members calls this in its destructor: no event a
+    // view gets as it goes can reach a member that is gone.
+    void DestroyControls();
 
 private:
     void Command(int id);

@@ -38,7 +38,10 @@ void TSubstanceEntry::CmOk(TEquation& answer) {
 }
 
 void TSubstanceEntry::CmDeleteFormula(TEquation& answer) {
+    // The deletion is made on a copy: the work copy's formula stays where the entry's view and
+    // keyboard borrow it.
+    TEquation result = Copied(Work);
     if (!Adds())
-        WorkSide().erase(WorkSide().begin() + Index);
-    Work.CopyTo(answer);
+        result.Formulas(Side).erase(result.Formulas(Side).begin() + Index);
+    result.CopyTo(answer);
 }

@@ -13,7 +13,7 @@ TEquationKeyDialog::TEquationKeyDialog(QWidget* parent, TKeyboardDialog dialog, 
     Bind(UndoButtonId, [this] { CmUndo(); });
 }
 
-TEquationKeyDialog::~TEquationKeyDialog() = default;
+TEquationKeyDialog::~TEquationKeyDialog() { DestroyControls(); }
 
 void TEquationKeyDialog::PressKey(const TKeyButton& key) {
     Keyboard.Press(key);

@@ -159,7 +159,7 @@ TSplitItDialog::TSplitItDialog(QWidget* parent, TEquation& answer, TSide side, i
     Bind(SkipButton, [this] { EndDialog(IDSKIP); });
 }
 
-TSplitItDialog::~TSplitItDialog() = default;
+TSplitItDialog::~TSplitItDialog() { DestroyControls(); }
 
 void TSplitItDialog::showEvent(QShowEvent* event) {
     TDialog::showEvent(event);

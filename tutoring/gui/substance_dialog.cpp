@@ -105,6 +105,8 @@ bool TEditSubstanceDialog::IsKeyEnabled(const TKeyButton& key) const {
     return Entry.Keyboard().IsKeyEnabled(key);
 }
 
+TEditSubstanceDialog::~TEditSubstanceDialog() { DestroyControls(); }
+
 void TEditSubstanceDialog::KeyboardCommand(void (TFormulaKeyboard::*command)()) {
     (Entry.Keyboard().*command)();
     UpdateKeys();

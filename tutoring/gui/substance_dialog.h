@@ -35,6 +35,7 @@ public:
     // The substance at index of the side of answer does not belong.
     TEditSubstanceDialog(QWidget* parent, const TReaction& reaction, TEquation& answer, TSide side,
                          int index);
+    ~TEditSubstanceDialog() override;
 
     TAnswerWindow* AnswerWindow;
     THintWindow* MessageWindow;

@@ -33,6 +33,19 @@ TEST(SubstanceEntry, OkReplacesInPlaceDeleteKeepsTheOrder) {
     }
 }
 
+// The entry's view and keyboard borrow the formula being entered: "&Delete" must leave it in place,
+// the last formula of a side included.
+TEST(SubstanceEntry, DeleteLeavesTheBorrowedEntryInPlace) {
+    TEquation answer = AnswerOf("Ag+ + NaCl -> AgCl");
+    TSubstanceEntry entry(answer, TSide::Reactants, 1);
+    EXPECT_EQ(Type(entry.Keyboard(), Edit, "Cl"), "");
+    const TFormula* borrowed = &entry.Entry();
+    entry.CmDeleteFormula(answer);
+    EXPECT_EQ(EquationNotation(answer), "Ag+ -> AgCl");
+    EXPECT_EQ(&entry.Entry(), borrowed);
+    EXPECT_EQ(Notation(entry.Entry()), "Cl");
+}
+
 TEST(SubstanceEntry, AddedProductGetsTheArrow) {
     TEquation answer = AnswerOf("Ag+ + Cl-");
     TSubstanceEntry entry(answer, TSide::Products, -1);
