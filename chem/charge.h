@@ -7,17 +7,14 @@
 #include "chem/limits.h"
 
 #include <cstddef>
-#include <string>
 
 // Rewrites a charge text in place into the display form.
 void ChargeToDisplay(char* s, std::size_t size = FieldSize);
-// The signed integer charge of a charge text ("2+" gives 2, "-" gives -1, "" gives 0).
+// The signed integer charge of a charge text in either form ("2+", "-2" and "2-" give ±2, "+" gives
+// 1, "-" gives -1, "" gives 0): the leading decimal number with its sign, made negative by a "-"
+// right after its digits. Held to the range of an int.
 int ChargeFromText(const char* s);
 // Rewrites a negative charge text in place into the signed form ("2-" gives "-2"); other texts stay.
 void ChargeToSigned(char* s, std::size_t size = FieldSize);
-// Removes in place every character that is not a digit from 1 to 9.
-void DigitsOnly(char* s);
 // Writes the decimal of a charge into a field, held to what the field can show.
 void WriteChargeDecimal(char* field, long long charge, std::size_t size = FieldSize);
-// The display form of an integer charge.
-std::string ChargeDisplay(long long charge);

@@ -1,5 +1,6 @@
 #include "tutoring/charge_choice.h"
 
+#include "chem/charge.h"
 #include "chem/limits.h"
 
 namespace {
@@ -23,12 +24,7 @@ std::string ShownCharge(const TFormula& formula) {
 }
 
 std::string SignedChoice(std::string_view choice) {
-    std::string text(choice);
-    if (text.size() >= 2 && text[1] == '+')
-        text.resize(1);
-    else if (text.size() >= 2 && text[1] == '-')
-        std::swap(text[0], text[1]);
-    return text;
+    return std::to_string(ChargeFromText(std::string(choice).c_str()));
 }
 
 bool ChooseOxidationNumber(TFormula& formula, std::string_view choice, std::string_view correctCharge) {

@@ -108,6 +108,8 @@ TEST_F(AssistantCommandsTest, BalancePrintsTheSmallestCoefficientsOrTheReason) {
          "Ba^2+ + 2 OH- + Cu^2+ + SO4^2- -> BaSO4 + Cu(OH)2\n"
          "It joins 2 independent reactions: other proportions of them balance too.\n",
          ""},
+        // A charge of two digits, which only a braced formula can carry.
+        {"{Fe}^10+ + Fe -> Fe^5+", 0, "Fe^10+ + Fe -> 2 Fe^5+\n", ""},
         {"Ag+ + Cl- -> Ag2Cl", 1, "", "This equation cannot be balanced: the charge does not balance.\n"},
         {"Zn + Cu^2+ -> Zn^2+", 1, "",
          "This equation cannot be balanced: Cu is only on the reactant side.\n"},
