@@ -1,3 +1,4 @@
+#include "base/leading_number.h"
 #include "editor/row_number.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST(RowNumber, ReadAsAtoiDoesAndOnlyAnExistingRowIsChosen) {
         {"-99999999999999", INT_MIN, {}},
     };
     for (const TCase& c : cases) {
-        EXPECT_EQ(ReadNumber(c.Text), c.Number) << c.Text;
+        EXPECT_EQ(LeadingNumber(c.Text).Value, c.Number) << c.Text;
         EXPECT_EQ(ChosenRow(c.Text, 5), c.Row) << c.Text;
     }
     EXPECT_EQ(ChosenRow("1", 0), std::nullopt);
