@@ -33,11 +33,6 @@ bool TKeyGrid::Find(int id, TPlace& place) const {
     return false;
 }
 
-bool TKeyGrid::Holds(int id) const {
-    TPlace place;
-    return Find(id, place);
-}
-
 int TKeyGrid::Move(int id, TGridMove move, const TEnabled& enabled) const {
     TPlace from;
     if (!Find(id, from))

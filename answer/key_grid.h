@@ -16,7 +16,6 @@ public:
 
     using TEnabled = std::function<bool(int id)>;
 
-    bool Holds(int id) const;
     // The key a move from key id lands on: left and right go to the next enabled key of the row,
     // wrapping at its ends; up and down to the enabled key nearest across in the nearest row above
     // or below that has one. id itself when there is nowhere to go.

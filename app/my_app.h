@@ -17,7 +17,6 @@ public:
 
     // Shows the title picture for three seconds, then builds and shows the frame.
     void InitMainWindow();
-    TFrame* MainWindow() const { return Frame.get(); }
 
 private:
     std::unique_ptr<TFrame> Frame;

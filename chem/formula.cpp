@@ -6,20 +6,11 @@
 
 namespace {
 
-
 // Writes the characters of symbols [first, last) into a 10-byte field, never past its ninth byte.
 void WriteRun(const std::vector<TSymbol>& symbols, int first, int last, char* field) {
     int n = 0;
     for (int k = first; k < last && n < MaxFormulaText; ++k)
         field[n++] = symbols[k].Char;
-}
-
-template <typename Keep> void WriteSelected(const std::vector<TSymbol>& symbols, char* dest, Keep keep) {
-    int n = 0;
-    for (const TSymbol& symbol : symbols)
-        if (keep(symbol) && n < MaxFormulaText)
-            dest[n++] = symbol.Char;
-    dest[n] = '\0';
 }
 
 } // namespace
@@ -44,12 +35,12 @@ void TFormula::SplitText(char* formulaField, char* chargeField) const {
     WriteRun(Symbols, k + 1, n, chargeField);
 }
 
-void TFormula::FormulaText(char* dest) const {
-    WriteSelected(Symbols, dest, [](const TSymbol& s) { return s.Kind != skSuperscript; });
-}
-
 void TFormula::ChargeText(char* dest) const {
-    WriteSelected(Symbols, dest, [](const TSymbol& s) { return s.Kind == skSuperscript; });
+    int n = 0;
+    for (const TSymbol& symbol : Symbols)
+        if (symbol.Kind == skSuperscript && n < MaxFormulaText)
+            dest[n++] = symbol.Char;
+    dest[n] = '\0';
 }
 
 void TFormula::Draw(TDC& dc, int& x, int& y) const {

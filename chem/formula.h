@@ -23,9 +23,7 @@ struct TFormula {
     // Writes the formula text and the trailing run of superscript symbols (the charge) into two
     // zeroed 10-byte fields; symbol 0 always stays in the formula text.
     void SplitText(char* formulaField, char* chargeField) const;
-    // All symbols that are not superscript, as one NUL-terminated text in a 10-byte destination.
-    void FormulaText(char* dest) const;
-    // All superscript symbols, likewise.
+    // All superscript symbols, as one NUL-terminated text in a 10-byte destination.
     void ChargeText(char* dest) const;
     // Draws the symbols in order with the same pen.
     void Draw(TDC& dc, int& x, int& y) const;

@@ -41,7 +41,6 @@ public:
     // "&Dissociate". Nothing changes when the cut is not allowed (Refused) or when the side,
     // which holds five, has no room for a second species (NoRoom).
     TCutResult Dissociate();
-    bool Dissociated() const { return Done; }
 
     // n is 1 or 2. Before the dissociation a choice changes nothing.
     void ChooseCharge(int n, std::string_view choice);

@@ -29,7 +29,9 @@ TEST(KeyGrid, RowsFollowTheKeysOnTheScreenWithoutTheCommands) {
     EXPECT_EQ(Row(grid, 2), "+ -> ( )");
     EXPECT_EQ(Row(grid, 3), "Na Mg 6 7 8 9 Al Si P S Cl Ar");
     EXPECT_EQ(Row(grid, 7), "Fr Ra Ac Rf Ha Sg Ns Hs Mt");
-    EXPECT_FALSE(grid.Holds(1)) << "Check is a command";
+    for (const auto& row : grid.Rows())
+        for (const TKeyButton& key : row)
+            EXPECT_NE(key.Id, 1) << "Check is a command";
     EXPECT_EQ(TKeyGrid(KeyboardLayout(TKeyboardDialog::AddSubstance)).Rows()[2].size(), 2u) << "( and )";
 }
 

@@ -59,8 +59,6 @@ TEST(FormulaModel, TextsNeverOverrunTheirTenByteField) {
     EXPECT_EQ(fields[2][0], '\0');
 
     char text[10];
-    longFormula.FormulaText(text);
-    EXPECT_STREQ(text, "ABCDEFGHI");
     longFormula.ChargeText(text);
     EXPECT_STREQ(text, "2+");
 }

@@ -49,7 +49,7 @@ TEST(Dissociation, NothingIsCutBeforeAPlaceIsChosen) {
     EXPECT_EQ(cut.Split.SplitIndex(), -1);
     EXPECT_EQ(cut.Split.LineX(), TDissociation::FirstLineX);
     EXPECT_EQ(cut.Split.Dissociate(), TCutResult::Refused);
-    EXPECT_FALSE(cut.Split.Dissociated());
+    EXPECT_EQ(EquationNotation(cut.Split.Work()), "NaCl");
 }
 
 // The line and the cut always agree: a click goes to the nearest place, however far it is.
