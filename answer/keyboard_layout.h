@@ -35,10 +35,10 @@ inline constexpr int SuggestButtonId = 208; // the question editor's
 inline constexpr int QuestionEditId = 209;  // the question editor's
 
 enum class TKeyboardDialog {
-    Answer = 607,         // the answer dialog
-    EditSubstance = 608,  // the wrong-substance dialog: one formula
-    AddSubstance = 609,   // the missing-substance dialog: one formula
-    QuestionEditor = 610, // the question editor
+    Answer,         // the answer dialog
+    EditSubstance,  // the wrong-substance dialog: one formula
+    AddSubstance,   // the missing-substance dialog: one formula
+    QuestionEditor, // the question editor
 };
 
 struct TKeyboardLayout {

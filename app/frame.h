@@ -1,7 +1,7 @@
 #pragma once
 // The main window. It owns the two client windows for the whole run; which one is its client is
-// the program's mode: quiz mode shows the quiz window under menu 2, edit mode the reaction list
-// window under MENU_1.
+// the program's mode: quiz mode shows the quiz window under the quiz menu bar, edit mode the
+// reaction list window under the edit menu bar.
 
 #include "library/library_file.h"
 #include "resources/menus.h"

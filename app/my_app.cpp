@@ -8,7 +8,7 @@
 TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Kemtutor");
     platform::UseProgramFiles(KemTutorFiles());
-    setWindowIcon(QIcon(IconPath(1)));
+    setWindowIcon(QIcon(PicturePath(TPicture::ProgramIcon)));
 }
 
 TMyApp::~TMyApp() = default;
@@ -18,7 +18,7 @@ void TMyApp::InitMainWindow() { Frame = OpenMainWindow(platform::SystemClock());
 std::unique_ptr<TFrame> OpenMainWindow(const platform::TWholeSecondClock& clock) {
     auto title = platform::ShowTitlePicture(clock);
     auto frame = std::make_unique<TFrame>(nullptr, "Writing Kem Tutor Equations");
-    frame->setWindowIcon(QIcon(IconPath(1)));
+    frame->setWindowIcon(QIcon(PicturePath(TPicture::ProgramIcon)));
     frame->show();
     // The picture goes once the frame is up; the frame then takes the input it was holding.
     title.reset();

@@ -12,8 +12,8 @@ int Scale(int units, int base, int divisor) { return int(std::lround(double(unit
 
 } // namespace
 
-// The average width is taken over the 52 letters, as the window system measured dialog fonts,
-// rather than from the font's own average, which varies more between fonts.
+// The average width is taken over the 52 letters rather than from the font's own average, which
+// varies more between fonts, so a template keeps its proportions in any dialog font.
 TDialogUnits::TDialogUnits(const QFont& font) : BaseX(0), BaseY(0) {
     const QFontMetrics metrics(font);
     const int letters = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");

@@ -1,6 +1,6 @@
 #pragma once
-// The title picture shown at start-up: bitmap 710 in a frameless window centred on the primary
-// screen, kept for three seconds of the calendar clock while nothing else runs.
+// The title picture shown at start-up, in a frameless window centred on the primary screen, kept
+// for three seconds of the calendar clock while nothing else runs.
 
 #include <QSvgRenderer>
 #include <QWidget>

@@ -1,6 +1,5 @@
 #pragma once
-// The program's keyboard shortcuts, table ACCELERATORS_1, in its order, and F1, the help key
-// students expect, for the help index.
+// The program's keyboard shortcuts, and F1, the help key students expect, for the help index.
 
 #include "platform/menu_table.h"
 #include "resources/commands.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Dialog 603: the number of the reaction to change or delete.
+// The change dialog: the number of the reaction to change or delete.
 
 #include "platform/dialog.h"
 

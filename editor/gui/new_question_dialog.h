@@ -1,5 +1,5 @@
 #pragma once
-// Dialog 610, the question editor: the question typed into an edit, its net ionic equation built
+// The question editor: the question typed into an edit, its net ionic equation built
 // on the element keyboard (or suggested from the question), and OK's checks filling the caller's
 // reaction form.
 

@@ -6,7 +6,7 @@ class QLineEdit;
 
 namespace install {
 
-// INSTALLDIALOG: asks for the installation folder. The edit control 101 starts with folderText
+// The folder dialog: asks for the installation folder. The edit control 101 starts with folderText
 // and Ok writes it back, so the text typed survives when the dialog is shown again.
 class TInstallDialog : public TOkCancelDialog {
 public:

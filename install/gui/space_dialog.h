@@ -6,7 +6,7 @@
 
 namespace install {
 
-// ESPACE: the free space of the chosen folder's file system beside the space the tutor needs.
+// The space dialog: the free space of the chosen folder's file system beside the space the tutor needs.
 // It compares nothing; the user decides.
 class TSpaceDialog : public TOkCancelDialog {
 public:

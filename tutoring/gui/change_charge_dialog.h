@@ -15,7 +15,7 @@ public:
     TChangeChargeDialog(QWidget* parent, TAnswerWindow* answerWindow, const char* correctCharge,
                         TFormula* formula);
 
-    THintWindow* MessageWindow; // the TStaticWindow of the formula
+    THintWindow* MessageWindow; // the lines naming the formula and its charge
 
 private:
     void CmOk();

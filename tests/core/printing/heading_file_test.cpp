@@ -88,12 +88,11 @@ TEST_F(HeadingFileTest, EditingReadsAtMost249Characters) {
     EXPECT_EQ(Edited(greek), greek.substr(0, 2 * 249));
 }
 
-TEST_F(HeadingFileTest, AHeadingFromTheOldProgramIsReadAsWindows1252) {
+TEST_F(HeadingFileTest, AHeadingThatIsNotUtf8IsReadAsWindows1252) {
     EXPECT_EQ(Edited("Caf\xE9\r\n\x93Quiz\x94"), "Caf\xC3\xA9\n\xE2\x80\x9CQuiz\xE2\x80\x9D");
 }
 
-// Fault: a heading longer than the dialog holds overflowed its buffer; it is cut to 120
-// characters, never inside a character.
+// A heading longer than the dialog holds is cut to 120 characters, never inside a character.
 TEST_F(HeadingFileTest, AHeadingIsFittedTo120CharactersAtACharacterBoundary) {
     EXPECT_EQ(FitHeading(std::string(200, 'a')), std::string(120, 'a'));
     EXPECT_EQ(FitHeading("short\nheading"), "short\nheading");

@@ -93,8 +93,8 @@ TEST_F(QuizPagesTest, SeventyCharactersAreALongQuestion) {
     EXPECT_EQ(quiz.Sentences[58].Text, "10. " + std::string(60, 'a'));
 }
 
-// Fault: a question of 70 or more characters without a space among its first 70 had no split
-// point; it is split after its 69th character, never inside a character.
+// A question with no space among its first 70 characters is split after its 69th character,
+// never inside a character.
 TEST_F(QuizPagesTest, ALongQuestionWithoutASpaceIsSplitAfter69Characters) {
     std::string accents; // 24 two-byte characters after 50 one-byte ones: 74 characters in 98 bytes
     for (int i = 0; i < 24; ++i)

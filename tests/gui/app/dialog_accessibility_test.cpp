@@ -56,15 +56,15 @@ TEST(DialogAccessibility, EveryControlIsNamedAndEveryViewReadsAsItShows) {
     std::string heading = "Name: ____";
 
     const TCase cases[] = {
-        {"CHANGECHARGE",
+        {"the oxidation-number dialog",
          [&] {
              return std::make_unique<TChangeChargeDialog>(nullptr, &answerWindow, "1", &answer.Reactants[1]);
          },
          {{"Message", "The oxidation number of Ag is not 2+\nSelect a different oxidation number below:"}}},
-        {"SPLITITDIALOG",
+        {"the dissociation dialog",
          [&] { return std::make_unique<TSplitItDialog>(nullptr, answer, TSide::Reactants, 0); },
          {{"Substance to dissociate", "AgNO3"}, {"Species #1", ""}, {"Answer", "AgNO3 + Ag^2+ -> AgCl"}}},
-        {"608",
+        {"the wrong-substance dialog",
          [&] {
              return std::make_unique<TEditSubstanceDialog>(nullptr, reaction, answer, TSide::Reactants, 0);
          },
@@ -73,19 +73,19 @@ TEST(DialogAccessibility, EveryControlIsNamedAndEveryViewReadsAsItShows) {
                       "Use the buttons above to create a replacement or click the delete key."},
           {"Answer", "AgNO3 + Ag^2+ -> AgCl"},
           {"Substance", ""}}},
-        {"609",
+        {"the missing-substance dialog",
          [&] { return std::make_unique<TAddSubstanceDialog>(nullptr, reaction, answer, TSide::Products); },
          {{"AgNO3(aq) + NaCl(aq) ->", ""},
           {"Message", "There is a product missing in this reaction.\nUse the buttons above to create a new "
                       "substance."}}},
-        {"610",
+        {"the question editor",
          [&] { return std::make_unique<TNewQuestionDialog>(nullptr, &form, "Zn + CuSO4"); },
          {{"Answer", ""}}},
-        {"603", [&] { return std::make_unique<TChangeDialog>(nullptr, &number); }, {}},
-        {"601",
+        {"the change dialog", [&] { return std::make_unique<TChangeDialog>(nullptr, &number); }, {}},
+        {"the reaction-type dialog",
          [&] { return std::make_unique<TTypeDialog>(nullptr, &types, "Zn + CuSO4 ->"); },
          {{"Zn + CuSO4 ->", ""}}},
-        {"EDITHEADING", [&] { return std::make_unique<THeadingDialog>(nullptr, &heading); }, {}},
+        {"the heading dialog", [&] { return std::make_unique<THeadingDialog>(nullptr, &heading); }, {}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -165,8 +165,8 @@ TEST_F(DialogTest, DropDownListIsOneLineHighAndTakesNoTyping) {
 
 TEST_F(DialogTest, ButtonsOneAndTwoCarryTheGlyphs) {
     TProbeDialog dialog;
-    const QImage check = Pixels(QIcon(BitmapPath(20)));
-    const QImage cancel = Pixels(QIcon(BitmapPath(24)));
+    const QImage check = Pixels(QIcon(PicturePath(TPicture::CheckGlyph)));
+    const QImage cancel = Pixels(QIcon(PicturePath(TPicture::CancelGlyph)));
     ASSERT_NE(check, cancel);
     EXPECT_EQ(Pixels(dialog.Control<QPushButton>(IDOK)->icon()), check);
     EXPECT_EQ(Pixels(dialog.Control<QPushButton>(IDCANCEL)->icon()), cancel);

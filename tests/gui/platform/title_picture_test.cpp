@@ -46,7 +46,7 @@ TEST(TitlePictureWaitTest, LastsTwoToThreeSecondsOfRealTimeWhereverInItsSecondIt
     }
 }
 
-TEST(TitlePictureTest, ShowsBitmap710CentredOnThePrimaryScreenUntilLetGo) {
+TEST(TitlePictureTest, IsCentredOnThePrimaryScreenUntilLetGo) {
     TFakeTime time{500.25};
     std::unique_ptr<TTitlePicture> picture = ShowTitlePicture(time.Clock());
     EXPECT_DOUBLE_EQ(time.Now, 503.0) << "it returns after the wait";

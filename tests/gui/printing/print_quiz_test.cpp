@@ -170,8 +170,8 @@ TEST_F(PrintQuizTest, NoEndsTheCommandAtOnce) {
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
 }
 
-// Fault: a heading longer than the dialog holds overflowed its buffer. It is cut to 120
-// characters for the dialog, and Cancel leaves the file untouched.
+// A heading longer than the dialog holds is cut to 120 characters for the dialog, and Cancel
+// leaves the file untouched.
 TEST_F(PrintQuizTest, CancelInTheHeadingDialogLeavesTheFileAndPrintsNothing) {
     const std::string longHeading = std::string(90, 'a') + "\r\n" + std::string(90, 'b') + "\r\n";
     WriteFileText("kemtutor.hed", longHeading);
