@@ -1,5 +1,7 @@
 // The entry of the installer's widget tests: one QApplication for all of them.
 
+#include "install/gui/test_hooks.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A dialog or box the test did not script, or a script step never used, fails the test.
+    install::TInstallHooks::SetProblemReporter([](const std::string& problem) { ADD_FAILURE() << problem; });
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

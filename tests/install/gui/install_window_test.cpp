@@ -108,6 +108,7 @@ TEST_F(Installation, InstallsTheTutorAndItsMenuGroup) {
     QStringList lines;
     Hooks.ExpectDialog(TypeFolder(QString::fromStdString("~/" + name), &initial));
     Hooks.ExpectDialog(Press(IDOK, &lines));
+    Hooks.ExpectMessage();
     Run();
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
     EXPECT_EQ(initial.toStdString(), Home.string() + "/kemtutor");
@@ -152,6 +153,8 @@ TEST_F(Installation, AsksAgainForAFolderThatCannotBe) {
         shown.push_back(FolderOf(dialog).toStdString());
         Click(dialog, IDCANCEL);
     });
+    for (int i = 0; i < 5; ++i)
+        Hooks.ExpectMessage(); // four warnings, then the end
     Run();
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
     // Each time the dialog shows the text as it was typed.
@@ -168,6 +171,7 @@ TEST_F(Installation, AsksAgainForAFolderThatCannotBe) {
 TEST_F(Installation, CancelInTheSpaceDialogInstallsNothing) {
     Hooks.ExpectDialog(TypeFolder("~/kemtutor"));
     Hooks.ExpectDialog(Press(IDCANCEL));
+    Hooks.ExpectMessage();
     Run();
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
     EXPECT_THAT(Messages(), ElementsAre(std::pair("Information", "Installation process aborted.")));
@@ -232,6 +236,9 @@ TEST(SpaceDialog, StatesBothFiguresInItsTwoLines) {
 
 TEST(InstallWindow, PaintsBlueWithTheRedTitleAndThePicture) {
     TInstallHooks hooks;
+    // The installation that the first paint starts: cancelled in its first dialog.
+    hooks.ExpectDialog([](QDialog& dialog) { Click(dialog, IDCANCEL); });
+    hooks.ExpectMessage();
     install::TInstallWindow window("/nonexistent");
     window.resize(800, 600);
     const QImage image = window.grab().toImage();
@@ -253,9 +260,8 @@ TEST(InstallWindow, PaintsBlueWithTheRedTitleAndThePicture) {
     EXPECT_EQ(status.size(), QSize(250, 150));
     EXPECT_EQ(status.Status(), "Copying Kem Tutor.");
     EXPECT_EQ(window.findChild<QShortcut*>()->key(), QKeySequence(Qt::ALT | Qt::Key_X));
-    // The installation that grab's paint started: cancelled by the hooks, as nobody scripted it.
     QApplication::processEvents();
-    EXPECT_THAT(hooks.Problems(), ElementsAre("unexpected dialog \"Install\""));
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
 } // namespace
