@@ -12,7 +12,7 @@ const std::string Warning = std::string("Warning: ") + NoSuchReactionText;
 
 TEST(EditorCommands, TheNumberIsAskedAgainWithTheTextTypedUntilItNamesARow) {
     TReactionEditor editor(Library({{"a", 0}, {"b", 0}, {"c", 0}}));
-    TScriptedDialogs dialogs;
+    TScriptedEditorDialogs dialogs;
     dialogs.Numbers = {"0", "", "abc", "-2", "4", "3x"};
     dialogs.Deletes = {false};
     editor.CmDelete(dialogs);
@@ -31,8 +31,8 @@ TEST(EditorCommands, TheNumberIsAskedAgainWithTheTextTypedUntilItNamesARow) {
 TEST(EditorCommands, AddAppendsTheRecordLastInTheFileAndLastInItsGroupWithANewLastBox) {
     TReactionEditor editor(Library({{"prec", rtPrecipitation}, {"misc", rtMiscellaneous}}));
     editor.RowBoxes[0] = true;
-    TScriptedDialogs dialogs;
-    dialogs.Entries = {TScriptedDialogs::TEntry{"new", "Fe 3+ + Cl 1- -> Fe Cl 3"}};
+    TScriptedEditorDialogs dialogs;
+    dialogs.Entries = {TScriptedEditorDialogs::TEntry{"new", "Fe 3+ + Cl 1- -> Fe Cl 3"}};
     dialogs.Types = {-1};
     editor.CmAdd(dialogs);
     EXPECT_THAT(dialogs.Log, ElementsAre("editor []", "type 00001 [new]", "repaint", "save"));
@@ -48,7 +48,7 @@ TEST(EditorCommands, AddAppendsTheRecordLastInTheFileAndLastInItsGroupWithANewLa
 
     // Another type: the row joins that group; the ticks stay on their rows.
     dialogs.Log.clear();
-    dialogs.Entries = {TScriptedDialogs::TEntry{"new prec", "Ag 1+ + Cl 1- -> Ag Cl"}};
+    dialogs.Entries = {TScriptedEditorDialogs::TEntry{"new prec", "Ag 1+ + Cl 1- -> Ag Cl"}};
     dialogs.Types = {rtPrecipitation};
     editor.CmAdd(dialogs);
     EXPECT_THAT(RowQuestions(editor), ElementsAre("prec", "new prec", "misc", "new"));
@@ -58,15 +58,16 @@ TEST(EditorCommands, AddAppendsTheRecordLastInTheFileAndLastInItsGroupWithANewLa
 
 TEST(EditorCommands, CancelOrNoAnywhereChangesAndSavesNothing) {
     TReactionEditor editor(Library({{"a", 0}, {"b", 1}}));
-    TScriptedDialogs dialogs;
-    dialogs.Entries = {std::nullopt, TScriptedDialogs::TEntry{"x", "Ag -> Ag"}};
+    TScriptedEditorDialogs dialogs;
+    dialogs.Entries = {std::nullopt, TScriptedEditorDialogs::TEntry{"x", "Ag -> Ag"}};
     dialogs.Types = {std::nullopt};
     editor.CmAdd(dialogs); // editor cancelled
     editor.CmAdd(dialogs); // type dialog cancelled
     dialogs.Numbers = {"1", "1", "1", "2"};
     dialogs.ChangeAll = {IDCANCEL, IDYES, IDYES};
-    dialogs.Entries.push_back(std::nullopt);                            // Yes, then Cancel in the editor
-    dialogs.Entries.push_back(TScriptedDialogs::TEntry{"y", "H -> H"}); // Yes, OK, Cancel in the type dialog
+    dialogs.Entries.push_back(std::nullopt); // Yes, then Cancel in the editor
+    dialogs.Entries.push_back(
+        TScriptedEditorDialogs::TEntry{"y", "H -> H"}); // Yes, OK, Cancel in the type dialog
     dialogs.Types.push_back(std::nullopt);
     editor.CmChange(dialogs);
     editor.CmChange(dialogs);
@@ -90,7 +91,7 @@ TEST(EditorCommands, ChangeNoWithAnotherTypeMovesTheRowAndKeepsTheRecordAsItWas)
                 MakeReaction("sulfate", rtPrecipitation, {{"SO4", -2}, {"Ba", 1}}, {{"BaSO4", 0}}));
     TReactionEditor editor(std::move(list));
     editor.RowBoxes[0] = true;
-    TScriptedDialogs dialogs;
+    TScriptedEditorDialogs dialogs;
     dialogs.Numbers = {"1"};
     dialogs.ChangeAll = {IDNO};
     dialogs.Types = {rtRedox};
@@ -112,10 +113,10 @@ TEST(EditorCommands, ChangeYesRewritesQuestionAndEverySlotFromTheNewAnswer) {
     TReactionList list;
     list.push_back(MakeReaction("old", rtAcidBase, {{"A", 1}, {"B", -1}, {"C", 2}}, {{"D", 0}, {"E", 0}}));
     TReactionEditor editor(std::move(list));
-    TScriptedDialogs dialogs;
+    TScriptedEditorDialogs dialogs;
     dialogs.Numbers = {"1"};
     dialogs.ChangeAll = {IDYES};
-    dialogs.Entries = {TScriptedDialogs::TEntry{"new", "H 1+ + O H 1- -> H 2 O"}};
+    dialogs.Entries = {TScriptedEditorDialogs::TEntry{"new", "H 1+ + O H 1- -> H 2 O"}};
     dialogs.Types = {-1};
     editor.CmChange(dialogs);
     EXPECT_THAT(dialogs.Log, ElementsAre("number []", "change all?", "editor [old]", "type 01000 [old]",
@@ -137,7 +138,7 @@ TEST(EditorCommands, ChangeAndDeleteActOnTheChosenRowsRecordWhenQuestionsRepeat)
     list.push_back(MakeReaction("same", rtPrecipitation, {{"First", 0}}, {{"X", 0}}));
     list.push_back(MakeReaction("same", rtPrecipitation, {{"Second", 0}}, {{"X", 0}}));
     TReactionEditor editor(std::move(list));
-    TScriptedDialogs dialogs;
+    TScriptedEditorDialogs dialogs;
     dialogs.Numbers = {"2"};
     dialogs.ChangeAll = {IDNO};
     dialogs.Types = {rtRedox};
@@ -156,7 +157,7 @@ TEST(EditorCommands, DeleteRemovesTheLastBoxAndLeavesTheOtherTicksOnTheirRows) {
     TReactionEditor editor(Library({{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0}}));
     editor.RowBoxes[4] = true;
     editor.RowBoxes[2] = true;
-    TScriptedDialogs dialogs;
+    TScriptedEditorDialogs dialogs;
     dialogs.Numbers = {"2"};
     dialogs.Deletes = {true};
     editor.CmDelete(dialogs);
@@ -177,7 +178,7 @@ TEST(EditorCommands, DeleteRemovesTheLastBoxAndLeavesTheOtherTicksOnTheirRows) {
 TEST(EditorCommands, NothingIsDoneWhileATypeIsHidden) {
     TReactionEditor editor(Library({{"a", 0}}));
     editor.ShowOnly({1, 1, 1, 1, 0});
-    TScriptedDialogs dialogs;
+    TScriptedEditorDialogs dialogs;
     editor.CmAdd(dialogs);
     editor.CmChange(dialogs);
     editor.CmDelete(dialogs);

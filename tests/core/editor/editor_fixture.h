@@ -35,7 +35,7 @@ inline std::vector<std::string> LibraryQuestions(const TReactionEditor& editor) 
 }
 
 // The teacher's part, queued: each dialog takes the next entry, nullopt meaning Cancel.
-struct TScriptedDialogs : TEditorDialogs {
+struct TScriptedEditorDialogs : TEditorDialogs {
     struct TEntry {
         std::string Question;
         std::string Keys; // pressed on the question editor's keyboard

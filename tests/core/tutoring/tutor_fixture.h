@@ -27,10 +27,10 @@ inline std::string Notation(const TFormula& formula) { return FormulaNotation(fo
 // Each runner logs what it was asked ("oxidation Ag", "dissociate AgNO3", "wrong NaCl",
 // "missing products", "hide", "show") and does what its function says; by default it presses
 // "&Answer".
-class TScriptedDialogs : public TTutoringDialogs {
+class TScriptedTutoringDialogs : public TTutoringDialogs {
 public:
     // The runners are handed formulas of answer.
-    explicit TScriptedDialogs(TEquation& answer) : Answer(answer) {}
+    explicit TScriptedTutoringDialogs(TEquation& answer) : Answer(answer) {}
 
     std::vector<std::string> Log;
     std::function<int(TFormula&, const char*)> Oxidation = [](TFormula&, const char*) { return IDCANCEL; };

@@ -13,7 +13,7 @@ namespace {
 struct TTutorRun {
     TReaction Reaction;
     TEquation Answer;
-    TScriptedDialogs Dialogs;
+    TScriptedTutoringDialogs Dialogs;
 
     TTutorRun(std::string_view correct, std::string_view answer)
         : Reaction(ReactionOf(correct)), Answer(AnswerOf(answer)), Dialogs(Answer) {}
