@@ -45,13 +45,13 @@ void TFrame::SetClient(QWidget* client) {
     UpdateCommands();
 }
 
-void TFrame::Command(int id) {
+bool TFrame::Command(int id) {
     auto* client = dynamic_cast<platform::TCommandTarget*>(Clients->currentWidget());
     if (client && !client->CommandEnabled(id))
-        return;
-    if (!client || !client->Command(id))
-        FrameCommand(id);
+        return true;
+    const bool taken = (client && client->Command(id)) || FrameCommand(id);
     UpdateCommands();
+    return taken;
 }
 
 // Greys the menu items of the commands the client window does not allow now.
@@ -69,25 +69,25 @@ void TFrame::UpdateCommands() {
     }
 }
 
-void TFrame::FrameCommand(int id) {
+bool TFrame::FrameCommand(int id) {
     switch (id) {
     case CM_EDITREACTIONS:
         CmEditReactions();
-        break;
+        return true;
     case CM_STARTREACTIONS:
         CmStartReactions();
-        break;
+        return true;
     case CM_HELPINDEX:
         CmHelpIndex();
-        break;
+        return true;
     case CM_USINGHELP:
         CmUsingHelp();
-        break;
+        return true;
     case CM_EXIT:
         CmExit();
-        break;
+        return true;
     default:
-        break; // a command nobody takes is ignored
+        return false; // a command nobody takes is ignored
     }
 }
 

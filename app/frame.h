@@ -17,8 +17,9 @@ class TFrame : public QMainWindow {
 public:
     TFrame(QWidget* parent, const QString& title);
 
-    // Offers a menu or accelerator command to the client window, then to the frame.
-    void Command(int id);
+    // Offers a menu or accelerator command to the client window, then to the frame; false when
+    // neither has it. A command the client window disables now is its own.
+    bool Command(int id);
     // Closes the help files the frame opened; the client windows are not asked.
     bool CanClose();
 
@@ -43,7 +44,7 @@ private:
     void AssignMenu(const TMenu& menu);
     void SetClient(QWidget* client);
     void UpdateCommands();
-    void FrameCommand(int id);
+    bool FrameCommand(int id);
 
     QStackedWidget* Clients;
 };

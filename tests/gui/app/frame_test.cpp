@@ -6,6 +6,7 @@
 #include "platform/help_viewer.h"
 #include "platform/test_hooks.h"
 #include "quiz/gui/quiz_window.h"
+#include "resources/accelerators.h"
 #include "resources/commands.h"
 #include "working_folder.h"
 
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -176,6 +178,53 @@ TEST(Frame, MenuCommandsAreOfferedToTheCurrentClientThenTheFrame) {
     QTest::keyClick(&frame, Qt::Key_F3);
     EXPECT_THAT(hooks.Problems(), IsEmpty());
     EXPECT_TRUE(hooks.Messages().empty());
+}
+
+// The command ids on the bar and in its pop-ups.
+std::set<int> MenuCommands(const QMenuBar& bar) {
+    std::set<int> commands;
+    for (const QAction* action : bar.findChildren<QAction*>())
+        if (!action->menu() && !action->isSeparator())
+            commands.insert(action->data().toInt());
+    return commands;
+}
+
+// Each command on a mode's bar has a handler in that mode, and a shortcut whose command the bar
+// does not offer belongs to nobody there. Whatever a command opens is cancelled.
+TEST(Frame, EveryCommandOnAModesMenuReachesAHandlerInThatMode) {
+    TWorkingFolder folder;
+    WriteLibrary(1); // so that Change and Delete are enabled
+    TTestHooks hooks;
+    TFrame frame(nullptr, "Writing Kem Tutor Equations");
+    const struct {
+        const char* Name;
+        QWidget* Client;
+        int Leave;
+    } modes[] = {{"quiz", frame.QuizWindow, CM_EDITREACTIONS},
+                 {"edit", frame.ReactWindow, CM_STARTREACTIONS}};
+    std::set<int> everyCommand;
+    for (const auto& mode : modes) {
+        ASSERT_TRUE(mode.Client->isVisibleTo(&frame)) << mode.Name;
+        const std::set<int> commands = MenuCommands(*frame.menuBar());
+        ASSERT_TRUE(commands.contains(mode.Leave)) << mode.Name;
+        everyCommand.insert(commands.begin(), commands.end());
+        for (int command : commands)
+            if (command != mode.Leave) {
+                EXPECT_TRUE(frame.Command(command)) << mode.Name << " " << command;
+                (void)hooks.Problems(); // the dialogs it opened, cancelled
+            }
+        for (const TAccelerator& accelerator : Accelerators)
+            if (!commands.contains(accelerator.Command)) {
+                EXPECT_FALSE(frame.Command(accelerator.Command)) << mode.Name << " " << accelerator.Command;
+            }
+        EXPECT_TRUE(frame.Command(mode.Leave)) << mode.Name;
+        (void)hooks.Problems();
+    }
+    EXPECT_TRUE(frame.QuizWindow->isVisibleTo(&frame));
+    for (const TAccelerator& accelerator : Accelerators)
+        EXPECT_TRUE(everyCommand.contains(accelerator.Command))
+            << "a shortcut of no menu: " << accelerator.Command;
+    frame.CanClose();
 }
 
 TEST(Frame, ClosingTheFrameClosesTheHelpItOpened) {

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace platform;
 using testing::ElementsAre;
 
@@ -38,17 +40,62 @@ protected:
     TCommandHandler Record = [this](int command) { Commands.push_back(command); };
 };
 
-TEST_F(MenusTest, BarsHoldTheItemsAsStoredWithTheirCommands) {
-    EXPECT_EQ(Outline(*BuildMenuBar(QuizMenu, Record)),
-              "&Kem Tutor{&Start...F3=301 - E&xit=24340} &Edit Reactions=401 "
-              "&Help{&Help Index=901 &Using Help=902}");
-    EXPECT_EQ(Outline(*BuildMenuBar(EditMenu, Record)),
-              "&Kem Tutor{&Print Quiz=155 - E&xit...Alt-X=24340} "
-              "&Edit{&Add...Insert=201 &Change...F4=202 &Delete...Delete=203} "
-              "&Start Reactions=501 &Display=502 &Help{Help &Index=901 &Using Help=902}");
-    const std::unique_ptr<QMenuBar> bar = BuildMenuBar(QuizMenu, Record);
+TEST_F(MenusTest, ABarHoldsItsTablesItemsInOrderWithTheirCommands) {
+    const TMenu menu = {
+        {TMenuItemKind::Popup,
+         "&File",
+         0,
+         {{TMenuItemKind::Command, "&Open...F3", 7, {}}, {}, {TMenuItemKind::Command, "E&xit", 9, {}}}},
+        {TMenuItemKind::Command, "&Go", 8, {}},
+    };
+    const std::unique_ptr<QMenuBar> bar = BuildMenuBar(menu, Record);
+    EXPECT_EQ(Outline(*bar), "&File{&Open...F3=7 - E&xit=9} &Go=8");
     for (const QAction* action : bar->findChildren<QAction*>())
         EXPECT_TRUE(action->shortcut().isEmpty()) << "the key in \"...F3\" is only text";
+}
+
+// "&Start...F3" tells the student to press F3: the key an item names is its command's shortcut.
+TEST_F(MenusTest, AnItemNamingAKeyNamesItsCommandsShortcut) {
+    int named = 0;
+    for (const TMenu* menu : {&QuizMenu, &EditMenu}) {
+        const std::unique_ptr<QMenuBar> bar = BuildMenuBar(*menu, Record);
+        for (const QAction* action : bar->findChildren<QAction*>()) {
+            const QString text = action->text();
+            const qsizetype dots = text.indexOf("...");
+            if (action->menu() || dots < 0)
+                continue;
+            const std::string key =
+                QKeySequence(text.mid(dots + 3).replace('-', '+')).toString().toStdString();
+            std::vector<std::string> shortcuts;
+            for (const TAccelerator& accelerator : Accelerators)
+                if (accelerator.Command == action->data().toInt())
+                    shortcuts.push_back(KeySequence(accelerator).toString().toStdString());
+            EXPECT_THAT(shortcuts, testing::Contains(key)) << text.toStdString();
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
+// Alt and a letter opens one item of the bar, or of the pop-up that is open, never two.
+TEST_F(MenusTest, EachItemOfAMenuHasAnAltKeyOfItsOwn) {
+    for (const TMenu* menu : {&QuizMenu, &EditMenu}) {
+        const std::unique_ptr<QMenuBar> bar = BuildMenuBar(*menu, Record);
+        std::vector<const QWidget*> menus = {bar.get()};
+        for (const QMenu* popup : bar->findChildren<QMenu*>())
+            menus.push_back(popup);
+        for (const QWidget* owner : menus) {
+            std::set<QChar> keys;
+            for (const QAction* action : owner->actions()) {
+                if (action->isSeparator())
+                    continue;
+                const QString text = action->text();
+                const qsizetype amp = text.indexOf('&');
+                ASSERT_TRUE(amp >= 0 && amp + 1 < text.size()) << text.toStdString();
+                EXPECT_TRUE(keys.insert(text[amp + 1].toLower()).second) << text.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(MenusTest, CommandsOnTheBarAndInPopupsReachTheHandler) {
@@ -69,22 +116,23 @@ TEST_F(MenusTest, ItemsAreNamedWithoutTheirMnemonic) {
     EXPECT_EQ(items->child(2)->text(QAccessible::Name), "Exit");
 }
 
-TEST_F(MenusTest, AcceleratorsAreTheTablesKeys) {
-    std::vector<QKeySequence> keys;
-    for (const TAccelerator& accelerator : Accelerators)
-        keys.push_back(KeySequence(accelerator));
-    EXPECT_THAT(keys, ElementsAre(QKeySequence("Alt+X"), QKeySequence(Qt::Key_F3),
-                                  QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_F4),
-                                  QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_F1)));
+TEST_F(MenusTest, EachShortcutIsAKeyOfItsOwnAndReachesItsCommand) {
+    std::set<QString> keys;
+    std::vector<int> commands;
+    for (const TAccelerator& accelerator : Accelerators) {
+        const QKeySequence key = KeySequence(accelerator);
+        EXPECT_FALSE(key.isEmpty()) << accelerator.Command;
+        EXPECT_TRUE(keys.insert(key.toString()).second) << key.toString().toStdString();
+        commands.push_back(accelerator.Command);
+    }
 
     QWidget window;
     InstallAccelerators(window, Accelerators, Record);
-    const QList<QShortcut*> shortcuts = window.findChildren<QShortcut*>();
-    ASSERT_EQ(shortcuts.size(), 6);
-    for (QShortcut* shortcut : shortcuts)
-        if (shortcut->key() == QKeySequence(Qt::Key_F4))
-            emit shortcut->activated();
-    EXPECT_THAT(Commands, ElementsAre(CM_CHANGE));
+    for (const TAccelerator& accelerator : Accelerators)
+        for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+            if (shortcut->key() == KeySequence(accelerator))
+                emit shortcut->activated();
+    EXPECT_EQ(Commands, commands);
 }
 
 } // namespace
