@@ -1,5 +1,6 @@
 #include "answer/keyboard_layout.h"
 
+#include "base/result_codes.h"
 #include "chem/elements.h"
 #include "keys.h"
 
@@ -213,8 +214,8 @@ TEST(KeyboardLayout, CommandsStandInARowBelowTheKeys) {
             }
         }
         EXPECT_THAT(labels, ElementsAreArray(e.Commands)) << e.Caption;
-        EXPECT_EQ(commands.front().Id, 1) << "the default button";
-        EXPECT_EQ(commands.back().Id, 2) << "the button that leaves";
+        EXPECT_EQ(commands.front().Id, IDOK) << "the default button";
+        EXPECT_EQ(commands.back().Id, IDCANCEL) << "the button that leaves";
     }
 }
 
