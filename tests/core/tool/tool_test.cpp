@@ -10,7 +10,9 @@
 
 #include <climits>
 #include <cstring>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -181,39 +183,54 @@ TEST_F(ToolTest, HostileInputsFailWithTheirReasonAndChangeNothing) {
     }
 }
 
-TEST_F(ToolTest, UsageErrorsExitWith2) {
-    const std::string usage = "usage: kemtutor-rxn export FILE.rxn | kemtutor-rxn import FILE.tsv OUT.rxn | "
-                              "kemtutor-rxn check FILE | kemtutor-rxn suggest \"QUESTION\" | "
-                              "kemtutor-rxn balance \"EQUATION\"\n";
+// What --help lists is what the tool does: each command its table names, run with an example of
+// each argument the table gives it, runs and succeeds, and the usage line shows it the same way.
+TEST_F(ToolTest, EveryCommandTheHelpListsRuns) {
+    TToolRun help = Run("--help");
+    ASSERT_EQ(help.Exit, 0);
+    EXPECT_EQ(help.Err, "");
+    const std::string usage = help.Out.substr(0, help.Out.find('\n'));
+    EXPECT_TRUE(usage.starts_with("usage: kemtutor-rxn ")) << usage;
+
+    ASSERT_EQ(Run("import '" KEM_DATA_DIR "/reactions.tsv' " + Quoted("sample.rxn")).Exit, 0);
+    const std::map<std::string, std::string> examples = {
+        {"FILE.rxn", Quoted("sample.rxn")},
+        {"FILE.tsv", "'" KEM_DATA_DIR "/reactions.tsv'"},
+        {"OUT.rxn", Quoted("out.rxn")},
+        {"FILE", Quoted("sample.rxn")},
+        {"\"QUESTION\"", "'AgNO3(aq) + NaCl(aq) ->'"},
+        {"\"EQUATION\"", "'Ag+ + Cl- -> AgCl'"},
+    };
+    int commands = 0;
+    std::istringstream lines(help.Out);
+    for (std::string line; std::getline(lines, line);) {
+        // "  NAME ARGUMENTS  what it does"; a description goes on under it, indented further.
+        if (!line.starts_with("  ") || !std::islower(static_cast<unsigned char>(line[2])))
+            continue;
+        const std::string synopsis = line.substr(2, line.find("  ", 2) - 2);
+        EXPECT_NE(usage.find("kemtutor-rxn " + synopsis), std::string::npos) << synopsis;
+        std::istringstream words(synopsis);
+        std::string arguments;
+        words >> arguments; // the command's name
+        for (std::string word; words >> word;) {
+            ASSERT_TRUE(examples.contains(word)) << synopsis << ": no example of " << word;
+            arguments += " " + examples.at(word);
+        }
+        TToolRun run = Run(arguments);
+        EXPECT_EQ(run.Exit, 0) << arguments << "\n" << run.Err;
+        EXPECT_EQ(run.Err, "") << arguments;
+        fs::remove(File("out.rxn"));
+        ++commands;
+    }
+    EXPECT_GT(commands, 0);
+
     for (const char* arguments :
          {"", "export", "import a.tsv", "export a b", "convert a.rxn", "--help extra"}) {
         TToolRun run = Run(arguments);
         EXPECT_EQ(run.Exit, 2) << arguments;
-        EXPECT_EQ(run.Err, usage) << arguments;
+        EXPECT_EQ(run.Err, usage + "\n") << arguments;
         EXPECT_EQ(run.Out, "") << arguments;
     }
-    TToolRun help = Run("--help");
-    EXPECT_EQ(help.Exit, 0);
-    EXPECT_EQ(help.Out, usage +
-                            "\n"
-                            "  export FILE.rxn          write the library as text on standard output\n"
-                            "  import FILE.tsv OUT.rxn  check a text library and save it as OUT.rxn; "
-                            "nothing is\n"
-                            "                           written when any line is bad\n"
-                            "  check FILE               list the reactions of a library (binary or text) "
-                            "that cannot\n"
-                            "                           be balanced, and those whose suggested answer "
-                            "differs from\n"
-                            "                           the stored one; exit 1 when any cannot be balanced\n"
-                            "  suggest \"QUESTION\"       print the suggested net ionic equation of a "
-                            "question\n"
-                            "  balance \"EQUATION\"       print an equation's smallest coefficients\n"
-                            "\n"
-                            "Every reaction a library file holds exports to a line that imports back to "
-                            "the same\n"
-                            "reaction, with one change: the used substances of each side move to its "
-                            "first slots.\n");
-    EXPECT_EQ(help.Err, "");
 }
 
 } // namespace
