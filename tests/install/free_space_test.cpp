@@ -4,30 +4,53 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/statvfs.h>
+#include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace {
 
-std::uint64_t StatvfsKilobytes(const std::filesystem::path& folder) {
-    struct statvfs space {};
-    EXPECT_EQ(statvfs(folder.c_str(), &space), 0);
-    return static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize / 1024;
+// The kilobytes available to this user as df reports them, which the installer's figure must
+// match; df rounds up where the installer counts whole kilobytes.
+std::uint64_t DfKilobytes(const std::filesystem::path& folder) {
+    const std::string command = "df -k --output=avail '" + folder.string() + "'";
+    FILE* df = popen(command.c_str(), "r");
+    if (!df) {
+        ADD_FAILURE() << command;
+        return 0;
+    }
+    char heading[64] = {};
+    unsigned long long available = 0;
+    const bool read = std::fscanf(df, "%63s %llu", heading, &available) == 2;
+    EXPECT_EQ(pclose(df), 0) << command;
+    EXPECT_TRUE(read) << command;
+    return available;
 }
 
-// Other programs write meanwhile; a megabyte either way is the same figure here.
-constexpr double Slack = 1024;
+// Other programs write meanwhile: df's figure lies between two of ours taken around it, give or
+// take the block df rounds up, in one of a few tries.
+void ExpectDfFigure(const std::filesystem::path& asked, const std::filesystem::path& existing) {
+    std::uint64_t before = 0, df = 0, after = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        before = install::FreeKilobytes(asked);
+        df = DfKilobytes(existing);
+        after = install::FreeKilobytes(asked);
+        if (std::min(before, after) <= df && df <= std::max(before, after) + 1)
+            break;
+    }
+    EXPECT_GT(before, 0u);
+    EXPECT_LE(std::min(before, after), df) << asked;
+    EXPECT_LE(df, std::max(before, after) + 1) << asked;
+}
 
-TEST(FreeKilobytes, OfARealFolder) {
+TEST(FreeKilobytes, OfARealFolderIsDfsFigure) {
     TTempFolder temp;
-    const std::uint64_t free = install::FreeKilobytes(temp.Path);
-    EXPECT_GT(free, 0u);
-    EXPECT_NEAR(static_cast<double>(free), static_cast<double>(StatvfsKilobytes(temp.Path)), Slack);
+    ExpectDfFigure(temp.Path, temp.Path);
 }
 
 TEST(FreeKilobytes, OfAMissingFolderIsThatOfItsNearestExistingParent) {
     TTempFolder temp;
-    EXPECT_NEAR(static_cast<double>(install::FreeKilobytes(temp.Path / "missing/deeper/")),
-                static_cast<double>(StatvfsKilobytes(temp.Path)), Slack);
+    ExpectDfFigure(temp.Path / "missing/deeper/", temp.Path);
 }
 
 TEST(FreeKilobytes, IsZeroWhereNoFolderCanBe) {
