@@ -21,8 +21,7 @@ std::map<QString, QPointer<THelpViewer>>& Viewers() {
 
 } // namespace
 
-QStringList HelpFolders() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
+QStringList HelpFolders(const QString& programFolder) {
     return {QDir::currentPath(), QDir::cleanPath(programFolder + "/../share/kemtutor"), programFolder};
 }
 

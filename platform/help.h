@@ -1,6 +1,7 @@
 #pragma once
 // Help in an in-program viewer window, standing in for the system's help program.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +19,8 @@ namespace platform {
 void WinHelp(QWidget* owner, const QString& fileName, int command);
 
 // The working folder, the installed data folder (../share/kemtutor from the program), then the
-// program's own folder.
-QStringList HelpFolders();
+// program's own folder; the program is this one unless a test lays out another.
+QStringList HelpFolders(const QString& programFolder = QCoreApplication::applicationDirPath());
 // The document for a help file name in the first of folders that holds it, or empty.
 QString FindHelpFile(const QString& fileName, const QStringList& folders);
 

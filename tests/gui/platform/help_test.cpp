@@ -44,10 +44,23 @@ THelpViewer* ViewerOf(const QString& fileName) {
 
 QString Shown(const THelpViewer& viewer) { return viewer.findChild<QTextBrowser*>()->toPlainText(); }
 
-TEST(HelpLookupTest, FoldersAreWorkingThenInstalledDataThenProgramFolder) {
-    const QString program = QCoreApplication::applicationDirPath();
-    EXPECT_EQ(HelpFolders(),
-              QStringList({QDir::currentPath(), QDir::cleanPath(program + "/../share/kemtutor"), program}));
+// Where each way of installing puts the help: a package under its prefix, in share/kemtutor,
+// and the installer beside the program. A copy in the working folder comes before either.
+TEST(HelpLookupTest, TheHelpIsFoundWhereEachInstallationPutsIt) {
+    QTemporaryDir prefix, work;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("bin") && QDir(prefix.path()).mkpath("share/kemtutor"));
+    const QString program = prefix.filePath("bin");
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    const auto found = [&program] { return FindHelpFile("kemtutor.hlp", HelpFolders(program)); };
+    EXPECT_EQ(found(), "");
+    Write(prefix.filePath("bin/kemtutor.html"), "beside the program");
+    EXPECT_EQ(found(), prefix.filePath("bin/kemtutor.html"));
+    Write(prefix.filePath("share/kemtutor/kemtutor.html"), "the package's");
+    EXPECT_EQ(found(), prefix.filePath("share/kemtutor/kemtutor.html"));
+    Write(work.filePath("kemtutor.html"), "the working folder's");
+    EXPECT_EQ(found(), QDir(work.path()).canonicalPath() + "/kemtutor.html");
+    QDir::setCurrent(previous);
 }
 
 TEST(HelpLookupTest, HlpNameIsFoundAsHtmlInTheFirstFolderHoldingIt) {
