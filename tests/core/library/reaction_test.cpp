@@ -1,9 +1,12 @@
 #include "library/reaction.h"
 
+#include "library/text_format.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstring>
+#include <set>
 #include <string>
 
 namespace {
@@ -41,12 +44,24 @@ TEST(ReactionTest, QuestionIsCutToItsFieldAtACharacterBoundary) {
     }
 }
 
-TEST(ReactionTest, TypeLabelsFollowTheCodes) {
-    EXPECT_EQ(ReactionTypeLabels[rtPrecipitation], "&Precipitation");
-    EXPECT_EQ(ReactionTypeLabels[rtAcidBase], "&Acid/Base");
-    EXPECT_EQ(ReactionTypeLabels[rtRedox], "&Redox");
-    EXPECT_EQ(ReactionTypeLabels[rtComplexIon], "&Complex Ion");
-    EXPECT_EQ(ReactionTypeLabels[rtMiscellaneous], "&Miscellaneous");
+// The label a teacher ticks names the type the library's text gives that code ("&Acid/Base" and
+// "acid-base"), and each label has an Alt key of its own.
+TEST(ReactionTest, EachTypeLabelNamesItsCodesTypeWithAnAltKeyOfItsOwn) {
+    std::set<char> keys;
+    for (int type = 0; type < ReactionTypeCount; ++type) {
+        const std::string_view label = ReactionTypeLabels[type];
+        std::string word;
+        for (std::size_t i = 0; i < label.size(); ++i)
+            if (label[i] != '&')
+                word += label[i] == ' ' || label[i] == '/' ? '-' : static_cast<char>(std::tolower(label[i]));
+            else if (i + 1 < label.size())
+                keys.insert(static_cast<char>(std::tolower(label[i + 1])));
+        TReactionList list;
+        list.push_back(std::make_unique<TReaction>("q", type));
+        const std::string text = ExportLibraryText(list);
+        EXPECT_EQ(text.substr(LibraryTextHeader.size() + 1, word.size() + 1), word + "\t") << label;
+    }
+    EXPECT_EQ(keys.size(), static_cast<std::size_t>(ReactionTypeCount));
 }
 
 TEST(EquationTextTest, CopiesFormulasAndWritesChargesAsSignedDecimals) {
