@@ -1,6 +1,7 @@
 // What a screen reader gets from each dialog of tutoring, editing and printing as it opens: every
 // control that takes the focus is named, a drop-down list also says what it chooses, a static
-// text reads as its text, and each drawn view exposes what it shows.
+// text reads as its text, and each drawn view exposes what it shows. What the eye gets: every
+// control inside its dialog and none over another.
 
 #include "answer/gui/answer_window.h"
 #include "core/answer/keys.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,25 @@ TEquation Answer(std::string_view notation) {
     return answer;
 }
 
+// Every control lies inside its dialog, and no two that take clicks or show a drawing share a
+// pixel (allowing the one that rounding dialog units to pixels may add at an edge). Group boxes
+// surround what they group, and a static text's box may run on under the control beside it.
+void ExpectControlsInsideAndApart(QDialog& dialog) {
+    std::vector<QWidget*> placed;
+    for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible())
+            continue;
+        EXPECT_TRUE(dialog.rect().contains(w->geometry())) << Read(w, QAccessible::Name).toStdString();
+        if (!qobject_cast<QGroupBox*>(w) && !qobject_cast<QLabel*>(w))
+            placed.push_back(w);
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(placed[i]->geometry().adjusted(0, 0, -1, -1).intersects(placed[j]->geometry()))
+                << Read(placed[i], QAccessible::Name).toStdString() << " and "
+                << Read(placed[j], QAccessible::Name).toStdString();
+}
+
 struct TCase {
     const char* Name;
     std::function<std::unique_ptr<QDialog>()> Make;
@@ -44,7 +65,7 @@ struct TCase {
     std::map<QString, QString> Views;
 };
 
-TEST(DialogAccessibility, EveryControlIsNamedAndEveryViewReadsAsItShows) {
+TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsItShows) {
     TReaction reaction = ReactionOf("Ag+ + Cl- -> AgCl");
     std::strcpy(reaction.Question, "AgNO3(aq) + NaCl(aq) ->");
     TEquation answer = Answer("AgNO3 + Ag^2+ -> AgCl");
@@ -91,6 +112,7 @@ TEST(DialogAccessibility, EveryControlIsNamedAndEveryViewReadsAsItShows) {
         SCOPED_TRACE(c.Name);
         std::unique_ptr<QDialog> dialog = c.Make();
         dialog->show();
+        ExpectControlsInsideAndApart(*dialog);
         std::map<QString, QString> views;
         for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!w->isVisible())
