@@ -10,6 +10,23 @@ namespace {
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsSmall(char c) { return c >= 'a' && c <= 'z'; }
 
+bool HoldsElement(std::vector<TSymbol>::const_iterator begin, std::vector<TSymbol>::const_iterator end) {
+    return std::any_of(begin, end, [](const TSymbol& s) { return IsCapital(s.Char); });
+}
+
+// The symbols before the charge.
+std::size_t BodyLength(const std::vector<TSymbol>& s) {
+    std::size_t n = s.size();
+    while (n > 0 && s[n - 1].Kind == skSuperscript)
+        --n;
+    return n;
+}
+
+bool AllSubscripts(const std::vector<TSymbol>& s, std::size_t begin, std::size_t end) {
+    return std::all_of(s.begin() + begin, s.begin() + end,
+                       [](const TSymbol& c) { return c.Kind == skSubscript; });
+}
+
 } // namespace
 
 bool IsCutAllowed(const TFormula& compound, int k) {
@@ -25,29 +42,48 @@ bool IsCutAllowed(const TFormula& compound, int k) {
     bool closeAfter = false;
     for (int i = k + 1; i < n; ++i)
         closeAfter = closeAfter || s[i].Char == ')';
-    return !(openBefore && closeAfter);
+    if (openBefore && closeAfter)
+        return false;
+    // A part that is only a count or a charge is no species.
+    return HoldsElement(s.begin(), s.begin() + k + 1) && HoldsElement(s.begin() + k + 1, s.end());
 }
 
 void Tidy(TFormula& species) {
     std::vector<TSymbol>& s = species.Symbols;
     if (!s.empty() && s.front().Kind == skSubscript)
         s.erase(s.begin());
-    std::vector<TSymbol> kept;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i].Char == '(')
-            continue;
-        if (s[i].Char == ')') {
-            if (i + 1 < s.size() && s[i + 1].Kind == skSubscript)
-                ++i;
-            continue;
-        }
-        kept.push_back(s[i]);
-    }
-    s = std::move(kept);
+    const std::size_t body = BodyLength(s);
+    if (body == 0 || s.front().Char != '(')
+        return;
+    std::size_t close = 1;
+    while (close < body && s[close].Char != ')')
+        ++close;
+    if (close == body || !AllSubscripts(s, close + 1, body))
+        return;
+    s.erase(s.begin() + close, s.begin() + body);
+    s.erase(s.begin());
 }
 
-TDissociation::TDissociation(const TEquation& answer, TSide side, int index) : Side(side), Index(index) {
+void TidyLoneElement(TFormula& species, const std::vector<std::string>& kept) {
+    std::vector<TSymbol>& s = species.Symbols;
+    const std::size_t body = BodyLength(s);
+    if (body == 0 || !IsCapital(s[0].Char))
+        return;
+    const std::size_t symbol = body > 1 && IsSmall(s[1].Char) ? 2 : 1;
+    if (symbol == body || !AllSubscripts(s, symbol, body))
+        return;
+    if (std::find(kept.begin(), kept.end(), species.Text().substr(0, body)) != kept.end())
+        return;
+    s.erase(s.begin() + symbol, s.begin() + body);
+}
+
+TDissociation::TDissociation(const TReaction& reaction, const TEquation& answer, TSide side, int index)
+    : Side(side), Index(index) {
     answer.CopyTo(WorkEquation);
+    for (const TSubstance* slots : {reaction.Reactants, reaction.Products})
+        for (int i = 0; i < SlotsPerSide; ++i)
+            if (*slots[i].Formula)
+                CorrectFormulas.push_back(FieldContents(slots[i].Formula));
     Original.Symbols = WorkSide()[index].Symbols;
 }
 
@@ -97,6 +133,7 @@ TCutResult TDissociation::Dissociate() {
     first.Symbols.erase(first.Symbols.begin() + Cut + 1, first.Symbols.end());
     Tidy(first);
     Tidy(second);
+    TidyLoneElement(second, CorrectFormulas);
     Species1.Symbols = first.Symbols;
     Species2.Symbols = second.Symbols;
     side.insert(side.begin() + Index + 1, std::move(second));

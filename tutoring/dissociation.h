@@ -4,7 +4,9 @@
 // on a copy of the answer, written back only on "OK".
 
 #include "chem/equation.h"
+#include "library/reaction.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,15 +17,20 @@ inline constexpr const char* RefusedCutCaption = "Warning";
 enum class TCutResult { Done, Refused, NoRoom };
 
 // Whether a cut after symbol k (-1: none chosen) keeps every element symbol and every
-// parenthesised group whole and leaves something after it.
+// parenthesised group whole and leaves an element on either side of it.
 bool IsCutAllowed(const TFormula& compound, int k);
-// Drops a leading count digit and every parenthesis, with the count digit after a ")".
+// Drops a leading count digit, and the parentheses and count of a group that is the whole
+// species: (OH)2 gives OH, while Al(OH)4 keeps its group.
 void Tidy(TFormula& species);
+// The second species of a cut that is one element and a count loses the count, which belonged to
+// the formula unit (FeCl3 cut after Fe gives Cl), unless the species as it stands is one of kept
+// (O2 of a peroxide).
+void TidyLoneElement(TFormula& species, const std::vector<std::string>& kept);
 
 class TDissociation {
 public:
-    // The compound is formula index of the side of answer.
-    TDissociation(const TEquation& answer, TSide side, int index);
+    // The compound is formula index of the side of answer; reaction holds the correct equation.
+    TDissociation(const TReaction& reaction, const TEquation& answer, TSide side, int index);
 
     // The split line starts here, before the first symbol.
     static constexpr int FirstLineX = 1;
@@ -55,6 +62,7 @@ private:
     std::vector<TFormula>& WorkSide() { return WorkEquation.Formulas(Side); }
 
     TEquation WorkEquation;
+    std::vector<std::string> CorrectFormulas;
     TSide Side;
     int Index;
     TFormula Original;

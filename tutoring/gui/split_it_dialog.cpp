@@ -111,8 +111,9 @@ void TSplitWindow::keyPressEvent(QKeyEvent* event) {
     LineMoved();
 }
 
-TSplitItDialog::TSplitItDialog(QWidget* parent, TEquation& answer, TSide side, int index)
-    : TDialog(parent, SplitItTemplate), AnswerEquation(answer), Split(answer, side, index) {
+TSplitItDialog::TSplitItDialog(QWidget* parent, const TReaction& reaction, TEquation& answer, TSide side,
+                               int index)
+    : TDialog(parent, SplitItTemplate), AnswerEquation(answer), Split(reaction, answer, side, index) {
     const std::string word = side == TSide::Reactants ? "reactant" : "product";
     HintWindow = new THintWindow(this, "Message");
     HintWindow->SetLines(HintLines(Split.Compound(), word));

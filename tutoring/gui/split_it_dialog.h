@@ -33,8 +33,8 @@ private:
 class TSplitItDialog : public platform::TDialog {
     Q_OBJECT
 public:
-    // The compound is formula index of the side of answer.
-    TSplitItDialog(QWidget* parent, TEquation& answer, TSide side, int index);
+    // The compound is formula index of the side of answer; reaction holds the correct equation.
+    TSplitItDialog(QWidget* parent, const TReaction& reaction, TEquation& answer, TSide side, int index);
     ~TSplitItDialog() override;
 
     THintWindow* HintWindow;

@@ -26,7 +26,7 @@ int TTutor::AskOxidationNumber(TSide side, int index, const char* correctCharge)
 }
 
 int TTutor::AskDissociation(TSide side, int index) {
-    TSplitItDialog dialog(&AnswerDialog, *Answer, side, index);
+    TSplitItDialog dialog(&AnswerDialog, *Reaction, *Answer, side, index);
     const int code = dialog.Execute();
     return Changed(code == IDSKIP || code == IDCANCEL ? code : IDOK);
 }

@@ -15,10 +15,21 @@ TCutResult CutAfter(TDissociation& split, int k) {
     return split.Dissociate();
 }
 
+// The correct equation of the cuts below: its O2^2- keeps the count of a lone O2.
+const TReaction Peroxide = ReactionOf("O2^2- + H2O -> OH- + H2O2");
+
 struct TCut {
     TEquation Answer;
     TDissociation Split;
-    explicit TCut(std::string_view answer) : Answer(AnswerOf(answer)), Split(Answer, TSide::Reactants, 0) {}
+    explicit TCut(std::string_view answer, const TReaction& reaction = Peroxide)
+        : TCut(AnswerOf(answer), reaction) {}
+    explicit TCut(const TEquation& answer, const TReaction& reaction = Peroxide)
+        : Answer(Copy(answer)), Split(reaction, Answer, TSide::Reactants, 0) {}
+    static TEquation Copy(const TEquation& answer) {
+        TEquation copy;
+        answer.CopyTo(copy);
+        return copy;
+    }
     // Cuts after symbol k, clicking on its place; the species, or "refused".
     std::string At(int k) {
         if (CutAfter(Split, k) != TCutResult::Done)
@@ -33,15 +44,45 @@ TEST(Dissociation, AllowedCutsAndTidiedSpecies) {
         int K;
         const char* Species;
     } cases[] = {
-        {"NaCl", 0, "refused"},                               // inside Na
-        {"NaCl", 1, "Na | Cl"},    {"NaCl", 3, "refused"},    // after the last symbol
-        {"Ca(OH)2", 2, "refused"},                            // after "(": inside the group
-        {"Ca(OH)2", 1, "Ca | OH"}, {"Ca(OH)2", 5, "CaOH | "}, // between ")" and 2
-        {"Na2SO4", 1, "Na | SO4"}, {"Na2SO4", 2, "Na2 | SO4"}, {"(NH4)2SO4", 4, "NH4 | SO4"},
-        {"HSO4-", 0, "H | SO4-"},  {"SO4^2-", 2, "SO4 | 2-"}, // the second species is only a charge
+        {"NaCl", 0, "refused"}, // inside Na
+        {"NaCl", 1, "Na | Cl"},
+        {"NaCl", 3, "refused"},    // after the last symbol
+        {"Ca(OH)2", 2, "refused"}, // after "(": inside the group
+        {"Ca(OH)2", 1, "Ca | OH"},
+        {"Ca(OH)2", 5, "refused"}, // between ")" and 2: a bare count
+        {"Na2SO4", 1, "Na | SO4"},
+        {"Na2SO4", 2, "Na2 | SO4"},
+        {"(NH4)2SO4", 4, "NH4 | SO4"},
+        {"(NH4)2SO4", 5, "NH4 | SO4"},
+        {"HSO4-", 0, "H | SO4-"},
+        {"SO4^2-", 2, "refused"}, // the second species would be only a charge
+        // A group that is not the whole species is part of an ion.
+        {"NaAl(OH)4", 1, "Na | Al(OH)4"},
+        {"K3Fe(CN)6", 1, "K3 | Fe(CN)6"},
+        {"K3Fe(CN)6", 0, "K | Fe(CN)6"},
+        {"Al2(SO4)3", 2, "Al2 | SO4"},
+        {"Al2(SO4)3", 1, "Al | SO4"},
+        // The count after a lone element belongs to the formula unit.
+        {"FeCl3", 1, "Fe | Cl"},
+        {"AlCl3", 1, "Al | Cl"},
+        {"CaBr2", 1, "Ca | Br"},
+        {"Hg2Cl2", 2, "Hg2 | Cl"},
+        {"Hg2Cl2", 1, "Hg | Cl"},
+        {"Na2S2O3", 2, "Na2 | S2O3"},
+        {"Na2S2O3", 1, "Na | S2O3"},
+        {"Na2O2", 2, "Na2 | O2"}, // O2 is in the correct equation
     };
     for (const TCase& c : cases)
         EXPECT_EQ(TCut(c.Compound).At(c.K), c.Species) << c.Compound << " after " << c.K;
+    // Longer than the keyboard lets a student write, but a compound of library questions.
+    TEquation complex;
+    complex.Reactants.emplace_back();
+    for (char c : std::string_view("Cu(NH3)4SO4"))
+        complex.Reactants.front().Symbols.emplace_back(c, c >= '2' && c <= '9' ? skSubscript : skNormal);
+    EXPECT_EQ(TCut(complex).At(7), "Cu(NH3)4 | SO4");
+    EXPECT_EQ(TCut(complex).At(1), "Cu | (NH3)4SO4");
+    EXPECT_EQ(TCut("Na2O2", ReactionOf("Na+ + O2 -> Na2O2")).At(2), "Na2 | O2");
+    EXPECT_EQ(TCut("BaO2", ReactionOf("Ba^2+ + OH- -> Ba(OH)2")).At(1), "Ba | O");
 }
 
 TEST(Dissociation, NothingIsCutBeforeAPlaceIsChosen) {
@@ -77,7 +118,7 @@ TEST(Dissociation, TheArrowKeysMoveTheLineOnePlace) {
 
 TEST(Dissociation, TheWorkCopyHoldsBothSpeciesInPlaceAndOkWritesIt) {
     TEquation answer = AnswerOf("NaCl + AgNO3 -> AgCl");
-    TDissociation split(answer, TSide::Reactants, 1);
+    TDissociation split(Peroxide, answer, TSide::Reactants, 1);
     ASSERT_EQ(CutAfter(split, 1), TCutResult::Done);
     split.ChooseCharge(1, "2+");
     split.ChooseCharge(1, "1+");
@@ -92,30 +133,21 @@ TEST(Dissociation, TheWorkCopyHoldsBothSpeciesInPlaceAndOkWritesIt) {
 
 TEST(Dissociation, ChargesChosenBeforeTheCutChangeNothing) {
     TEquation answer = AnswerOf("NaCl -> AgCl");
-    TDissociation split(answer, TSide::Reactants, 0);
+    TDissociation split(Peroxide, answer, TSide::Reactants, 0);
     split.ChooseCharge(1, "1+");
     EXPECT_EQ(EquationNotation(split.Work()), "NaCl -> AgCl");
-}
-
-TEST(Dissociation, AChargeOnlySpeciesTakesTheNewCharge) {
-    TEquation answer = AnswerOf("SO4^2- -> BaSO4");
-    TDissociation split(answer, TSide::Reactants, 0);
-    ASSERT_EQ(CutAfter(split, 2), TCutResult::Done);
-    split.ChooseCharge(2, "1-");
-    EXPECT_EQ(split.Species(2).Text(), "1-");
-    EXPECT_EQ(EquationNotation(split.Work()), "SO4 + 1- -> BaSO4");
 }
 
 TEST(Dissociation, AFullSideUsesAnEmptySubstanceOrHasNoRoom) {
     TEquation answer = AnswerOf("NaCl + H + O + N -> AgCl");
     answer.Reactants.insert(answer.Reactants.begin() + 1, TFormula{});
-    TDissociation roomy(answer, TSide::Reactants, 0);
+    TDissociation roomy(Peroxide, answer, TSide::Reactants, 0);
     EXPECT_EQ(CutAfter(roomy, 1), TCutResult::Done);
     EXPECT_EQ(roomy.Work().Reactants.size(), 5u);
     EXPECT_EQ(EquationNotation(roomy.Work()), "Na + Cl + H + O + N -> AgCl");
 
     answer.Reactants[1] = FormulaOf("K");
-    TDissociation full(answer, TSide::Reactants, 0);
+    TDissociation full(Peroxide, answer, TSide::Reactants, 0);
     EXPECT_EQ(CutAfter(full, 1), TCutResult::NoRoom);
     EXPECT_EQ(EquationNotation(full.Work()), "NaCl + K + H + O + N -> AgCl");
 }

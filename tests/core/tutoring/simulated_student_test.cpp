@@ -53,7 +53,7 @@ public:
         const TFormula& formula = Answer.Formulas(side)[index];
         const std::vector<TSpecies> missing = Missing(side);
         for (int k = 0; k < formula.Length(); ++k) {
-            TDissociation split(Answer, side, index);
+            TDissociation split(Reaction, Answer, side, index);
             std::vector<int> widths(formula.Symbols.size(), 10);
             split.PlaceLine(widths, TDissociation::TextX + 10 * (k + 1));
             if (split.Dissociate() != TCutResult::Done)

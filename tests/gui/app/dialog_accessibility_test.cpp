@@ -83,7 +83,7 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
          },
          {{"Message", "The oxidation number of Ag is not 2+\nSelect a different oxidation number below:"}}},
         {"the dissociation dialog",
-         [&] { return std::make_unique<TSplitItDialog>(nullptr, answer, TSide::Reactants, 0); },
+         [&] { return std::make_unique<TSplitItDialog>(nullptr, reaction, answer, TSide::Reactants, 0); },
          {{"Substance to dissociate", "AgNO3"}, {"Species #1", ""}, {"Answer", "AgNO3 + Ag^2+ -> AgCl"}}},
         {"the wrong-substance dialog",
          [&] {
