@@ -6,6 +6,8 @@
 #include "platform/qt_dc.h"
 #include "tutoring/gui/message_window.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {} // namespace
@@ -94,6 +96,17 @@ TAddSubstanceDialog::TAddSubstanceDialog(QWidget* parent, const TReaction& react
 void TEditSubstanceDialog::showEvent(QShowEvent* event) {
     TKeyDialog::showEvent(event);
     Control(IDOK)->setFocus();
+}
+
+// The message asks for "the delete key": the keyboard's Delete presses "&Delete", and Backspace
+// takes back the last key as "&Undo" does, wherever the focus is.
+void TEditSubstanceDialog::keyPressEvent(QKeyEvent* event) {
+    const int button = event->key() == Qt::Key_Delete && !Entry.Adds() ? DeleteButtonId
+                       : event->key() == Qt::Key_Backspace             ? UndoButtonId
+                                                                       : 0;
+    if (button == 0 || event->modifiers() != Qt::NoModifier)
+        return TKeyDialog::keyPressEvent(event);
+    Control<QAbstractButton>(button)->click();
 }
 
 void TEditSubstanceDialog::PressKey(const TKeyButton& key) {

@@ -47,6 +47,7 @@ protected:
     void PressKey(const TKeyButton& key) override;
     bool IsKeyEnabled(const TKeyButton& key) const override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Command(void (TSubstanceEntry::*command)(TEquation&));

@@ -233,4 +233,37 @@ TEST(TutorChain, EveryDialogIsAnsweredFromTheKeyboard) {
     EXPECT_EQ(missing.Shown(), "Ag+ + Cl- -> AgCl");
 }
 
+// The substance windows say "click the delete key": Delete presses "&Delete" and Backspace is
+// "&Undo", wherever the focus is.
+TEST(TutorChain, TheDeleteAndBackspaceKeysDeleteAndUndo) {
+    TTestHooks hooks;
+    TQuestion question("Ag+ + Cl- -> AgCl");
+    question.Answer(hooks, "Na 1+ + Ag 1+ + Cl 1- -> Ag Cl");
+    hooks.ExpectDialog([&](QDialog& d) {
+        auto& dialog = dynamic_cast<TEditSubstanceDialog&>(d);
+        Key(d, Qt::Key_Tab, Qt::ShiftModifier);
+        Key(d, Qt::Key_Space);
+        EXPECT_EQ(Description(dialog.EditWindow), "H");
+        Key(d, Qt::Key_Backspace);
+        EXPECT_EQ(Description(dialog.EditWindow), "");
+        Key(d, Qt::Key_Delete);
+    });
+    EXPECT_EQ(question.Execute(hooks, 1), IDOK);
+    EXPECT_EQ(question.Shown(), "Ag+ + Cl- -> AgCl");
+
+    TQuestion missing("Ag+ + Cl- -> AgCl");
+    missing.Answer(hooks, "Ag 1+ -> Ag Cl");
+    hooks.ExpectDialog([&](QDialog& d) {
+        auto& dialog = dynamic_cast<TAddSubstanceDialog&>(d);
+        PressKeys(d, TKeyboardDialog::AddSubstance, "Cl 1-");
+        Key(d, Qt::Key_Backspace);
+        Key(d, Qt::Key_Delete); // there is nothing to delete here
+        EXPECT_EQ(Description(dialog.EditWindow), "Cl");
+        PressKeys(d, TKeyboardDialog::AddSubstance, "1-");
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(missing.Execute(hooks, 1), IDOK);
+    EXPECT_EQ(missing.Shown(), "Ag+ + Cl- -> AgCl");
+}
+
 } // namespace
