@@ -10,6 +10,7 @@
 #include "install/install_folder.h"
 #include "install/menu_group.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QPainter>
 #include <QShortcut>
@@ -23,10 +24,18 @@ namespace {
 
 const QString Title = "Installation of Kem Tutor";
 
+// A plain widget reads as a filler; the main window is read as a window, found by its title.
+QAccessibleInterface* WindowAccessible(const QString&, QObject* object) {
+    if (auto* window = dynamic_cast<TInstallWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 TInstallWindow::TInstallWindow(std::filesystem::path source)
     : Source(std::move(source)), CopyStatus(new TCopyStatusWindow(this)) {
+    [[maybe_unused]] static const bool readAsWindow = (QAccessible::installFactory(WindowAccessible), true);
     setWindowTitle(Title);
     setAccessibleName(Title);
     CopyStatus->hide();

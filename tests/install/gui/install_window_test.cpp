@@ -264,4 +264,20 @@ TEST(InstallWindow, PaintsBlueWithTheRedTitleAndThePicture) {
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
+// A screen reader finds the main window among the program's windows by its title.
+TEST(InstallWindow, IsAWindowNamedByItsTitle) {
+    install::TInstallWindow window("/nonexistent");
+    window.show();
+    QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(program, nullptr);
+    QAccessibleInterface* found = nullptr;
+    for (int i = 0; i < program->childCount(); ++i)
+        if (QAccessibleInterface* child = program->child(i);
+            child && child->text(QAccessible::Name) == "Installation of Kem Tutor")
+            found = child;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->role(), QAccessible::Window);
+    EXPECT_EQ(found->object(), &window);
+}
+
 } // namespace
