@@ -17,3 +17,6 @@ extern const std::array<TElementKey, ElementCount> ElementKeys;
 
 // True when text is the symbol of one of the keyboard's elements.
 bool IsKeyboardElement(std::string_view text);
+// The name of a keyboard element, "sodium" for Na, as a screen reader says it; empty for any other
+// text.
+std::string_view ElementName(std::string_view symbol);

@@ -230,4 +230,27 @@ TEST_F(AnswerDialogTest, TheQuestionIsReadAsItsText) {
     });
 }
 
+// An element key is named by its symbol and says which element it is.
+TEST_F(AnswerDialogTest, EachElementKeyIsNamedBySymbolAndDescribedByName) {
+    Run([](QDialog& d) {
+        for (const TKeyButton& key : Layout().Buttons) {
+            if (key.Group != TKeyGroup::Element)
+                continue;
+            QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(ControlOf(d, key.Id));
+            const QString symbol = QString::fromUtf8(key.Label.data(), key.Label.size());
+            EXPECT_EQ(readable->text(QAccessible::Name), symbol);
+            const QString description = readable->text(QAccessible::Description);
+            EXPECT_TRUE(description.startsWith(symbol + ", ") && description.size() > symbol.size() + 4)
+                << description.toStdString();
+        }
+        const auto description = [&d](int id) {
+            return QAccessible::queryAccessibleInterface(ControlOf(d, id))->text(QAccessible::Description);
+        };
+        EXPECT_EQ(description(IdOf("Na")), "Na, sodium");
+        EXPECT_EQ(description(IdOf("Fe")), "Fe, iron");
+        EXPECT_EQ(description(IdOf("Ha")), "Ha, hahnium (now dubnium)");
+        Click(d, IDCANCEL);
+    });
+}
+
 } // namespace
