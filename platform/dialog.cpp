@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include "platform/drop_down_list.h"
 #include "platform/fonts.h"
 #include "platform/modal.h"
 #include "platform/program_files.h"
@@ -88,7 +89,7 @@ QWidget* MakeControl(const TControlTemplate& control, QWidget* parent) {
         return edit;
     }
     case TControlKind::DropDownList:
-        return new QComboBox(parent);
+        return new TDropDownList(parent);
     }
     return nullptr;
 }
@@ -146,10 +147,6 @@ TDialog::TDialog(QWidget* parent, const TDialogTemplate& dialogTemplate)
         // A static text is read as the text it shows, also after the dialog changes it.
         if (!label || !control.Name.empty())
             widget->setAccessibleName(WithoutMnemonic(control.Name.empty() ? control.Text : control.Name));
-        // Here a screen reader reads a drop-down list's entry as its name, so what the list
-        // chooses is its description.
-        if (control.Kind == TControlKind::DropDownList)
-            widget->setAccessibleDescription(widget->accessibleName());
         AddControl(control.Id, widget, place);
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/qt_text.h"
 #include "tutoring/charge_choice.h"
 #include "tutoring/gui/message_window.h"
+#include "tutoring/searches.h"
 
 #include <QComboBox>
 
@@ -39,6 +40,7 @@ TChangeChargeDialog::TChangeChargeDialog(QWidget* parent, TAnswerWindow* answerW
         -1, MessageWindow,
         QRect(5, 5, width() - 10, std::min(listTop - 10, std::max(50, MessageWindow->LinesHeight() + 4))));
     auto* list = Control<QComboBox>(ChargeList);
+    list->setAccessibleName(QString::fromStdString("Oxidation number of " + ScoredFormulaText(*formula)));
     for (std::string_view number : OxidationNumbers)
         list->addItem(platform::ToQString(number));
     list->setCurrentText(platform::ToQString(ShownCharge(*formula)));

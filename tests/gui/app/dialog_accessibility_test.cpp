@@ -1,7 +1,7 @@
 // What a screen reader gets from each dialog of tutoring, editing and printing as it opens: every
-// control that takes the focus is named, a drop-down list also says what it chooses, a static
-// text reads as its text, and each drawn view exposes what it shows. What the eye gets: every
-// control inside its dialog and none over another.
+// control that takes the focus is named, a drop-down list by what it chooses with its entry as its
+// value, a static text reads as its text, and each drawn view exposes what it shows. What the eye
+// gets: every control inside its dialog and none over another.
 
 #include "answer/gui/answer_window.h"
 #include "core/answer/keys.h"
@@ -122,8 +122,8 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
             if (w->focusPolicy() & Qt::TabFocus) {
                 EXPECT_FALSE(name.isEmpty()) << what;
             }
-            if (qobject_cast<QComboBox*>(w)) {
-                EXPECT_FALSE(Read(w, QAccessible::Description).isEmpty()) << what;
+            if (auto* list = qobject_cast<QComboBox*>(w)) {
+                EXPECT_EQ(Read(w, QAccessible::Value), list->currentText()) << what;
             }
             if (auto* label = qobject_cast<QLabel*>(w)) {
                 EXPECT_EQ(name, label->text());

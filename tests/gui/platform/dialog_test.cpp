@@ -2,6 +2,7 @@
 #include "platform/test_hooks.h"
 #include "resources/gui/resource_files.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -122,13 +123,18 @@ TEST_F(DialogTest, AStaticTextIsReadAsTheTextItShows) {
     EXPECT_EQ(readable->text(QAccessible::Name), "Enter <b>two</b> numbers:");
 }
 
-TEST_F(DialogTest, ADropDownListIsReadAsItsEntryAndDescribedAsWhatItChooses) {
+TEST_F(DialogTest, ADropDownListIsNamedByWhatItChoosesWithTheEntryAsItsValue) {
     TProbeDialog dialog;
     auto* list = dialog.Control<QComboBox>(109);
     list->addItems({"1+", "0"});
     QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(list);
-    EXPECT_EQ(readable->text(QAccessible::Name), "1+");
-    EXPECT_EQ(readable->text(QAccessible::Description), "Oxidation number");
+    EXPECT_EQ(readable->role(), QAccessible::ComboBox);
+    EXPECT_EQ(readable->text(QAccessible::Name), "Oxidation number");
+    EXPECT_EQ(readable->text(QAccessible::Value), "1+");
+    list->setCurrentIndex(1);
+    EXPECT_EQ(readable->text(QAccessible::Value), "0");
+    ASSERT_EQ(readable->childCount(), 1);
+    EXPECT_EQ(readable->child(0)->object(), list->view());
 }
 
 TEST_F(DialogTest, EnterPressesTheDefaultButtonAfterAClickOnAnother) {

@@ -73,7 +73,11 @@ TEST(TutorChain, AWrongChargeFixedEndsInExcellentThenCongratulations) {
         EXPECT_EQ(d.windowTitle(), "Incorrect Oxidation Number");
         EXPECT_EQ(Description(dialog.MessageWindow),
                   "The oxidation number of Ag is not 0\nSelect a different oxidation number below:");
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(platform::ControlOf(d, 102));
+        EXPECT_EQ(list->text(QAccessible::Name), "Oxidation number of Ag");
+        EXPECT_EQ(list->text(QAccessible::Value), "0");
         Choose(d, 102, "2+");
+        EXPECT_EQ(list->text(QAccessible::Value), "2+");
         Click(d, IDOK); // Oops: written at once and shown
         EXPECT_EQ(question.Shown(), "Ag^2+ + Cl- -> AgCl");
         EXPECT_EQ(Description(dialog.MessageWindow).substr(0, 36), "The oxidation number of Ag is not 2+");
