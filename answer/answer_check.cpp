@@ -3,6 +3,9 @@
 #include "answer/scoring.h"
 
 int TAnswerCheck::CheckAnswer() {
+    // A substance just started and never written is no part of the answer: no dialog, score line
+    // or result shows it as an empty substance after a " + ".
+    Answer.RemoveEmptyFormulas();
     TEquationText correctText;
     BuildTexts(Reaction, Answer, correctText, AnswerText);
     const int points = ScoreAnswer(correctText, AnswerText);

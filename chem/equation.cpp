@@ -34,6 +34,11 @@ void TEquation::CopyTo(TEquation& dest) const {
     dest.ArrowEnabled = ArrowEnabled;
 }
 
+void TEquation::RemoveEmptyFormulas() {
+    for (std::vector<TFormula>* side : {&Reactants, &Products})
+        std::erase_if(*side, [](const TFormula& f) { return f.Symbols.empty(); });
+}
+
 TEquationText TEquation::ToText() const {
     TEquationText text;
     SplitSide(Reactants, text, TSide::Reactants);

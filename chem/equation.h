@@ -35,6 +35,9 @@ struct TEquation {
     TFormula& CurrentFormula() { return CurrentSide().back(); }
     const TFormula& CurrentFormula() const { return CurrentSide().back(); }
 
+    // Removes the formulas that hold no symbol, the one a "+" or "->" just started included.
+    void RemoveEmptyFormulas();
+
     // The equation as an equation text: SplitText of the first five formulas of each side into
     // their slots. Formulas after the fifth of a side do not fit and are left out.
     TEquationText ToText() const;

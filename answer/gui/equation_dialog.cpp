@@ -21,8 +21,9 @@ void TEquationDialog::CmOk() {
     TMessageBoxes messages(this);
     const std::unique_ptr<TTutoring> tutoring = MakeTutor ? MakeTutor(*this) : nullptr;
     TAnswerCheck check(Reaction, Answer, *AnswerText, messages, tutoring.get());
+    // Repainted as the check leaves it, before the first tutoring dialog opens over it.
+    AnswerWindow->Invalidate();
     const TCheckResult result = check.CmOk();
     *Points = result.Points;
-    AnswerWindow->Invalidate();
     EndDialog(result.Code);
 }

@@ -99,4 +99,26 @@ TEST(AnswerCheck, AnAnswerGivenUpInTutoringKeepsItsLastPointsAndFinalText) {
     EXPECT_STREQ(check.AnswerText.Charge(TSide::Reactants, 1), "");
 }
 
+// A "+" or "->" pressed last starts a substance that is never written; the check leaves it out.
+TEST(AnswerCheck, AnEmptySubstanceIsNoPartOfTheAnswer) {
+    struct TCase {
+        const char* Keys;
+        const char* Answer;
+        const char* Text; // what the result dialog shows; at 3 points it is not used
+    } cases[] = {
+        {"Ag 1+ + Cl 1- -> Ag Cl +", "Ag+ + Cl- -> AgCl", nullptr},
+        {"Ag 1+ + Cl 1- +", "Ag+ + Cl-", "Ag+ + Cl- ->"},
+        {"Ag 1+ + Cl 1- ->", "Ag+ + Cl- ->", "Ag+ + Cl- ->"},
+    };
+    for (const TCase& c : cases) {
+        TCheck check;
+        TEquationKeyboard keyboard(check.Answer);
+        EXPECT_EQ(Type(keyboard, TKeyboardDialog::Answer, c.Keys), "");
+        TAnswerCheck(check.Reaction, check.Answer, check.AnswerText, check.Messages, nullptr).CmOk();
+        EXPECT_EQ(EquationNotation(check.Answer), c.Answer) << c.Keys;
+        if (c.Text)
+            EXPECT_EQ(EquationNotation(check.AnswerText), c.Text) << c.Keys;
+    }
+}
+
 } // namespace
