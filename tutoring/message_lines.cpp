@@ -70,11 +70,15 @@ TLines StaticLines(const TFormula& formula) {
     return {first, TextLine("Select a different oxidation number below:")};
 }
 
-TLines WrongSubstanceLines(const TFormula& formula, bool reactantSide) {
+TLines WrongSubstanceLines(const TFormula& formula, bool reactantSide, bool repeated) {
     TLine first = FormulaLine(formula);
-    AppendText(first, " is not a ");
-    AppendText(first, SideWord(reactantSide));
-    AppendText(first, ". It should be reentered below or deleted.");
+    if (repeated) {
+        AppendText(first, " is already in this reaction. It should be deleted.");
+    } else {
+        AppendText(first, " is not a ");
+        AppendText(first, SideWord(reactantSide));
+        AppendText(first, ". It should be reentered below or deleted.");
+    }
     return {first, TextLine("Use the buttons above to create a replacement or click the delete key.")};
 }
 

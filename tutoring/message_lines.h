@@ -26,8 +26,9 @@ TLines SelectLines();
 TLines BlankLines(const TFormula* formula);
 // The oxidation-number dialog's message about the student's formula.
 TLines StaticLines(const TFormula& formula);
-// The wrong-substance dialog's message about the student's formula.
-TLines WrongSubstanceLines(const TFormula& formula, bool reactantSide);
+// The wrong-substance dialog's message about the student's formula; a repeated one is already in
+// the answer.
+TLines WrongSubstanceLines(const TFormula& formula, bool reactantSide, bool repeated);
 TLines MissingSubstanceLines(bool reactantSide);
 
 // Draws the lines from (x, 0), text in text's font and the formulas in formula's, each line one and

@@ -4,6 +4,7 @@
 #include "chem/equation_text.h"
 #include "chem/formula.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +17,16 @@ std::string ScoredFormulaText(const TFormula& formula);
 int FindByFormulaText(const std::vector<TFormula>& side, std::string_view text);
 
 // The index of a compound of the side that may hold the missing substance text (-1 when none): the
-// first formula, in order, whose text contains it as a plain substring. The search stops at the first formula
-// that is the substance itself or a single element. A formula that the last scoring matched (its slot of
-// answerText cleared) is right as it stands, so it is never offered.
-int FindDissociable(const std::vector<TFormula>& side, std::string_view text, const TEquationText& answerText,
-                    TSide which);
+// first formula, in order, whose text contains it as a plain substring. The search stops at the
+// first formula that is the substance itself or a single element; a formula for which passOver is
+// true is not offered.
+int FindDissociable(const std::vector<TFormula>& side, std::string_view text,
+                    const std::function<bool(int index)>& passOver);
+
+// Whether the formula, its text and its charge, is a species of the side of the correct equation.
+bool IsSpeciesOf(const TEquationText& correct, TSide side, const TFormula& formula);
+// Whether the formula at index stands, text and charge, earlier on its side too.
+bool IsRepeated(const std::vector<TFormula>& side, int index);
 
 // At most one capital letter: O2 is a single element, ZnCl2 a compound.
 bool IsSingleElement(std::string_view text);

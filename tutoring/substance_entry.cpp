@@ -1,5 +1,7 @@
 #include "tutoring/substance_entry.h"
 
+#include "tutoring/searches.h"
+
 #include <algorithm>
 
 namespace {
@@ -22,7 +24,19 @@ const TFormula* TSubstanceEntry::Wrong() const {
     return &ShownEquation.Formulas(Side)[Index];
 }
 
+TLines TSubstanceEntry::Message() const {
+    const bool reactantSide = Side == TSide::Reactants;
+    if (Adds())
+        return MissingSubstanceLines(reactantSide);
+    return WrongSubstanceLines(*Wrong(), reactantSide, IsRepeated(ShownEquation.Formulas(Side), Index));
+}
+
 void TSubstanceEntry::CmOk(TEquation& answer) {
+    if (Entry().Symbols.empty()) {
+        if (!Adds())
+            CmDeleteFormula(answer);
+        return;
+    }
     if (Adds()) {
         std::vector<TFormula>& side = WorkSide();
         auto empty =

@@ -4,6 +4,7 @@
 
 #include "answer/keyboard.h"
 #include "chem/equation.h"
+#include "tutoring/message_lines.h"
 
 class TSubstanceEntry {
 public:
@@ -18,12 +19,15 @@ public:
     // The substance that does not belong, as it was; null when one is built.
     const TFormula* Wrong() const;
     const TFormula& Entry() const { return Adds() ? NewEntry : WorkSide()[Index]; }
+    // The dialog's message: which side lacks a substance, or why the substance does not belong.
+    TLines Message() const;
     TFormulaKeyboard& Keyboard() { return EntryKeyboard; }
     const TFormulaKeyboard& Keyboard() const { return EntryKeyboard; }
 
-    // "&OK". A re-entered substance takes its place, also when nothing was entered. A built one
-    // goes into an empty substance of its side, the last first, else after the last, and never
-    // makes a sixth; a product also gets the arrow.
+    // "&OK". A re-entered substance takes its place. A built one goes into an empty substance of
+    // its side, the last first, else after the last, and never makes a sixth; a product also gets
+    // the arrow. Nothing entered leaves no empty substance: a re-entered one is deleted, and
+    // nothing is built.
     void CmOk(TEquation& answer);
     // "&Delete", of a re-entered substance: the others keep their order.
     void CmDeleteFormula(TEquation& answer);

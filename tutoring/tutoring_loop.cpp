@@ -3,6 +3,10 @@
 #include "answer/scoring.h"
 #include "tutoring/searches.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 enum class TPhaseEnd { Done, Restart, Answer };
@@ -39,6 +43,19 @@ private:
         Points = ScoreAnswer(CorrectText, AnswerText);
     }
 
+    // A compound is not offered for dissociation when it is right as it stands (the hint would
+    // say it is not), or when the student skipped it and the answer has not changed since.
+    bool PassOver(TSide side, int index) {
+        if (Answer.ToText() != SkippedIn)
+            Skipped.clear();
+        return IsSpeciesOf(Correct, side, Answer.Formulas(side)[index]) ||
+               std::find(Skipped.begin(), Skipped.end(), std::pair(side, index)) != Skipped.end();
+    }
+    void Skip(TSide side, int index) {
+        SkippedIn = Answer.ToText();
+        Skipped.emplace_back(side, index);
+    }
+
     // Runs a dialog; false when the student pressed "&Answer". A substance dialog covers the answer
     // dialog, which is shown again whatever it ended with.
     template <typename TAsk> bool Ask(TAsk ask, bool covers, int* code = nullptr) {
@@ -68,25 +85,30 @@ private:
         ScoreAgain();
         for (int i = 0; i < SlotsPerSide; ++i) {
             if (const char* missing = CorrectText.Formula(side, i); *missing)
-                if (const int f = FindDissociable(Answer.Formulas(side), missing, AnswerText, side); f >= 0) {
+                if (const int f = FindDissociable(Answer.Formulas(side), missing,
+                                                  [&](int index) { return PassOver(side, index); });
+                    f >= 0) {
                     changed = true;
                     int code = IDOK;
                     if (!Ask([&] { return Dialogs.AskDissociation(side, f); }, false, &code))
                         return TPhaseEnd::Answer;
-                    if (code == IDSKIP)
+                    if (code == IDSKIP) {
                         changed = false;
+                        Skip(side, f);
+                    }
                 }
             ScoreAgain();
             if (changed)
                 return TPhaseEnd::Restart;
         }
+        // Slot i of the answer text is formula i, so a second copy of a species is the one
+        // reported, not the first, which is right.
         for (int i = 0; i < SlotsPerSide; ++i) {
-            if (const char* wrong = AnswerText.Formula(side, i); *wrong)
-                if (const int f = FindByFormulaText(Answer.Formulas(side), wrong); f >= 0) {
-                    changed = true;
-                    if (!Ask([&] { return Dialogs.AskCorrectSubstance(side, f); }, true))
-                        return TPhaseEnd::Answer;
-                }
+            if (*AnswerText.Formula(side, i)) {
+                changed = true;
+                if (!Ask([&] { return Dialogs.AskCorrectSubstance(side, i); }, true))
+                    return TPhaseEnd::Answer;
+            }
             ScoreAgain();
             if (changed)
                 return TPhaseEnd::Restart;
@@ -109,8 +131,11 @@ private:
     TEquation& Answer;
     TEquationText& CorrectText;
     TEquationText& AnswerText;
+    const TEquationText Correct = EquationText(Reaction);
     int Points = 0;
     bool Opened = false; // a dialog was opened in this pass over both sides
+    std::vector<std::pair<TSide, int>> Skipped;
+    TEquationText SkippedIn; // the answer when they were skipped
 };
 
 } // namespace

@@ -52,12 +52,10 @@ TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dial
         move(parent->window()->pos());
     AddQuestion(reaction.Question);
 
-    const bool reactantSide = side == TSide::Reactants;
     AnswerWindow = new TAnswerWindow(this, false);
     AnswerWindow->SetEquation(&Entry.Shown());
     MessageWindow = new THintWindow(this, "Message");
-    MessageWindow->SetLines(Entry.Adds() ? MissingSubstanceLines(reactantSide)
-                                         : WrongSubstanceLines(*Entry.Wrong(), reactantSide));
+    MessageWindow->SetLines(Entry.Message());
     EditWindow = new TEditWindow(this, Entry.Entry());
 
     // Under the keyboard: the answer, the message and the entry, then the command row.

@@ -49,8 +49,11 @@ TEST(MessageLines, TheTextsOfTheTutoringWindows) {
               "Select the oxidation numbers for each part of the dissociated\nsubstance below:");
     EXPECT_EQ(LinesNotation(BlankLines(nullptr)), "");
     EXPECT_EQ(LinesNotation(BlankLines(&nacl)), "NaCl");
-    EXPECT_EQ(LinesNotation(WrongSubstanceLines(nacl, true)),
+    EXPECT_EQ(LinesNotation(WrongSubstanceLines(nacl, true, false)),
               "NaCl is not a reactant. It should be reentered below or deleted.\n"
+              "Use the buttons above to create a replacement or click the delete key.");
+    EXPECT_EQ(LinesNotation(WrongSubstanceLines(FormulaOf("Sr^2+"), true, true)),
+              "Sr^2+ is already in this reaction. It should be deleted.\n"
               "Use the buttons above to create a replacement or click the delete key.");
     EXPECT_EQ(
         LinesNotation(MissingSubstanceLines(false)),

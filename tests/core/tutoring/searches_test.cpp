@@ -17,14 +17,14 @@ TEST(Searches, SingleElementCountsCapitals) {
 // The reaction's correct reactants against the answer's, after the first scoring.
 struct TScored {
     TEquation Answer;
-    TEquationText CorrectText;
-    TEquationText AnswerText;
-    TScored(std::string_view correct, std::string_view answer) : Answer(AnswerOf(answer)) {
-        BuildTexts(ReactionOf(correct), Answer, CorrectText, AnswerText);
-        ScoreAnswer(CorrectText, AnswerText);
-    }
+    TEquationText Correct;
+    TScored(std::string_view correct, std::string_view answer)
+        : Answer(AnswerOf(answer)), Correct(EquationText(ReactionOf(correct))) {}
+    // The loop passes over a compound that is right as it stands.
     std::string Dissociable(const char* text) {
-        const int f = FindDissociable(Answer.Reactants, text, AnswerText, TSide::Reactants);
+        const int f = FindDissociable(Answer.Reactants, text, [this](int i) {
+            return IsSpeciesOf(Correct, TSide::Reactants, Answer.Reactants[i]);
+        });
         return f >= 0 ? Notation(Answer.Reactants[f]) : "none";
     }
 };
@@ -45,10 +45,25 @@ TEST(Searches, DissociableCompoundsStopAtTheSubstanceOrASingleElement) {
         // OH- is right as it stands: the H inside it is not offered.
         {"H+ + OH- -> H2O", "OH- -> H2O", "H", "none"},
         {"H+ + OH- -> H2O", "OH- + HCl -> H2O", "H", "HCl"},
+        // A second copy of a right compound is right as well: no hint says it is not a reactant.
+        {"Al(OH)3 + OH- -> Al(OH)4-", "Al(OH)3 + Al(OH)3 -> Al(OH)4-", "OH", "none"},
+        {"Al(OH)3 + OH- -> Al(OH)4-", "Al(OH)3 + NaOH -> Al(OH)4-", "OH", "NaOH"},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(TScored(c.Correct, c.Answer).Dissociable(c.Missing), c.Found)
             << c.Answer << " for " << c.Missing;
+}
+
+TEST(Searches, ASpeciesIsItsTextAndChargeAndARepeatIsOneWrittenBefore) {
+    const TEquationText correct = EquationText(ReactionOf("Sr^2+ + CO3^2- -> SrCO3"));
+    const TEquation answer = AnswerOf("Sr^2+ + CO3^2- + Sr + Sr^2+ -> SrCO3");
+    const bool species[] = {true, true, false, true};
+    const bool repeated[] = {false, false, false, true};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(IsSpeciesOf(correct, TSide::Reactants, answer.Reactants[i]), species[i]) << i;
+        EXPECT_EQ(IsRepeated(answer.Reactants, i), repeated[i]) << i;
+    }
+    EXPECT_FALSE(IsSpeciesOf(correct, TSide::Products, answer.Reactants[0]));
 }
 
 TEST(Searches, FormulaTextIsTheOneScoringCompares) {

@@ -1,7 +1,10 @@
 // A student who answers every correction dialog as its prompt asks, over every reaction of the
-// sample library and the usual wrong answers to it, must be led to 3 points.
+// sample library and the usual wrong answers to it, must be led to 3 points, and is never told a
+// thing that is not so, given a species by a cut that no chemist writes, or left with an empty
+// substance.
 
 #include "answer/scoring.h"
+#include "assistant/chemistry_tables.h"
 #include "tutor_fixture.h"
 #include "tutoring/charge_choice.h"
 #include "tutoring/dissociation.h"
@@ -16,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -25,20 +29,55 @@ struct TSpecies {
     std::string Charge; // signed form
 };
 
+// The question's reactants as formulas, when it is written as a molecular reaction: states of
+// matter and words such as "excess" left out.
+std::optional<std::vector<std::string>> MolecularReactants(std::string question) {
+    const std::size_t arrow = question.find("->");
+    if (arrow == std::string::npos)
+        return std::nullopt;
+    question = std::regex_replace(question.substr(0, arrow),
+                                  std::regex(R"(\((aq|s|l|g)\)|excess|dilute|concentrated)"), "");
+    std::vector<std::string> formulas;
+    std::istringstream in(question);
+    for (std::string token; in >> token;) {
+        if (token == "+")
+            continue;
+        if (!std::regex_match(token, std::regex(R"([A-Z][A-Za-z0-9()]*)")) || token.size() > MaxFormulaText)
+            return std::nullopt;
+        formulas.push_back(token);
+    }
+    return formulas;
+}
+
 // The student reads the correct equation only to build or re-enter a substance that no prompt
 // names; NeededEquation records that.
 class TStudent : public TTutoringDialogs {
 public:
-    TStudent(const TReaction& reaction, TEquation& answer) : Reaction(reaction), Answer(answer) {}
+    TStudent(const TReaction& reaction, TEquation& answer)
+        : Reaction(reaction), Answer(answer), Correct(EquationText(reaction)) {
+        for (TSide side : {TSide::Reactants, TSide::Products})
+            for (int i = 0; i < SlotsPerSide; ++i)
+                if (*Correct.Formula(side, i))
+                    RealSpecies.insert(FieldContents(Correct.Formula(side, i)));
+        for (const std::string& formula :
+             MolecularReactants(reaction.Question).value_or(std::vector<std::string>{}))
+            RealSpecies.insert(formula);
+        for (auto ions : {Cations(), Anions()})
+            for (const TIon& ion : ions)
+                RealSpecies.insert(std::string(ion.Formula));
+    }
 
     bool NeededEquation = false;
     int Dialogs = 0;
-    std::string Trouble; // why the student gave up
+    std::string Trouble;             // why the student gave up
+    std::vector<std::string> Untrue; // what a dialog said or built that is not so
 
     int AskOxidationNumber(TSide side, int index, const char* correctCharge) override {
         TFormula& formula = Answer.Formulas(side)[index];
         if (!Count())
             return IDCANCEL;
+        if (SignedChoice(ShownCharge(formula)) == correctCharge)
+            Untrue.push_back("told that the oxidation number of " + Notation(formula) + " is wrong");
         for (std::string_view choice : OxidationNumbers)
             if (ChooseOxidationNumber(formula, choice, correctCharge))
                 return IDOK;
@@ -51,6 +90,8 @@ public:
         if (!Count())
             return IDCANCEL;
         const TFormula& formula = Answer.Formulas(side)[index];
+        if (IsSpeciesOf(Correct, side, formula))
+            Untrue.push_back("told that " + Notation(formula) + " is not a " + SideWord(side));
         const std::vector<TSpecies> missing = Missing(side);
         for (int k = 0; k < formula.Length(); ++k) {
             TDissociation split(Reaction, Answer, side, index);
@@ -67,6 +108,9 @@ public:
             const std::string restChoice = Display(rest);
             split.ChooseCharge(1, charge1 ? Display(std::stoi(*charge1)) : restChoice);
             split.ChooseCharge(2, charge2 ? Display(std::stoi(*charge2)) : restChoice);
+            for (int n : {1, 2})
+                if (!RealSpecies.count(ScoredFormulaText(split.Species(n))))
+                    Untrue.push_back("cutting " + Notation(formula) + " made " + Notation(split.Species(n)));
             split.CmOk(Answer);
             return IDOK;
         }
@@ -78,6 +122,11 @@ public:
         if (!Count())
             return IDCANCEL;
         TSubstanceEntry entry(Answer, side, index);
+        const std::string message = LinesNotation(entry.Message());
+        const TFormula& wrong = Answer.Formulas(side)[index];
+        const bool repeated = message.find(" is already in this reaction.") != std::string::npos;
+        if (repeated != (IsSpeciesOf(Correct, side, wrong) && IsRepeated(Answer.Formulas(side), index)))
+            Untrue.push_back("told " + message.substr(0, message.find('\n')));
         const std::vector<TSpecies> lacking = Lacking(side);
         if (lacking.empty()) {
             entry.CmDeleteFormula(Answer);
@@ -90,6 +139,8 @@ public:
     int AskMissingSubstance(TSide side) override {
         if (!Count())
             return IDCANCEL;
+        if (Missing(side).empty())
+            Untrue.push_back(std::string("told that a ") + SideWord(side) + " is missing");
         const std::vector<TSpecies> lacking = Lacking(side);
         if (lacking.empty())
             return GiveUp("asked for a missing substance that the side has");
@@ -115,6 +166,8 @@ private:
             Trouble = std::move(why);
         return IDCANCEL;
     }
+
+    static std::string SideWord(TSide side) { return side == TSide::Reactants ? "reactant" : "product"; }
 
     static std::string Display(int charge) {
         if (charge == 0)
@@ -163,6 +216,10 @@ private:
 
     const TReaction& Reaction;
     TEquation& Answer;
+    const TEquationText Correct;
+    // What a cut may make: a species of the correct equation, a compound of the question or an
+    // ion of the salts the assistant knows.
+    std::set<std::string> RealSpecies;
 };
 
 // The reaction's species in the library notation.
@@ -179,26 +236,6 @@ std::string Join(const std::vector<std::string>& species) {
     for (const std::string& s : species)
         text += (text.empty() ? "" : " + ") + s;
     return text;
-}
-
-// The question's reactants as formulas, when it is written as a molecular reaction: states of
-// matter and words such as "excess" left out.
-std::optional<std::vector<std::string>> MolecularReactants(std::string question) {
-    const std::size_t arrow = question.find("->");
-    if (arrow == std::string::npos)
-        return std::nullopt;
-    question = std::regex_replace(question.substr(0, arrow),
-                                  std::regex(R"(\((aq|s|l|g)\)|excess|dilute|concentrated)"), "");
-    std::vector<std::string> formulas;
-    std::istringstream in(question);
-    for (std::string token; in >> token;) {
-        if (token == "+")
-            continue;
-        if (!std::regex_match(token, std::regex(R"([A-Z][A-Za-z0-9()]*)")) || token.size() > MaxFormulaText)
-            return std::nullopt;
-        formulas.push_back(token);
-    }
-    return formulas;
 }
 
 struct TStart {
@@ -243,6 +280,12 @@ std::vector<TStart> WrongAnswers(const TReaction& reaction) {
         starts.push_back({"charge wrong", equation(wrong, products)});
         break;
     }
+    // A species written twice.
+    if (reactants.size() < SlotsPerSide) {
+        std::vector<std::string> r = reactants;
+        r.insert(r.begin() + 1, reactants.front());
+        starts.push_back({"species twice", equation(r, products)});
+    }
     if (reactants.size() > 1)
         starts.push_back({"reactant missing", equation({reactants.begin() + 1, reactants.end()}, products)});
     if (products.size() > 1)
@@ -283,12 +326,20 @@ TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
                 TTutoringLoop(student).Run(*reaction, answer, correctText, answerText);
             TTally& t = tally[reaction->Type];
             ++t.Starts;
+            const std::string run =
+                std::string(reaction->Question) + " | " + start.Kind + ": " + start.Answer;
+            for (const std::string& untrue : student.Untrue)
+                failures.push_back(run + " | " + untrue);
+            for (TSide side : {TSide::Reactants, TSide::Products})
+                for (const TFormula& f : answer.Formulas(side))
+                    if (f.Symbols.empty())
+                        failures.push_back(run +
+                                           " | ended with an empty substance: " + EquationNotation(answer));
             if (result.ReachedThree && result.Points == MaxPoints) {
                 ++t.Three;
                 t.NeededEquation += student.NeededEquation;
             } else {
-                failures.push_back(std::string(reaction->Question) + " | " + start.Kind + ": " +
-                                   start.Answer + " | ended at " + std::to_string(result.Points) + " with " +
+                failures.push_back(run + " | ended at " + std::to_string(result.Points) + " with " +
                                    EquationNotation(answer) +
                                    (student.Trouble.empty() ? "" : " | " + student.Trouble));
             }
@@ -297,7 +348,7 @@ TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
         std::cout << std::string(ReactionTypeLabels[type].substr(1)) << ": " << t.Three << " of " << t.Starts
                   << " starts reach 3, " << t.NeededEquation << " of them needed the correct equation\n";
     for (const std::string& failure : failures)
-        std::cout << "not tutored to 3: " << failure << "\n";
+        std::cout << "not tutored to 3, or told or made something untrue: " << failure << "\n";
     EXPECT_TRUE(failures.empty());
 }
 

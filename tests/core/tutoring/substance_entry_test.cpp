@@ -15,7 +15,7 @@ TEST(SubstanceEntry, OkReplacesInPlaceDeleteKeepsTheOrder) {
     } cases[] = {
         {1, "Cl 1-", "Ag+ + Cl- + K+ -> AgCl"},
         {1, nullptr, "Ag+ + K+ -> AgCl"},
-        {1, "", "Ag+ +  + K+ -> AgCl"}, // an empty substance stays
+        {1, "", "Ag+ + K+ -> AgCl"}, // nothing entered: no empty substance stays
     };
     for (const TCase& c : cases) {
         TEquation answer = AnswerOf("Ag+ + NaCl + K+ -> AgCl");
@@ -44,6 +44,25 @@ TEST(SubstanceEntry, DeleteLeavesTheBorrowedEntryInPlace) {
     EXPECT_EQ(EquationNotation(answer), "Ag+ -> AgCl");
     EXPECT_EQ(&entry.Entry(), borrowed);
     EXPECT_EQ(Notation(entry.Entry()), "Cl");
+}
+
+TEST(SubstanceEntry, NothingBuiltChangesNothing) {
+    TEquation answer = AnswerOf("Ag+ + Cl-");
+    TSubstanceEntry entry(answer, TSide::Products, -1);
+    entry.CmOk(answer);
+    EXPECT_EQ(EquationNotation(answer), "Ag+ + Cl-");
+    EXPECT_FALSE(answer.ArrowEntered);
+}
+
+// The second copy of a species is told that it is already there.
+TEST(SubstanceEntry, TheMessageTellsARepeatedSubstanceFromAWrongOne) {
+    const TEquation answer = AnswerOf("Sr^2+ + Sr^2+ + CO3^2- -> SrCO3");
+    EXPECT_EQ(LinesNotation(TSubstanceEntry(answer, TSide::Reactants, 0).Message()).substr(0, 24),
+              "Sr^2+ is not a reactant.");
+    EXPECT_EQ(LinesNotation(TSubstanceEntry(answer, TSide::Reactants, 1).Message()).substr(0, 56),
+              "Sr^2+ is already in this reaction. It should be deleted.");
+    EXPECT_EQ(LinesNotation(TSubstanceEntry(answer, TSide::Products, -1).Message()).substr(0, 25),
+              "There is a product missin");
 }
 
 TEST(SubstanceEntry, AddedProductGetsTheArrow) {

@@ -67,8 +67,54 @@ TEST(TutoringLoop, SkipMovesOnAndOkRestartsThePhase) {
     run.Dialogs.Dissociation = [&](TSide, int) { return codes[dissociations++]; };
     run.Run();
     // Skip on AgNO3 goes on to Cl in NaCl; OK there, even with nothing changed, starts the
-    // reactants again, which offers AgNO3 once more.
-    EXPECT_THAT(run.Dialogs.Log, ElementsAre("dissociate AgNO3", "dissociate NaCl", "dissociate AgNO3"));
+    // reactants again, which passes over the skipped AgNO3 while the answer is as it was.
+    EXPECT_THAT(run.Dialogs.Log, ElementsAre("dissociate AgNO3", "dissociate NaCl", "dissociate NaCl"));
+}
+
+// NaOH holds both missing products: skipped for Na+, it is not offered again for OH-, and the
+// loop goes on to the wrong substance.
+TEST(TutoringLoop, ASkippedCompoundIsNotOfferedAgainUntilTheAnswerChanges) {
+    TTutorRun run("Na + H2O -> Na+ + OH- + H2", "Na + H2O -> NaOH + H2");
+    run.Dialogs.Dissociation = [](TSide, int) { return IDSKIP; };
+    int wrong = 0;
+    run.Dialogs.Wrong = [&](TSide, int) {
+        if (wrong++ > 0)
+            return IDCANCEL;
+        run.Answer.Products[1] = FormulaOf("H"); // a change: NaOH may be offered again
+        return IDOK;
+    };
+    run.Run();
+    EXPECT_THAT(run.Dialogs.Log, ElementsAre("dissociate NaOH", "hide", "wrong NaOH", "show",
+                                             "dissociate NaOH", "hide", "wrong NaOH", "show"));
+}
+
+// Sr2+ written twice: the second copy is the one reported, as already there, and deleting it
+// reaches 3.
+TEST(TutoringLoop, ASecondCopyIsReportedAsADuplicate) {
+    TTutorRun run("Sr^2+ + CO3^2- -> SrCO3", "Sr^2+ + CO3^2- + Sr^2+ -> SrCO3");
+    std::vector<std::string> messages;
+    run.Dialogs.Wrong = [&](TSide side, int index) {
+        TSubstanceEntry entry(run.Answer, side, index);
+        messages.push_back(std::to_string(index) + " " + LinesNotation(entry.Message()).substr(0, 56));
+        entry.CmDeleteFormula(run.Answer);
+        return IDOK;
+    };
+    const TTutoringResult result = run.Run();
+    EXPECT_THAT(messages, ElementsAre("2 Sr^2+ is already in this reaction. It should be deleted."));
+    EXPECT_EQ(result.Points, 3);
+    EXPECT_EQ(EquationNotation(run.Answer), "Sr^2+ + CO3^2- -> SrCO3");
+}
+
+// OK with nothing entered deletes the substance: no empty one is left to earn 3 points.
+TEST(TutoringLoop, NothingEnteredForAWrongSubstanceDeletesIt) {
+    TTutorRun run("Ca^2+ + CO3^2- -> CaCO3", "Ca^2+ + Na+ + CO3^2- -> CaCO3");
+    run.Dialogs.Wrong = [&](TSide side, int index) {
+        TSubstanceEntry(run.Answer, side, index).CmOk(run.Answer);
+        return IDOK;
+    };
+    const TTutoringResult result = run.Run();
+    EXPECT_EQ(result.Points, 3);
+    EXPECT_EQ(EquationNotation(run.Answer), "Ca^2+ + CO3^2- -> CaCO3");
 }
 
 TEST(TutoringLoop, NoDissociationPastASingleElementSoTheCompoundIsWrong) {
