@@ -33,7 +33,7 @@ TChangeChargeDialog::TChangeChargeDialog(QWidget* parent, TAnswerWindow* answerW
                                          const char* correctCharge, TFormula* formula)
     : TDialog(parent, ChangeChargeTemplate), CorrectCharge(correctCharge), Formula(formula),
       AnswerWindow(answerWindow) {
-    MessageWindow = new THintWindow(this, "Message");
+    MessageWindow = new TMessageWindow(this);
     MessageWindow->SetLines(StaticLines(*formula));
     const int listTop = Control(ChargeList)->geometry().top();
     AddControl(

@@ -4,6 +4,7 @@
 #include "platform/qt_dc.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -66,8 +67,30 @@ THintWindow::THintWindow(QWidget* parent, const QString& name) : QFrame(parent) 
 
 void THintWindow::SetLines(TLines lines) {
     Shown = std::move(lines);
-    setAccessibleDescription(QString::fromStdString(LinesNotation(Shown)));
+    ExposeLines(QString::fromStdString(LinesNotation(Shown)));
     update();
+}
+
+void THintWindow::ExposeLines(const QString& text) { setAccessibleDescription(text); }
+
+namespace {
+
+QAccessibleInterface* MessageAccessible(const QString&, QObject* object) {
+    if (auto* message = qobject_cast<TMessageWindow*>(object))
+        return new QAccessibleWidget(message, QAccessible::StaticText);
+    return nullptr;
+}
+
+} // namespace
+
+TMessageWindow::TMessageWindow(QWidget* dialog) : THintWindow(dialog, QString()) {
+    [[maybe_unused]] static const bool readAsText = (QAccessible::installFactory(MessageAccessible), true);
+    lower();
+}
+
+void TMessageWindow::ExposeLines(const QString& text) {
+    setAccessibleName(text);
+    parentWidget()->setAccessibleDescription(text);
 }
 
 int THintWindow::LinesHeight() const {

@@ -27,6 +27,7 @@ class THintWindow : public QFrame {
 public:
     THintWindow(QWidget* parent, const QString& name);
 
+    // A screen reader gets the lines as the window's description.
     void SetLines(TLines lines);
     const TLines& Lines() const { return Shown; }
     // The height the window needs for its lines, border included.
@@ -36,7 +37,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Draws the lines from (x, 0) inside the border.
     void PaintLines(QPainter& painter, int x);
+    // Gives the lines, in the library notation, to a screen reader.
+    virtual void ExposeLines(const QString& text);
 
 private:
     TLines Shown;
+};
+
+// The message of a tutoring dialog. A screen reader reads it as a static text of the message, the
+// first of the dialog's children, and as the dialog's own description, so that opening the dialog
+// reads the message before the control that has the focus.
+class TMessageWindow : public THintWindow {
+    Q_OBJECT
+public:
+    explicit TMessageWindow(QWidget* dialog);
+
+protected:
+    void ExposeLines(const QString& text) override;
 };

@@ -54,7 +54,7 @@ TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dial
 
     AnswerWindow = new TAnswerWindow(this, false);
     AnswerWindow->SetEquation(&Entry.Shown());
-    MessageWindow = new THintWindow(this, "Message");
+    MessageWindow = new TMessageWindow(this);
     MessageWindow->SetLines(Entry.Message());
     EditWindow = new TEditWindow(this, Entry.Entry());
 

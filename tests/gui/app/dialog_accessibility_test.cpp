@@ -63,6 +63,8 @@ struct TCase {
     std::function<std::unique_ptr<QDialog>()> Make;
     // The accessible name of each drawn view (and static) and what it must expose as it opens.
     std::map<QString, QString> Views;
+    // A tutoring dialog's message: its description, and the static text read first.
+    QString Message = {};
 };
 
 TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsItShows) {
@@ -81,24 +83,26 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
          [&] {
              return std::make_unique<TChangeChargeDialog>(nullptr, &answerWindow, "1", &answer.Reactants[1]);
          },
-         {{"Message", "The oxidation number of Ag is not 2+\nSelect a different oxidation number below:"}}},
+         {},
+         "The oxidation number of Ag is not 2+\nSelect a different oxidation number below:"},
         {"the dissociation dialog",
          [&] { return std::make_unique<TSplitItDialog>(nullptr, reaction, answer, TSide::Reactants, 0); },
-         {{"Substance to dissociate", "AgNO3"}, {"Species #1", ""}, {"Answer", "AgNO3 + Ag^2+ -> AgCl"}}},
+         {{"Substance to dissociate", "AgNO3"}, {"Species #1", ""}, {"Answer", "AgNO3 + Ag^2+ -> AgCl"}},
+         "AgNO3 is not a reactant in the correct net ionic equation.\nIt may need to be dissociated if "
+         "soluble or a strong acid. Using the mouse\nplace the line where you want to dissociate and press "
+         "the "
+         "Dissociate Button."},
         {"the wrong-substance dialog",
          [&] {
              return std::make_unique<TEditSubstanceDialog>(nullptr, reaction, answer, TSide::Reactants, 0);
          },
-         {{"AgNO3(aq) + NaCl(aq) ->", ""},
-          {"Message", "AgNO3 is not a reactant. It should be reentered below or deleted.\n"
-                      "Use the buttons above to create a replacement or click the delete key."},
-          {"Answer", "AgNO3 + Ag^2+ -> AgCl"},
-          {"Substance", ""}}},
+         {{"AgNO3(aq) + NaCl(aq) ->", ""}, {"Answer", "AgNO3 + Ag^2+ -> AgCl"}, {"Substance", ""}},
+         "AgNO3 is not a reactant. It should be reentered below or deleted.\n"
+         "Use the buttons above to create a replacement or click the delete key."},
         {"the missing-substance dialog",
          [&] { return std::make_unique<TAddSubstanceDialog>(nullptr, reaction, answer, TSide::Products); },
-         {{"AgNO3(aq) + NaCl(aq) ->", ""},
-          {"Message", "There is a product missing in this reaction.\nUse the buttons above to create a new "
-                      "substance."}}},
+         {{"AgNO3(aq) + NaCl(aq) ->", ""}},
+         "There is a product missing in this reaction.\nUse the buttons above to create a new substance."},
         {"the question editor",
          [&] { return std::make_unique<TNewQuestionDialog>(nullptr, &form, "Zn + CuSO4"); },
          {{"Answer", ""}}},
@@ -133,6 +137,13 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
             }
             if (c.Views.count(name))
                 views[name] = qobject_cast<QLabel*>(w) ? QString() : Read(w, QAccessible::Description);
+        }
+        if (!c.Message.isEmpty()) {
+            EXPECT_EQ(Read(dialog.get(), QAccessible::Description), c.Message);
+            QAccessibleInterface* first = QAccessible::queryAccessibleInterface(dialog.get())->child(0);
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(first->role(), QAccessible::StaticText);
+            EXPECT_EQ(first->text(QAccessible::Name), c.Message);
         }
         for (const auto& [name, shown] : c.Views) {
             ASSERT_TRUE(views.count(name)) << name.toStdString();

@@ -71,7 +71,7 @@ TEST(TutorChain, AWrongChargeFixedEndsInExcellentThenCongratulations) {
     hooks.ExpectDialog([&](QDialog& d) {
         auto& dialog = dynamic_cast<TChangeChargeDialog&>(d);
         EXPECT_EQ(d.windowTitle(), "Incorrect Oxidation Number");
-        EXPECT_EQ(Description(dialog.MessageWindow),
+        EXPECT_EQ(Description(&d),
                   "The oxidation number of Ag is not 0\nSelect a different oxidation number below:");
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(platform::ControlOf(d, 102));
         EXPECT_EQ(list->text(QAccessible::Name), "Oxidation number of Ag");
@@ -80,7 +80,7 @@ TEST(TutorChain, AWrongChargeFixedEndsInExcellentThenCongratulations) {
         EXPECT_EQ(list->text(QAccessible::Value), "2+");
         Click(d, IDOK); // Oops: written at once and shown
         EXPECT_EQ(question.Shown(), "Ag^2+ + Cl- -> AgCl");
-        EXPECT_EQ(Description(dialog.MessageWindow).substr(0, 36), "The oxidation number of Ag is not 2+");
+        EXPECT_EQ(Description(&d).substr(0, 36), "The oxidation number of Ag is not 2+");
         Choose(d, 102, "1+");
         Click(d, IDOK);
     });
@@ -98,7 +98,7 @@ TEST(TutorChain, TheMolecularFormIsDissociatedChargedAndCompleted) {
     question.Answer(hooks, "Ag N O 3 + Na Cl -> Ag Cl");
     hooks.ExpectDialog([&](QDialog& d) {
         auto& dialog = dynamic_cast<TSplitItDialog&>(d);
-        EXPECT_EQ(Description(dialog.HintWindow).substr(0, 59),
+        EXPECT_EQ(Description(&d).substr(0, 59),
                   "AgNO3 is not a reactant in the correct net ionic equation.\n");
         EXPECT_EQ(dialog.SplitWindow->cursor().shape(), Qt::IBeamCursor);
         Click(d, 104); // no cut chosen yet
@@ -121,9 +121,8 @@ TEST(TutorChain, TheMolecularFormIsDissociatedChargedAndCompleted) {
     hooks.ExpectDialog([&](QDialog& d) {
         auto& dialog = dynamic_cast<TEditSubstanceDialog&>(d);
         EXPECT_FALSE(question.Dialog.isVisible());
-        EXPECT_EQ(Description(dialog.MessageWindow),
-                  "NO3- is not a reactant. It should be reentered below or deleted.\n"
-                  "Use the buttons above to create a replacement or click the delete key.");
+        EXPECT_EQ(Description(&d), "NO3- is not a reactant. It should be reentered below or deleted.\n"
+                                   "Use the buttons above to create a replacement or click the delete key.");
         Click(d, DeleteButtonId);
     });
     hooks.ExpectDialog([&](QDialog& d) {
@@ -149,7 +148,7 @@ TEST(TutorChain, TheMissingSubstanceIsBuiltWhileTheAnswerDialogIsHidden) {
         EXPECT_FALSE(question.Dialog.isVisible());
         EXPECT_EQ(platform::ControlOf(d, DeleteButtonId), nullptr);
         EXPECT_EQ(
-            Description(dialog.MessageWindow),
+            Description(&d),
             "There is a product missing in this reaction.\nUse the buttons above to create a new substance.");
         PressKeys(d, TKeyboardDialog::AddSubstance, "Ag ( O H )");
         EXPECT_EQ(Description(dialog.EditWindow), "Ag(OH)");
