@@ -4,6 +4,7 @@
 #include "platform/help.h"
 #include "platform/menus.h"
 #include "platform/message_box.h"
+#include "platform/program_files.h"
 #include "quiz/gui/quiz_window.h"
 #include "resources/accelerators.h"
 #include "resources/menus.h"
@@ -106,7 +107,7 @@ void TFrame::CmStartReactions() {
 }
 
 void TFrame::CmHelpIndex() {
-    platform::WinHelp(this, "kemtutor.hlp", HELP_INDEX);
+    platform::WinHelp(this, platform::ProgramFiles().HelpFile, HELP_INDEX);
     HelpIndexOpen = true;
 }
 
@@ -119,7 +120,7 @@ void TFrame::CmExit() { QCoreApplication::exit(0); }
 
 bool TFrame::CanClose() {
     if (HelpIndexOpen)
-        platform::WinHelp(this, "kemtutor.hlp", HELP_QUIT);
+        platform::WinHelp(this, platform::ProgramFiles().HelpFile, HELP_QUIT);
     if (UsingHelpOpen)
         platform::WinHelp(this, "WINHELP.HLP", HELP_QUIT);
     return true;

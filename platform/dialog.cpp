@@ -2,6 +2,7 @@
 
 #include "platform/drop_down_list.h"
 #include "platform/fonts.h"
+#include "platform/help.h"
 #include "platform/modal.h"
 #include "platform/program_files.h"
 #include "platform/qt_text.h"
@@ -127,6 +128,8 @@ TDialog::TDialog(QWidget* parent, const TDialogTemplate& dialogTemplate)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       DialogUnits(0, 0) {
+    // Modal to the window it opens over, so that the help viewer can be read beside it.
+    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     setFont(MapFont(dialogTemplate.FontName, dialogTemplate.FontSize));
     DialogUnits = TDialogUnits(font());
     setWindowTitle(ToQString(dialogTemplate.Caption));
@@ -166,6 +169,12 @@ QWidget* TDialog::Control(int id) const {
 }
 
 void TDialog::reject() { EndDialog(IDCANCEL); }
+
+void TDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier)
+        return QDialog::keyPressEvent(event);
+    WinHelp(this, ProgramFiles().HelpFile, HelpSection.isEmpty() ? HELP_INDEX : HELP_KEY, HelpSection);
+}
 
 void TDialog::Bind(int id, std::function<void()> handler) { Handlers[id] = std::move(handler); }
 

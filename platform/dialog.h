@@ -2,7 +2,8 @@
 // A modal dialog built from a dialog template. Controls are found by their template id; clicks
 // are bound to handlers by id, as a response table would. Buttons 1 and 2 carry the check-mark
 // and the cancel glyph and, unless bound otherwise, end the dialog with IDOK and IDCANCEL; Esc
-// and the close box always end it with IDCANCEL.
+// and the close box always end it with IDCANCEL. The dialog blocks the windows it was opened
+// over, not the help viewer; F1 opens the program's help at the dialog's section.
 
 #include "base/result_codes.h"
 #include "platform/dialog_template.h"
@@ -36,6 +37,9 @@ public:
     void reject() override;
 
 protected:
+    // The id of the help section about this dialog; without one F1 opens the help's first page.
+    void SetHelpSection(QString section) { HelpSection = std::move(section); }
+    void keyPressEvent(QKeyEvent* event) override;
     // A click on control id runs handler instead of what the control did before.
     void Bind(int id, std::function<void()> handler);
     // Adds a control made by the subclass at a place in pixels (Units().Rect for dialog units);
@@ -54,6 +58,7 @@ private:
     TDialogUnits DialogUnits;
     std::map<int, QWidget*> Controls;
     std::map<int, std::function<void()>> Handlers;
+    QString HelpSection;
 };
 
 } // namespace platform

@@ -38,13 +38,13 @@ QString FindHelpFile(const QString& fileName, const QStringList& folders) {
     return {};
 }
 
-void WinHelp(QWidget* owner, const QString& fileName, int command) {
+void WinHelp(QWidget* owner, const QString& fileName, int command, const QString& key) {
     QPointer<THelpViewer>& viewer = Viewers()[fileName.toLower()];
     if (command == HELP_QUIT) {
         delete viewer.data();
         return;
     }
-    if (command != HELP_INDEX)
+    if (command != HELP_INDEX && command != HELP_KEY)
         return;
     if (!viewer) {
         viewer = new THelpViewer(fileName, owner);
@@ -54,7 +54,7 @@ void WinHelp(QWidget* owner, const QString& fileName, int command) {
                 break;
             }
     }
-    viewer->ShowContents();
+    viewer->Show(command == HELP_KEY ? key : QString());
 }
 
 } // namespace platform

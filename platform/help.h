@@ -7,16 +7,18 @@
 
 class QWidget;
 
-inline constexpr int HELP_QUIT = 2;  // close the viewer of the file
-inline constexpr int HELP_INDEX = 3; // show the file's first page
+inline constexpr int HELP_QUIT = 2;    // close the viewer of the file
+inline constexpr int HELP_INDEX = 3;   // show the file's first page
+inline constexpr int HELP_KEY = 0x101; // show the file at the section named by the key
 
 namespace platform {
 
 // "name.hlp" is shown from name.html, found in the first of HelpFolders() that holds it;
 // "WINHELP.HLP" is the viewer's own page about using help. A file that is not found is reported
 // in the viewer's window. HELP_INDEX opens the viewer of the file, or brings it forward, on its
-// first page; HELP_QUIT closes it. The owner only places a new viewer.
-void WinHelp(QWidget* owner, const QString& fileName, int command);
+// first page, and HELP_KEY at the section whose id is key; HELP_QUIT closes it. The owner only
+// places a new viewer: the viewer is a window of its own, which no dialog blocks.
+void WinHelp(QWidget* owner, const QString& fileName, int command, const QString& key = {});
 
 // The working folder, the installed data folder (../share/kemtutor from the program), then the
 // program's own folder; the program is this one unless a test lays out another.

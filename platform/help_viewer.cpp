@@ -35,6 +35,8 @@ QString MissingPage(const QString& fileName) {
 THelpViewer::THelpViewer(const QString& fileName, QWidget* owner)
     : HelpFile(fileName), Browser(new QTextBrowser(this)), FindBox(new QLineEdit(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Help opened from a dialog does not keep the program running once the frame has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle("Help");
     Browser->setAccessibleName("Help text");
     Browser->setOpenExternalLinks(true);
@@ -60,7 +62,7 @@ THelpViewer::THelpViewer(const QString& fileName, QWidget* owner)
     layout->addLayout(bar);
     layout->addWidget(Browser);
 
-    connect(contents, &QToolButton::clicked, this, &THelpViewer::ShowContents);
+    connect(contents, &QToolButton::clicked, this, [this] { Show({}); });
     connect(back, &QToolButton::clicked, Browser, &QTextBrowser::backward);
     connect(forward, &QToolButton::clicked, Browser, &QTextBrowser::forward);
     connect(closeButton, &QToolButton::clicked, this, &QWidget::close);
@@ -101,7 +103,7 @@ void THelpViewer::PlaceBeside(const QWidget& other) {
     move(place.topLeft());
 }
 
-void THelpViewer::ShowContents() {
+void THelpViewer::Show(const QString& section) {
     QUrl start;
     if (HelpFile.compare("winhelp.hlp", Qt::CaseInsensitive) == 0)
         start = QUrl("qrc" + ProgramFiles().UsingHelpPage);
@@ -111,6 +113,8 @@ void THelpViewer::ShowContents() {
         Browser->setHtml(MissingPage(HelpFile));
         setWindowTitle("Help");
     } else {
+        if (!section.isEmpty())
+            start.setFragment(section);
         Browser->setSource(start);
     }
     show();

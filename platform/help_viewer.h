@@ -23,8 +23,9 @@ public:
     // both can be read.
     void PlaceBeside(const QWidget& other);
 
-    // Looks the file up again and shows its first page, bringing the window forward.
-    void ShowContents();
+    // Looks the file up again and shows its first page, or the section whose id is section,
+    // bringing the window forward.
+    void Show(const QString& section);
 
 private:
     void FindNext();

@@ -11,6 +11,7 @@ struct TProgramFiles {
     QString CancelGlyph;   // on button 2 of every dialog
     QString TitlePicture;  // shown at start-up
     QString UsingHelpPage; // the help viewer's page about itself, compiled in (":/...")
+    QString HelpFile;      // the program's help, as WinHelp names it
 };
 
 void UseProgramFiles(TProgramFiles files);

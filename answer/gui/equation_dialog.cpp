@@ -9,6 +9,7 @@ TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, TEq
                          true),
       Reaction(reaction), AnswerText(answerText), Points(points), MakeTutor(std::move(makeTutor)) {
     AddQuestion(reaction.Question);
+    SetHelpSection("keyboard");
     Bind(IDOK, [this] { CmOk(); });
 }
 

@@ -29,5 +29,5 @@ QString UsingHelpPath() { return ResourcePath("using_help.html"); }
 
 platform::TProgramFiles KemTutorFiles() {
     return {PicturePath(TPicture::CheckGlyph), PicturePath(TPicture::CancelGlyph),
-            PicturePath(TPicture::Title), UsingHelpPath()};
+            PicturePath(TPicture::Title), UsingHelpPath(), "kemtutor.hlp"};
 }

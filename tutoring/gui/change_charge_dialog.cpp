@@ -33,6 +33,7 @@ TChangeChargeDialog::TChangeChargeDialog(QWidget* parent, TAnswerWindow* answerW
                                          const char* correctCharge, TFormula* formula)
     : TDialog(parent, ChangeChargeTemplate), CorrectCharge(correctCharge), Formula(formula),
       AnswerWindow(answerWindow) {
+    SetHelpSection("oxidation");
     MessageWindow = new TMessageWindow(this);
     MessageWindow->SetLines(StaticLines(*formula));
     const int listTop = Control(ChargeList)->geometry().top();

@@ -115,6 +115,7 @@ TSplitItDialog::TSplitItDialog(QWidget* parent, const TReaction& reaction, TEqua
                                int index)
     : TDialog(parent, SplitItTemplate), AnswerEquation(answer), Split(reaction, answer, side, index) {
     const std::string word = side == TSide::Reactants ? "reactant" : "product";
+    SetHelpSection("dissociate");
     HintWindow = new TMessageWindow(this);
     HintWindow->SetLines(HintLines(Split.Compound(), word));
     SplitWindow = new TSplitWindow(this, Split);

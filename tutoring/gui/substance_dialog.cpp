@@ -51,6 +51,7 @@ TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dial
     if (parent)
         move(parent->window()->pos());
     AddQuestion(reaction.Question);
+    SetHelpSection(Entry.Adds() ? "missingsubstance" : "wrongsubstance");
 
     AnswerWindow = new TAnswerWindow(this, false);
     AnswerWindow->SetEquation(&Entry.Shown());

@@ -2,12 +2,16 @@
 #include "answer/gui/equation_dialog.h"
 #include "answer/key_grid.h"
 #include "gui/press_keys.h"
+#include "platform/help.h"
+#include "platform/help_viewer.h"
 #include "platform/test_hooks.h"
+#include "working_folder.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
@@ -16,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 using platform::Click;
 using platform::ControlOf;
@@ -251,6 +256,47 @@ TEST_F(AnswerDialogTest, EachElementKeyIsNamedBySymbolAndDescribedByName) {
         EXPECT_EQ(description(IdOf("Ha")), "Ha, hahnium (now dubnium)");
         Click(d, IDCANCEL);
     });
+}
+
+platform::THelpViewer* OpenHelp() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* viewer = qobject_cast<platform::THelpViewer*>(widget); viewer && viewer->isVisible())
+            return viewer;
+    return nullptr;
+}
+
+// F1 opens the help at the part about the keyboard; the help window takes keys while the answer
+// dialog, modal to the window behind it, is open, and that window takes none.
+TEST(AnswerDialogHelp, F1OpensTheKeyboardSectionWhichCanBeUsedWhileTheDialogIsOpen) {
+    TWorkingFolder folder;
+    std::filesystem::copy_file(KEM_DATA_DIR "/kemtutor.html", "kemtutor.html");
+    TTestHooks hooks;
+    QWidget frame;
+    auto* frameEdit = new QLineEdit(&frame);
+    frame.show();
+    frameEdit->setFocus();
+    const TReaction reaction = SilverChloride();
+    TEquationText answerText;
+    int points = -1;
+    TEquationDialog dialog(&frame, reaction, &answerText, &points);
+    hooks.ExpectDialog([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        QTest::keyClick(d.focusWidget(), Qt::Key_F1);
+        platform::THelpViewer* viewer = OpenHelp();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(viewer->Page().fileName(), "kemtutor.html");
+        EXPECT_EQ(viewer->Page().fragment(), "keyboard");
+        auto* find = viewer->findChild<QLineEdit*>();
+        find->setFocus();
+        QTest::keyClick(viewer->windowHandle(), Qt::Key_A);
+        EXPECT_EQ(find->text(), "a") << "the help window is not blocked";
+        QTest::keyClick(frame.windowHandle(), Qt::Key_B);
+        EXPECT_EQ(frameEdit->text(), "") << "the window behind the dialog is";
+        Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.Execute(), IDCANCEL);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    platform::WinHelp(nullptr, "kemtutor.hlp", HELP_QUIT);
 }
 
 } // namespace

@@ -113,6 +113,11 @@ TEST_F(WinHelpTest, IndexShowsTheDocumentFromTheWorkingFolderAndQuitClosesIt) {
     EXPECT_EQ(OpenViewers().size(), 1u) << "the same file is shown in the same viewer";
     EXPECT_EQ(viewer->Page(), QUrl::fromLocalFile(Folder.filePath("kemtutor.html")));
 
+    WinHelp(nullptr, "kemtutor.hlp", HELP_KEY, "end");
+    EXPECT_EQ(OpenViewers().size(), 1u);
+    EXPECT_EQ(viewer->Page().fragment(), "end");
+    EXPECT_EQ(viewer->Page().fileName(), "kemtutor.html");
+
     WinHelp(nullptr, "WINHELP.HLP", HELP_INDEX);
     EXPECT_EQ(OpenViewers().size(), 2u);
     WinHelp(nullptr, "KEMTUTOR.HLP", HELP_QUIT);

@@ -4,20 +4,26 @@
 #include "answer/gui/equation_dialog.h"
 #include "chem/notation.h"
 #include "core/answer/keys.h"
+#include "platform/help.h"
+#include "platform/help_viewer.h"
 #include "tutor_widgets.h"
 #include "tutoring/gui/change_charge_dialog.h"
 #include "tutoring/gui/message_window.h"
 #include "tutoring/gui/split_it_dialog.h"
 #include "tutoring/gui/substance_dialog.h"
 #include "tutoring/gui/tutor.h"
+#include "working_folder.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using platform::Click;
 using platform::TTestHooks;
@@ -267,6 +273,39 @@ TEST(TutorChain, TheDeleteAndBackspaceKeysDeleteAndUndo) {
     });
     EXPECT_EQ(missing.Execute(hooks, 1), IDOK);
     EXPECT_EQ(missing.Shown(), "Ag+ + Cl- -> AgCl");
+}
+
+// F1 in each tutoring dialog opens the help at the part about that dialog.
+TEST(TutorChain, F1OpensTheHelpAboutEachDialog) {
+    TWorkingFolder folder;
+    std::filesystem::copy_file(KEM_DATA_DIR "/kemtutor.html", "kemtutor.html");
+    QFile document("kemtutor.html");
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(document.readAll());
+    const std::pair<const char*, QString> cases[] = {
+        {"Ag + Cl 1- -> Ag Cl", "oxidation"},
+        {"Ag N O 3 + Cl 1- -> Ag Cl", "dissociate"},
+        {"Na 1+ + Ag 1+ + Cl 1- -> Ag Cl", "wrongsubstance"},
+        {"Ag 1+ -> Ag Cl", "missingsubstance"},
+    };
+    for (const auto& [keys, section] : cases) {
+        TTestHooks hooks;
+        TQuestion question("Ag+ + Cl- -> AgCl");
+        question.Answer(hooks, keys);
+        QString shown;
+        hooks.ExpectDialog([&](QDialog& d) {
+            Key(d, Qt::Key_F1);
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* viewer = qobject_cast<platform::THelpViewer*>(widget);
+                    viewer && viewer->isVisible())
+                    shown = viewer->Page().fragment();
+            Click(d, IDCANCEL);
+        });
+        question.Execute(hooks, 0);
+        EXPECT_EQ(shown, section) << keys;
+        EXPECT_TRUE(html.contains("id=\"" + section + "\"")) << keys;
+        platform::WinHelp(nullptr, "kemtutor.hlp", HELP_QUIT);
+    }
 }
 
 } // namespace
