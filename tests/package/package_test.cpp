@@ -87,14 +87,15 @@ TEST_F(PackageTest, HoldsTheFilesOfTheInstallRules) {
 }
 
 // The dependencies are read from the programs: the Qt libraries they link, never a tool that only
-// building or testing needs.
+// building or testing needs; the one added by hand is the formula style's font.
 TEST_F(PackageTest, DescribesItselfAndDependsOnWhatTheProgramsLink) {
     EXPECT_EQ(Field("Package"), "kemtutor");
     EXPECT_EQ(Field("Version"), KEM_VERSION);
     EXPECT_THAT(Field("Maintainer"), AllOf(HasSubstr("<"), HasSubstr("@"), HasSubstr(">")));
     EXPECT_EQ(Field("Section"), "education");
     const std::string depends = Field("Depends");
-    for (const char* library : {"libqt6widgets6", "libqt6svg6", "libqt6printsupport6", "libstdc++6"})
+    for (const char* library :
+         {"libqt6widgets6", "libqt6svg6", "libqt6printsupport6", "libstdc++6", "fonts-dejavu-core"})
         EXPECT_THAT(depends, HasSubstr(library));
     for (const char* tool : {"-dev", "gtest", "benchmark", "clang", "cmake"})
         EXPECT_THAT(depends, Not(HasSubstr(tool)));
