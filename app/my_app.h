@@ -22,5 +22,10 @@ private:
     std::unique_ptr<TFrame> Frame;
 };
 
+// Makes the user's own data folder the working folder (the program's --user-folder), first making it
+// and copying in the samples of samples that it lacks. Where that fails, says why in a message box
+// and returns false, and the program does not start.
+bool UseUserFolder(const QString& samples);
+
 // The start-up: the title picture for three seconds of clock, then the frame shown in its place.
 std::unique_ptr<TFrame> OpenMainWindow(const platform::TWholeSecondClock& clock);

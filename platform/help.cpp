@@ -21,8 +21,12 @@ std::map<QString, QPointer<THelpViewer>>& Viewers() {
 
 } // namespace
 
+QString InstalledDataFolder(const QString& programFolder) {
+    return QDir::cleanPath(programFolder + "/../share/kemtutor");
+}
+
 QStringList HelpFolders(const QString& programFolder) {
-    return {QDir::currentPath(), QDir::cleanPath(programFolder + "/../share/kemtutor"), programFolder};
+    return {QDir::currentPath(), InstalledDataFolder(programFolder), programFolder};
 }
 
 QString FindHelpFile(const QString& fileName, const QStringList& folders) {

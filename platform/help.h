@@ -20,8 +20,10 @@ namespace platform {
 // places a new viewer: the viewer is a window of its own, which no dialog blocks.
 void WinHelp(QWidget* owner, const QString& fileName, int command, const QString& key = {});
 
-// The working folder, the installed data folder (../share/kemtutor from the program), then the
-// program's own folder; the program is this one unless a test lays out another.
+// The installed data folder, ../share/kemtutor from the program: the help document and the samples.
+QString InstalledDataFolder(const QString& programFolder = QCoreApplication::applicationDirPath());
+// The working folder, the installed data folder, then the program's own folder; the program is
+// this one unless a test lays out another.
 QStringList HelpFolders(const QString& programFolder = QCoreApplication::applicationDirPath());
 // The document for a help file name in the first of folders that holds it, or empty.
 QString FindHelpFile(const QString& fileName, const QStringList& folders);

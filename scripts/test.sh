@@ -4,12 +4,13 @@
 #   scripts/test.sh --sanitize   the same tests with AddressSanitizer and UBSan, in build-sanitize/
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/deps.sh
+sh scripts/deps.sh --test
+# The benchmarks are built, not run, so that they keep compiling.
 dir=build
-flags=""
+flags="-DBUILD_TESTING=ON -DKEM_BENCH=ON"
 if [ "${1:-}" = "--sanitize" ]; then
     dir=build-sanitize
-    flags="-DKEM_SANITIZE=ON -DKEM_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+    flags="-DBUILD_TESTING=ON -DKEM_SANITIZE=ON -DKEM_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
 fi
 cmake -S . -B "$dir" $flags >/dev/null
 cmake --build "$dir" -j "$(nproc)"

@@ -27,6 +27,7 @@ constexpr const char* Help =
     "                           the stored one; exit 1 when any cannot be balanced\n"
     "  suggest \"QUESTION\"       print the suggested net ionic equation of a question\n"
     "  balance \"EQUATION\"       print an equation's smallest coefficients\n"
+    "  --version                print the version\n"
     "\n"
     "Every reaction a library file holds exports to a line that imports back to the same\n"
     "reaction, with one change: the used substances of each side move to its first slots.\n";
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
     std::string command = argc > 1 ? argv[1] : "";
     if (argc == 2 && command == "--help") {
         std::cout << Usage << "\n" << Help;
+        return 0;
+    }
+    if (argc == 2 && command == "--version") {
+        std::cout << "kemtutor-rxn " KEM_VERSION "\n";
         return 0;
     }
     if (argc == 3 && command == "export")

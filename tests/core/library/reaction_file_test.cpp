@@ -1,6 +1,7 @@
 #include "library/reaction_file.h"
 
 #include "make_reaction.h"
+#include "other_user.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -259,20 +260,6 @@ TEST_F(ReactionFileTest, SavingKeepsTheOwnerAndGroup) {
     EXPECT_EQ(info.st_gid, 65534u);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(fs::file_size(Path), 4 + 2 * RecordSize);
-}
-
-// Runs body in a child process as a user who does not own the folder (nobody, when run as root);
-// its exit code.
-int RunAsOtherUser(const std::function<int()>& body) {
-    pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(100);
-        _exit(body());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // A folder the user cannot write, holding a library the user can: the one case in which the file

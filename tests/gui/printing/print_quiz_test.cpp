@@ -1,5 +1,6 @@
 #include "printing/gui/print_quiz.h"
 
+#include "command_output.h"
 #include "platform/test_hooks.h"
 #include "printing/gui/heading_dialog.h"
 #include "printing/gui/my_printer.h"
@@ -28,18 +29,6 @@ using testing::StartsWith;
 namespace {
 
 const std::string Instruction = "Write net ionic equations for the following reactions. Do not balance.";
-
-// What a command writes to its output.
-std::string Output(const std::string& command) {
-    std::string text;
-    if (std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            text.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return text;
-}
 
 // The text of each page of a PDF file as pdftotext reads it, lines kept, every run of spaces
 // read as one: the reader guesses spaces from gaps.

@@ -9,7 +9,7 @@
 #include "install/gui/test_hooks.h"
 
 #include "../distribution.h"
-#include "../environment.h"
+#include "environment.h"
 #include "temp_folder.h"
 
 #include <QAccessible>

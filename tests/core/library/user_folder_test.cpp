@@ -1,0 +1,107 @@
+#include "library/user_folder.h"
+
+#include "other_user.h"
+#include "temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+TEST(UserFolderTest, FollowsTheBaseDirectoryRules) {
+    struct Case {
+        const char* DataHome;
+        const char* Home;
+        const char* Folder;
+    };
+    const Case cases[] = {
+        {"/data", "/home/t", "/data/kemtutor"},
+        {nullptr, "/home/t", "/home/t/.local/share/kemtutor"},
+        {"", "/home/t", "/home/t/.local/share/kemtutor"},
+        {"relative/data", "/home/t", "/home/t/.local/share/kemtutor"},
+        {nullptr, nullptr, ""},
+        {nullptr, "relative", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UserFolder(c.DataHome, c.Home), fs::path(c.Folder))
+            << (c.DataHome ? c.DataHome : "(unset)") << ", " << (c.Home ? c.Home : "(unset)");
+}
+
+class PrepareUserFolderTest : public ::testing::Test {
+protected:
+    PrepareUserFolderTest() {
+        fs::create_directory(Samples);
+        WriteFileText((Samples / "kemtutor.rxn").string(), "sample library");
+        WriteFileText((Samples / "kemtutor.hed").string(), "sample heading");
+    }
+
+    std::string Read(const char* name) const { return ReadFileText((Folder / name).string()); }
+
+    TTempFolder Temp;
+    fs::path Samples = Temp.Path / "share";
+    fs::path Folder = Temp.Path / "data/kemtutor"; // its parent is missing too
+    std::string Reason;
+};
+
+TEST_F(PrepareUserFolderTest, MakesTheFolderAndCopiesTheSamples) {
+    ASSERT_TRUE(PrepareUserFolder(Folder, Samples, Reason)) << Reason;
+    EXPECT_EQ(Read("kemtutor.rxn"), "sample library");
+    EXPECT_EQ(Read("kemtutor.hed"), "sample heading");
+    EXPECT_FALSE(fs::exists(Folder / "kemtutor.html")) << "the help is read where it is installed";
+}
+
+// A teacher's files are kept, however they differ from the samples; only a missing one is copied.
+TEST_F(PrepareUserFolderTest, NeverReplacesAFileThatIsThere) {
+    fs::create_directories(Folder);
+    WriteFileText((Folder / "kemtutor.rxn").string(), "");
+    fs::create_symlink("elsewhere.hed", Folder / "kemtutor.hed"); // dangling: still the teacher's
+    ASSERT_TRUE(PrepareUserFolder(Folder, Samples, Reason)) << Reason;
+    EXPECT_EQ(Read("kemtutor.rxn"), "");
+    EXPECT_FALSE(fs::exists(Folder / "elsewhere.hed"));
+
+    fs::remove(Folder / "kemtutor.hed");
+    ASSERT_TRUE(PrepareUserFolder(Folder, Samples, Reason)) << Reason;
+    EXPECT_EQ(Read("kemtutor.rxn"), "");
+    EXPECT_EQ(Read("kemtutor.hed"), "sample heading");
+}
+
+TEST_F(PrepareUserFolderTest, ASampleThatIsNotInstalledIsLeftOut) {
+    fs::remove(Samples / "kemtutor.hed");
+    ASSERT_TRUE(PrepareUserFolder(Folder, Samples, Reason)) << Reason;
+    EXPECT_EQ(Read("kemtutor.rxn"), "sample library");
+    EXPECT_FALSE(fs::exists(Folder / "kemtutor.hed"));
+}
+
+TEST_F(PrepareUserFolderTest, AFolderThatCannotBeMadeIsReportedWithItsReason) {
+    WriteFileText((Temp.Path / "data").string(), "a file where a folder belongs");
+    EXPECT_FALSE(PrepareUserFolder(Folder, Samples, Reason));
+    EXPECT_THAT(Reason, HasSubstr("cannot make the folder " + Folder.string() + ": "));
+    EXPECT_THAT(Reason, HasSubstr("Not a directory"));
+
+    EXPECT_FALSE(PrepareUserFolder(UserFolder(nullptr, nullptr), Samples, Reason));
+    EXPECT_THAT(Reason, HasSubstr("HOME"));
+}
+
+TEST_F(PrepareUserFolderTest, ASampleThatCannotBeReadLeavesNoHalfCopy) {
+    fs::remove(Samples / "kemtutor.rxn");
+    fs::create_directory(Samples / "kemtutor.rxn");
+    EXPECT_FALSE(PrepareUserFolder(Folder, Samples, Reason));
+    EXPECT_THAT(Reason, HasSubstr(fs::path(Samples / "kemtutor.rxn").string()));
+    EXPECT_FALSE(fs::exists(Folder / "kemtutor.rxn"));
+}
+
+// A folder the user may not write: nothing is copied into it, and the start is refused.
+TEST_F(PrepareUserFolderTest, AFolderThatCannotBeWrittenIsReported) {
+    fs::create_directories(Folder);
+    fs::permissions(Folder, fs::perms(0555));
+    fs::permissions(Temp.Path, fs::perms(0755));
+    const std::string expected = "cannot write in the folder " + Folder.string() + ": Permission denied";
+    EXPECT_EQ(RunAsOtherUser([&] {
+                  std::string reason;
+                  return !PrepareUserFolder(Folder, Samples, reason) && reason == expected ? 0 : 1;
+              }),
+              0);
+    fs::permissions(Folder, fs::perms(0755));
+    EXPECT_TRUE(fs::is_empty(Folder));
+}
