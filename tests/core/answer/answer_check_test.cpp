@@ -116,8 +116,9 @@ TEST(AnswerCheck, AnEmptySubstanceIsNoPartOfTheAnswer) {
         EXPECT_EQ(Type(keyboard, TKeyboardDialog::Answer, c.Keys), "");
         TAnswerCheck(check.Reaction, check.Answer, check.AnswerText, check.Messages, nullptr).CmOk();
         EXPECT_EQ(EquationNotation(check.Answer), c.Answer) << c.Keys;
-        if (c.Text)
+        if (c.Text) {
             EXPECT_EQ(EquationNotation(check.AnswerText), c.Text) << c.Keys;
+        }
     }
 }
 

@@ -75,7 +75,7 @@ TEST(TutorChain, AWrongChargeFixedEndsInExcellentThenCongratulations) {
     TQuestion question("Ag+ + Cl- -> AgCl");
     question.Answer(hooks, "Ag + Cl 1- -> Ag Cl");
     hooks.ExpectDialog([&](QDialog& d) {
-        auto& dialog = dynamic_cast<TChangeChargeDialog&>(d);
+        EXPECT_NE(dynamic_cast<TChangeChargeDialog*>(&d), nullptr);
         EXPECT_EQ(d.windowTitle(), "Incorrect Oxidation Number");
         EXPECT_EQ(Description(&d),
                   "The oxidation number of Ag is not 0\nSelect a different oxidation number below:");
@@ -125,7 +125,7 @@ TEST(TutorChain, TheMolecularFormIsDissociatedChargedAndCompleted) {
         Click(d, IDOK);
     });
     hooks.ExpectDialog([&](QDialog& d) {
-        auto& dialog = dynamic_cast<TEditSubstanceDialog&>(d);
+        EXPECT_NE(dynamic_cast<TEditSubstanceDialog*>(&d), nullptr);
         EXPECT_FALSE(question.Dialog.isVisible());
         EXPECT_EQ(Description(&d), "NO3- is not a reactant. It should be reentered below or deleted.\n"
                                    "Use the buttons above to create a replacement or click the delete key.");
