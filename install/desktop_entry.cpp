@@ -37,8 +37,6 @@ std::string ExecArgument(std::string_view argument) {
     for (char c : argument) {
         if (quoted && (c == '"' || c == '`' || c == '$' || c == '\\'))
             text += '\\';
-        if (c == '%')
-            text += '%';
         text += c;
     }
     if (quoted)

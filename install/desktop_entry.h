@@ -12,7 +12,8 @@ namespace install {
 std::string EscapeString(std::string_view value);
 
 // One argument of an Exec line: quoted when it holds a reserved character, with '"', '`', '$'
-// and '\' escaped inside the quotes, '%' doubled, then escaped as a string value.
+// and '\' escaped inside the quotes, then escaped as a string value. The folder rule keeps '%'
+// out: launchers refuse the "%%" that would stand for it.
 std::string ExecArgument(std::string_view argument);
 
 // "Kemtutor": starts the tutor in the installation folder, so it finds its data files there.

@@ -1,13 +1,21 @@
 #pragma once
+// The file system a folder is on, or would be on once made: the nearest part of its path that
+// exists is asked.
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace install {
 
-// The space free to this user, in whole kilobytes, on the file system that holds folder, or
-// would hold it once made: the nearest part of the path that exists is asked. 0 when that part
-// is not a folder or cannot be asked.
-std::uint64_t FreeKilobytes(const std::filesystem::path& folder);
+// "PATH is a file, not a folder." when that nearest part is no folder, else "".
+std::string FolderProblem(const std::filesystem::path& folder);
+
+// The bytes free to this user there; nothing when the file system cannot be asked.
+std::optional<std::uint64_t> FreeBytes(const std::filesystem::path& folder);
+
+// A byte count as people read it, in units of 1000: "512 bytes", "1.5 kB", "74.9 GB".
+std::string SizeText(std::uint64_t bytes);
 
 } // namespace install

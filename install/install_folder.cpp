@@ -1,5 +1,7 @@
 #include "install/install_folder.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include <pwd.h>
@@ -9,12 +11,19 @@ namespace install {
 
 namespace {
 
-// Counts the characters of a UTF-8 text: every byte but the continuation bytes.
-std::size_t CharacterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (unsigned char c : text)
-        count += (c & 0xC0) != 0x80;
-    return count;
+// The longest name of a file the installation makes in the folder: a copy before it is named.
+constexpr std::size_t LongestFileName = sizeof(".kemtutor.html.XXXXXX") - 1;
+
+bool TooLong(std::string_view folder) {
+    if (folder.size() + 1 + LongestFileName >= PATH_MAX)
+        return true;
+    for (std::size_t start = 0; start < folder.size();) {
+        const std::size_t end = std::min(folder.find('/', start), folder.size());
+        if (end - start > NAME_MAX)
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 // C0 controls, DEL, and the C1 controls U+0080 to U+009F (0xC2 0x80 to 0xC2 0x9F in UTF-8).
@@ -41,20 +50,24 @@ std::string HomeFolder() {
 }
 
 std::string InitialFolderText(std::string_view home) {
-    std::string text = std::string(home) + "/kemtutor";
-    if (home.empty() || CharacterCount(text) > MaxFolderText)
-        return "~/kemtutor";
-    return text;
+    return home.empty() ? "~/kemtutor" : std::string(home) + "/kemtutor";
 }
 
-std::optional<std::string> InstallFolder(std::string_view text, std::string_view home) {
+TFolderChoice InstallFolder(std::string_view text, std::string_view home) {
+    std::string folder;
     if (HoldsControl(text))
-        return std::nullopt;
+        return {"", NoPathText};
     if (text.starts_with("~/") && home.starts_with('/') && !HoldsControl(home))
-        return std::string(home) + std::string(text.substr(1));
-    if (text.starts_with('/'))
-        return std::string(text);
-    return std::nullopt;
+        folder = std::string(home) + std::string(text.substr(1));
+    else if (text.starts_with('/'))
+        folder = text;
+    else
+        return {"", NoPathText};
+    if (folder.find('%') != std::string::npos)
+        return {"", PercentText};
+    if (TooLong(folder))
+        return {"", TooLongText};
+    return {folder, ""};
 }
 
 } // namespace install

@@ -1,9 +1,9 @@
 #include "install/menu_group.h"
 
 #include "install/desktop_entry.h"
+#include "install/new_file.h"
 
 #include <cstdlib>
-#include <fstream>
 
 namespace install {
 
@@ -20,11 +20,9 @@ fs::path XdgFolder(const char* variable, std::string_view home, std::string_view
 
 std::string Write(const fs::path& file, std::string_view text) {
     std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush())
-        return "cannot write " + file.string();
-    return {};
+    if (fs::create_directories(file.parent_path(), error); error)
+        return Cannot("create the folder", file.parent_path(), error.message());
+    return WriteAtomically(file, text);
 }
 
 } // namespace
@@ -46,6 +44,11 @@ std::string CreateMenuGroup(std::string_view folder, const TXdgFolders& xdg, std
         if (std::string failure = Write(file, text); !failure.empty())
             return failure;
     return {};
+}
+
+std::string MenuFailedText(std::string_view failure) {
+    return "Kem Tutor was installed, but its group could not be added to the desktop's menu: " +
+           std::string(failure) + ".";
 }
 
 } // namespace install

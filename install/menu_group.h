@@ -18,5 +18,7 @@ TXdgFolders XdgFolders(std::string_view home);
 // Writes the two entries for the installation folder, the submenu and the tutor's icon (SVG).
 // Returns why it failed, or "".
 std::string CreateMenuGroup(std::string_view folder, const TXdgFolders& xdg, std::string_view icon);
+// What the user is told when the files are in place but CreateMenuGroup failed.
+std::string MenuFailedText(std::string_view failure);
 
 } // namespace install

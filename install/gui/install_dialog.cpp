@@ -1,7 +1,5 @@
 #include "install/gui/install_dialog.h"
 
-#include "install/install_folder.h"
-
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,7 +17,8 @@ TInstallDialog::TInstallDialog(QWidget* parent, QString& folderText)
     label->setBuddy(Folder);
     Folder->setObjectName(QString::number(IDC_FOLDER));
     Folder->setAccessibleName(label->text());
-    Folder->setMaxLength(static_cast<int>(MaxFolderText));
+    // The field's own limit, 32767 characters, is beyond any path the system takes: a longer
+    // folder is refused after Ok, with the reason, not cut here.
     Folder->setText(FolderText);
     Folder->setMinimumWidth(Folder->fontMetrics().averageCharWidth() * 48);
     auto* grid = new QGridLayout(this);

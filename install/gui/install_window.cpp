@@ -16,8 +16,6 @@
 #include <QShortcut>
 #include <QSvgRenderer>
 
-#include <iostream>
-
 namespace install {
 
 namespace {
@@ -73,16 +71,20 @@ std::optional<std::string> TInstallWindow::ChooseFolder(const std::string& home)
         TInstallDialog folderDialog(this, FolderText);
         if (RunModal(folderDialog) != IDOK)
             return std::nullopt;
-        const std::optional<std::string> folder = InstallFolder(FolderText.toStdString(), home);
-        const std::uint64_t freeKilobytes = folder ? FreeKilobytes(*folder) : 0;
-        if (freeKilobytes == 0) {
-            Tell("Path does not exist.", "Warning", true);
+        TFolderChoice choice = InstallFolder(FolderText.toStdString(), home);
+        if (choice.Problem.empty())
+            choice.Problem = FolderProblem(choice.Folder);
+        const std::optional<std::uint64_t> freeBytes =
+            choice.Problem.empty() ? FreeBytes(choice.Folder) : std::nullopt;
+        if (!freeBytes) {
+            Tell(QString::fromStdString(choice.Problem.empty() ? NoPathText : choice.Problem), "Warning",
+                 true);
             continue;
         }
-        TSpaceDialog spaceDialog(this, freeKilobytes);
+        TSpaceDialog spaceDialog(this, *freeBytes, SpaceNeeded(Source, choice.Folder));
         if (RunModal(spaceDialog) != IDOK)
             return std::nullopt;
-        return folder;
+        return choice.Folder;
     }
 }
 
@@ -96,23 +98,26 @@ void TInstallWindow::Install() {
         return;
     }
     CopyStatus->Show();
-    const std::string copyFailure = InstallFiles(Source, *folder, [this](std::string_view status) {
+    const TInstallOutcome outcome = InstallFiles(Source, *folder, [this](std::string_view status) {
         CopyStatus->SetStatus(QString::fromUtf8(status.data(), static_cast<qsizetype>(status.size())));
     });
     CopyStatus->hide();
-    // A failed copy ends the installation without a box; the reason goes to the error output.
-    if (!copyFailure.empty()) {
-        std::cerr << "kemtutor-install: " << copyFailure << "\n";
+    if (!outcome.Failure.empty()) {
+        Failed = true;
+        Tell(QString::fromStdString(FailedText(outcome.Failure)), "Warning", true);
         close();
         return;
     }
     const QByteArray icon = TutorIcon();
-    // Without the menu group the tutor is still installed, so this failure is only noted.
     if (const std::string menuFailure =
             CreateMenuGroup(*folder, XdgFolders(home), std::string_view(icon.constData(), icon.size()));
-        !menuFailure.empty())
-        std::cerr << "kemtutor-install: " << menuFailure << "\n";
-    Tell("Installation process completed.", "Information", false);
+        !menuFailure.empty()) {
+        Failed = true;
+        Tell(QString::fromStdString(MenuFailedText(menuFailure)), "Warning", true);
+        close();
+        return;
+    }
+    Tell(QString::fromStdString(CompletedText(outcome.Kept)), "Information", false);
     close();
 }
 

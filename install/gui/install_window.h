@@ -20,6 +20,8 @@ public:
     explicit TInstallWindow(std::filesystem::path source);
 
     const TCopyStatusWindow& CopyStatusWindow() const { return *CopyStatus; }
+    // What the program ends with: 1 when the installation failed, else 0.
+    int ExitCode() const { return Failed ? 1 : 0; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +37,7 @@ private:
     std::filesystem::path Source;
     QString FolderText;
     bool FirstPaint = true;
+    bool Failed = false;
     TCopyStatusWindow* CopyStatus;
 };
 

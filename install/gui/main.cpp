@@ -11,5 +11,6 @@ int main(int argc, char** argv) {
     std::error_code error;
     install::TInstallWindow window(std::filesystem::current_path(error));
     window.showMaximized();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    return result != 0 ? result : window.ExitCode();
 }

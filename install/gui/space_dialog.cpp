@@ -1,5 +1,7 @@
 #include "install/gui/space_dialog.h"
 
+#include "install/free_space.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,10 +19,12 @@ QLabel* Line(QWidget* dialog, const QString& text, const QRect& place) {
 
 } // namespace
 
-TSpaceDialog::TSpaceDialog(QWidget* parent, std::uint64_t freeKilobytes)
+TSpaceDialog::TSpaceDialog(QWidget* parent, std::uint64_t freeBytes, std::uint64_t neededBytes)
     : TOkCancelDialog(parent, "Disk Space Needed") {
-    Line(this, "Drive Space Available : " + QString::number(freeKilobytes) + " kB", QRect(20, 30, 200, 40));
-    Line(this, "Drive Space needed : 550 kB", QRect(20, 70, 200, 20));
+    Line(this, "Drive Space Available : " + QString::fromStdString(SizeText(freeBytes)),
+         QRect(20, 30, 200, 40));
+    Line(this, "Drive Space needed : " + QString::fromStdString(SizeText(neededBytes)),
+         QRect(20, 70, 200, 20));
     OkButton->setGeometry(40, 110, 75, 25);
     CancelButton->setGeometry(125, 110, 75, 25);
     setFixedSize(240, 150);

@@ -11,7 +11,7 @@
 namespace {
 
 // The kilobytes available to this user as df reports them, which the installer's figure must
-// match; df rounds up where the installer counts whole kilobytes.
+// match in whole kilobytes; df rounds up.
 std::uint64_t DfKilobytes(const std::filesystem::path& folder) {
     const std::string command = "df -k --output=avail '" + folder.string() + "'";
     FILE* df = popen(command.c_str(), "r");
@@ -32,9 +32,9 @@ std::uint64_t DfKilobytes(const std::filesystem::path& folder) {
 void ExpectDfFigure(const std::filesystem::path& asked, const std::filesystem::path& existing) {
     std::uint64_t before = 0, df = 0, after = 0;
     for (int attempt = 0; attempt < 5; ++attempt) {
-        before = install::FreeKilobytes(asked);
+        before = install::FreeBytes(asked).value_or(0) / 1024;
         df = DfKilobytes(existing);
-        after = install::FreeKilobytes(asked);
+        after = install::FreeBytes(asked).value_or(0) / 1024;
         if (std::min(before, after) <= df && df <= std::max(before, after) + 1)
             break;
     }
@@ -43,23 +43,43 @@ void ExpectDfFigure(const std::filesystem::path& asked, const std::filesystem::p
     EXPECT_LE(df, std::max(before, after) + 1) << asked;
 }
 
-TEST(FreeKilobytes, OfARealFolderIsDfsFigure) {
+TEST(FreeBytes, OfARealFolderIsDfsFigure) {
     TTempFolder temp;
     ExpectDfFigure(temp.Path, temp.Path);
 }
 
-TEST(FreeKilobytes, OfAMissingFolderIsThatOfItsNearestExistingParent) {
+TEST(FreeBytes, OfAMissingFolderIsThatOfItsNearestExistingParent) {
     TTempFolder temp;
     ExpectDfFigure(temp.Path / "missing/deeper/", temp.Path);
 }
 
-TEST(FreeKilobytes, IsZeroWhereNoFolderCanBe) {
+TEST(FolderProblem, NamesTheFileWhereAFolderShouldBe) {
     TTempFolder temp;
     WriteFileText(temp.File("file"), "x");
-    EXPECT_EQ(install::FreeKilobytes(temp.Path / "file"), 0u);
-    EXPECT_EQ(install::FreeKilobytes(temp.Path / "file/below"), 0u);
-    // /proc holds nothing a user may write.
-    EXPECT_EQ(install::FreeKilobytes("/proc/kemtutor"), 0u);
+    EXPECT_EQ(install::FolderProblem(temp.Path / "file"), temp.File("file") + " is a file, not a folder.");
+    EXPECT_EQ(install::FolderProblem(temp.Path / "file/below/deeper"),
+              temp.File("file") + " is a file, not a folder.");
+    EXPECT_EQ(install::FolderProblem(temp.Path), "");
+    EXPECT_EQ(install::FolderProblem(temp.Path / "missing/deeper"), "");
+}
+
+TEST(SizeText, ReadsAsPeopleReadSizes) {
+    const std::pair<std::uint64_t, const char*> cases[] = {
+        {0, "0 bytes"},
+        {1, "1 byte"},
+        {999, "999 bytes"},
+        {1000, "1.0 kB"},
+        {1049, "1.0 kB"},
+        {1050, "1.1 kB"}, // 1.05 rounds to even in binary
+        {550'000, "550.0 kB"},
+        {999'949, "999.9 kB"},
+        {999'950, "1.0 MB"},
+        {3'217'000, "3.2 MB"},
+        {74'912'345'678, "74.9 GB"},
+        {UINT64_MAX, "18.4 EB"},
+    };
+    for (auto [bytes, text] : cases)
+        EXPECT_EQ(install::SizeText(bytes), text) << bytes;
 }
 
 } // namespace

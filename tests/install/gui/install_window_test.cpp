@@ -2,11 +2,13 @@
 
 #include "install/copy_plan.h"
 #include "install/desktop_entry.h"
+#include "install/free_space.h"
 #include "install/gui/copy_status_window.h"
 #include "install/gui/install_dialog.h"
 #include "install/gui/modal.h"
 #include "install/gui/space_dialog.h"
 #include "install/gui/test_hooks.h"
+#include "install/install_folder.h"
 
 #include "../distribution.h"
 #include "environment.h"
@@ -109,14 +111,17 @@ TEST_F(Installation, InstallsTheTutorAndItsMenuGroup) {
     Hooks.ExpectDialog(TypeFolder(QString::fromStdString("~/" + name), &initial));
     Hooks.ExpectDialog(Press(IDOK, &lines));
     Hooks.ExpectMessage();
+    const std::string needed = install::SizeText(install::SpaceNeeded(Dist, folder));
     Run();
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
     EXPECT_EQ(initial.toStdString(), Home.string() + "/kemtutor");
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_THAT(lines[0].toStdString(), testing::MatchesRegex("Drive Space Available : [1-9][0-9]* kB"));
-    EXPECT_EQ(lines[1], "Drive Space needed : 550 kB");
+    EXPECT_THAT(lines[0].toStdString(),
+                testing::MatchesRegex("Drive Space Available : [0-9]+(\\.[0-9] [kMGTPE]B| bytes?)"));
+    EXPECT_EQ(lines[1].toStdString(), "Drive Space needed : " + needed);
     EXPECT_THAT(Messages(), ElementsAre(std::pair("Information", "Installation process completed.")));
     EXPECT_FALSE(Window.isVisible());
+    EXPECT_EQ(Window.ExitCode(), 0);
     for (const install::TFileToCopy& file : install::FilesToCopy)
         EXPECT_EQ(ReadFileText((folder / file.Name).string()), ReadFileText((Dist / file.Name).string()));
     EXPECT_EQ(ReadFileText(Entry("kemtutor.desktop").string()), install::TutorEntry(folder.string()));
@@ -142,9 +147,19 @@ TEST_F(Installation, InstallsTheTutorAndItsMenuGroup) {
 }
 
 TEST_F(Installation, AsksAgainForAFolderThatCannotBe) {
-    const std::string typed[] = {"kemtutor", "C:\\KEMTUTOR", Home.string() + "/kem\ntutor", "/proc/kemtutor"};
+    fs::create_directories(Home);
+    WriteFileText((Home / "file").string(), "x");
+    const std::pair<std::string, std::string> cases[] = {
+        {"kemtutor", "Path does not exist."},
+        {"C:\\KEMTUTOR", "Path does not exist."},
+        {Home.string() + "/kem\ntutor", "Path does not exist."},
+        {"~/file", Home.string() + "/file is a file, not a folder."},
+        {"~/file/kemtutor", Home.string() + "/file is a file, not a folder."},
+        {"~/100% Kem", install::PercentText},
+        {"~/" + std::string(300, 'k'), install::TooLongText},
+    };
     std::vector<std::string> shown;
-    for (const std::string& text : typed)
+    for (const auto& [text, message] : cases)
         Hooks.ExpectDialog([&shown, text](QDialog& dialog) {
             shown.push_back(FolderOf(dialog).toStdString());
             TypeFolder(QString::fromStdString(text))(dialog);
@@ -153,17 +168,22 @@ TEST_F(Installation, AsksAgainForAFolderThatCannotBe) {
         shown.push_back(FolderOf(dialog).toStdString());
         Click(dialog, IDCANCEL);
     });
-    for (int i = 0; i < 5; ++i)
-        Hooks.ExpectMessage(); // four warnings, then the end
+    for (std::size_t i = 0; i <= std::size(cases); ++i)
+        Hooks.ExpectMessage(); // a warning for each, then the end
     Run();
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
-    // Each time the dialog shows the text as it was typed.
-    EXPECT_THAT(shown, ElementsAre(Home.string() + "/kemtutor", typed[0], typed[1], typed[2], typed[3]));
-    const std::pair<std::string, std::string> warning("Warning", "Path does not exist.");
-    EXPECT_THAT(Messages(), ElementsAre(warning, warning, warning, warning,
-                                        std::pair("Information", "Installation process aborted.")));
+    // Each time the dialog shows the text as it was typed, however long.
+    std::vector<std::string> typed{Home.string() + "/kemtutor"};
+    std::vector<std::pair<std::string, std::string>> warnings;
+    for (const auto& [text, message] : cases) {
+        typed.push_back(text);
+        warnings.emplace_back("Warning", message);
+    }
+    EXPECT_EQ(shown, typed);
+    warnings.emplace_back("Information", "Installation process aborted.");
+    EXPECT_EQ(Messages(), warnings);
     EXPECT_EQ(Hooks.Messages()[0].Icon, QMessageBox::Warning);
-    EXPECT_EQ(Hooks.Messages()[4].Icon, QMessageBox::Information);
+    EXPECT_EQ(Hooks.Messages().back().Icon, QMessageBox::Information);
     EXPECT_FALSE(Window.isVisible());
     EXPECT_FALSE(fs::exists(Temp.Path / "xdg-data"));
 }
@@ -178,21 +198,72 @@ TEST_F(Installation, CancelInTheSpaceDialogInstallsNothing) {
     EXPECT_FALSE(fs::exists(Home / "kemtutor"));
 }
 
-TEST_F(Installation, AFailedCopyEndsWithoutAMessageOrAGroup) {
+TEST_F(Installation, AFailedCopySaysWhyAndLeavesTheFolderAsItWas) {
     fs::remove(Dist / "kemtutor.hed");
     fs::create_directories(Home / "kemtutor");
-    WriteFileText((Home / "kemtutor/readme.txt").string(), "an older read-me, overwritten");
+    WriteFileText((Home / "kemtutor/readme.txt").string(), "an older read-me");
     Hooks.ExpectDialog(TypeFolder("~/kemtutor"));
     Hooks.ExpectDialog(Press(IDOK));
+    Hooks.ExpectMessage();
     Run();
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
-    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_THAT(Messages(),
+                ElementsAre(std::pair("Warning",
+                                      install::FailedText("cannot copy " + (Dist / "kemtutor.hed").string() +
+                                                          ": it does not exist"))));
+    EXPECT_EQ(Hooks.Messages()[0].Icon, QMessageBox::Warning);
+    EXPECT_EQ(Window.ExitCode(), 1);
     EXPECT_FALSE(Window.isVisible());
     EXPECT_FALSE(Window.CopyStatusWindow().isVisible());
     EXPECT_EQ(Window.CopyStatusWindow().Status(), "Copying Quiz Heading File.");
-    EXPECT_EQ(ReadFileText((Home / "kemtutor/readme.txt").string()), "readme.txt content\n");
-    EXPECT_FALSE(fs::exists(Home / "kemtutor/kemtutor.rxn"));
-    EXPECT_FALSE(fs::exists(Entry("kemtutor.desktop")));
+    EXPECT_EQ(ReadFileText((Home / "kemtutor/readme.txt").string()), "an older read-me");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Home / "kemtutor"), fs::directory_iterator()), 1);
+    EXPECT_FALSE(fs::exists(Temp.Path / "xdg-data"));
+    EXPECT_FALSE(fs::exists(Temp.Path / "xdg-config"));
+}
+
+TEST_F(Installation, AgainKeepsTheTeachersLibraryAndHeadingAndSaysSo) {
+    fs::create_directories(Home / "kemtutor");
+    WriteFileText((Home / "kemtutor/kemtutor.rxn").string(), "the teacher's library");
+    WriteFileText((Home / "kemtutor/kemtutor.hed").string(), "Name: ____");
+    WriteFileText((Home / "kemtutor/kemtutor").string(), "an older tutor");
+    QStringList lines;
+    Hooks.ExpectDialog(TypeFolder("~/kemtutor"));
+    Hooks.ExpectDialog(Press(IDOK, &lines));
+    Hooks.ExpectMessage();
+    Run();
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    ASSERT_EQ(lines.size(), 2);
+    // Only what is copied counts.
+    EXPECT_EQ(lines[1].toStdString(),
+              "Drive Space needed : " +
+                  install::SizeText(fs::file_size(Dist / "kemtutor") + fs::file_size(Dist / "readme.txt") +
+                                    fs::file_size(Dist / "kemtutor.html")));
+    EXPECT_THAT(Messages(), ElementsAre(std::pair("Information",
+                                                  install::CompletedText({"kemtutor.hed", "kemtutor.rxn"}))));
+    EXPECT_EQ(Window.ExitCode(), 0);
+    EXPECT_EQ(ReadFileText((Home / "kemtutor/kemtutor.rxn").string()), "the teacher's library");
+    EXPECT_EQ(ReadFileText((Home / "kemtutor/kemtutor.hed").string()), "Name: ____");
+    EXPECT_EQ(ReadFileText((Home / "kemtutor/kemtutor").string()),
+              ReadFileText((Dist / "kemtutor").string()));
+    EXPECT_TRUE(fs::exists(Entry("kemtutor.desktop")));
+}
+
+TEST_F(Installation, AMenuGroupThatCannotBeAddedIsReported) {
+    WriteFileText((Temp.Path / "xdg-data").string(), "a file where the folder should be");
+    Hooks.ExpectDialog(TypeFolder("~/kemtutor"));
+    Hooks.ExpectDialog(Press(IDOK));
+    Hooks.ExpectMessage();
+    Run();
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    ASSERT_EQ(Hooks.Messages().size(), 1u);
+    EXPECT_THAT(
+        Hooks.Messages()[0].Text,
+        testing::StartsWith("Kem Tutor was installed, but its group could not be added to the desktop's "
+                            "menu: cannot create the folder " +
+                            (Temp.Path / "xdg-data").string()));
+    EXPECT_EQ(Window.ExitCode(), 1);
+    EXPECT_TRUE(fs::exists(Home / "kemtutor/kemtutor.rxn"));
 }
 
 TEST(InstallDialog, KeepsItsDefaultAndWritesBackOnlyOnOk) {
@@ -204,7 +275,9 @@ TEST(InstallDialog, KeepsItsDefaultAndWritesBackOnlyOnOk) {
     ASSERT_TRUE(edit && ok && cancel);
     EXPECT_EQ(ok->text(), "Ok");
     EXPECT_EQ(cancel->text(), "Cancel");
-    EXPECT_EQ(edit->maxLength(), 100);
+    // No length the system takes is cut.
+    edit->setText(QString(4000, 'k'));
+    EXPECT_EQ(edit->text().size(), 4000);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name),
               "Installation directory:");
     EXPECT_EQ(dialog.findChild<QLabel*>()->text(), "Installation directory:");
@@ -224,12 +297,12 @@ TEST(InstallDialog, KeepsItsDefaultAndWritesBackOnlyOnOk) {
 }
 
 TEST(SpaceDialog, StatesBothFiguresInItsTwoLines) {
-    install::TSpaceDialog dialog(nullptr, 123456789);
+    install::TSpaceDialog dialog(nullptr, 74'912'345'678, 3'217'000);
     const QList<QLabel*> lines = dialog.findChildren<QLabel*>();
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0]->text(), "Drive Space Available : 123456789 kB");
+    EXPECT_EQ(lines[0]->text(), "Drive Space Available : 74.9 GB");
     EXPECT_EQ(lines[0]->geometry(), QRect(20, 30, 200, 40));
-    EXPECT_EQ(lines[1]->text(), "Drive Space needed : 550 kB");
+    EXPECT_EQ(lines[1]->text(), "Drive Space needed : 3.2 MB");
     EXPECT_EQ(lines[1]->geometry(), QRect(20, 70, 200, 20));
     EXPECT_TRUE(Control<QPushButton>(dialog, IDOK)->isDefault());
 }
