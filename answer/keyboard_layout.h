@@ -33,6 +33,7 @@ inline constexpr int UndoButtonId = 206;
 inline constexpr int DeleteButtonId = 207;  // the wrong-substance dialog's
 inline constexpr int SuggestButtonId = 208; // the question editor's
 inline constexpr int QuestionEditId = 209;  // the question editor's
+inline constexpr int QuestionRoomId = 210;  // the question editor's
 
 enum class TKeyboardDialog {
     Answer,         // the answer dialog

@@ -10,3 +10,6 @@ inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 // The answer dialog's end below 3 points, the answer text holding the final answer.
 inline constexpr int IDBELOWTHREE = 8;
+// The two ways on when a file was changed by another program since it was read.
+inline constexpr int IDRELOAD = 9;
+inline constexpr int IDOVERWRITE = 10;

@@ -44,7 +44,7 @@ std::unique_ptr<TReactWindow> MakeWindow(int size) {
 void BM_BuildRows(benchmark::State& state) {
     TReactionEditor editor(MakeBenchLibrary(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        editor.RebuildList(true);
+        editor.RebuildList();
         benchmark::DoNotOptimize(editor.ListedReactions.data());
     }
 }

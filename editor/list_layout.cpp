@@ -27,7 +27,12 @@ TRowSpan VisibleRows(int top, int height, int h, std::size_t rowCount) {
     return span;
 }
 
-int VerticalRange(std::size_t rowCount, int h) { return RowTop(rowCount, h) / h - 1; }
+int VerticalRange(std::size_t rowCount, int h, int viewHeight) {
+    // The heading, or the last row's equation line; the empty line after that row is not needed.
+    const int bottom = rowCount == 0 ? RowTop(0, h) : RowTop(rowCount, h) - h;
+    // The first line from which the view reaches the bottom.
+    return bottom > viewHeight ? (bottom - viewHeight + h - 1) / h : 0;
+}
 
 void DrawHeading(TDC& dc) { dc.TextOut(30, 10, ListHeading); }
 

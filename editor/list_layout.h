@@ -21,8 +21,9 @@ struct TRowSpan {
 };
 // The rows that have a pixel between top and top + height.
 TRowSpan VisibleRows(int top, int height, int h, std::size_t rowCount);
-// The last line a scroll of one line per unit can reach.
-int VerticalRange(std::size_t rowCount, int h);
+// The last line a scroll of one line per unit can reach in a view viewHeight pixels high: the one
+// that shows the last row's equation line in full at the bottom, so a scroll never goes past it.
+int VerticalRange(std::size_t rowCount, int h, int viewHeight);
 
 // Draws the heading.
 void DrawHeading(TDC& dc);

@@ -4,44 +4,46 @@
 #include "editor/type_selection.h"
 
 #include <algorithm>
-#include <cstring>
 
-TReactionEditor::TReactionEditor(TReactionList reactions) : Reactions(std::move(reactions)) {
-    RebuildList(true);
-}
+TReactionEditor::TReactionEditor(TReactionList reactions) : Reactions(std::move(reactions)) { RebuildList(); }
 
 bool TReactionEditor::AllTypesShown() const {
     return std::all_of(ShowTypes.begin(), ShowTypes.end(), [](int shown) { return shown != 0; });
 }
 
-void TReactionEditor::RebuildList(bool withBoxes) {
+void TReactionEditor::RebuildList() {
     ListedReactions.clear();
     for (std::int32_t type = 0; type < ReactionTypeCount; ++type)
         if (ShowTypes[type] == 1)
             for (const auto& record : Reactions)
                 if (record->Type == type)
                     ListedReactions.push_back(record.get());
-    if (withBoxes)
-        RowBoxes.assign(ListedReactions.size(), false);
-}
-
-void TReactionEditor::AppendRowBox() { RowBoxes.push_back(false); }
-
-void TReactionEditor::RemoveLastRowBox() {
-    if (!RowBoxes.empty())
-        RowBoxes.pop_back();
 }
 
 void TReactionEditor::ShowOnly(const TTypeSelection& types) {
     ShowTypes = types;
-    RebuildList(true);
+    Ticked.clear();
+    RebuildList();
+}
+
+bool TReactionEditor::IsTicked(std::size_t row) const {
+    return row < ListedReactions.size() && Ticked.contains(ListedReactions[row]);
+}
+
+void TReactionEditor::SetTicked(std::size_t row, bool ticked) {
+    if (row >= ListedReactions.size())
+        return;
+    if (ticked)
+        Ticked.insert(ListedReactions[row]);
+    else
+        Ticked.erase(ListedReactions[row]);
 }
 
 std::vector<const TReaction*> TReactionEditor::TickedReactions() const {
     std::vector<const TReaction*> ticked;
-    for (std::size_t row = 0; row < ListedReactions.size() && row < RowBoxes.size(); ++row)
-        if (RowBoxes[row])
-            ticked.push_back(ListedReactions[row]);
+    for (const TReaction* record : ListedReactions)
+        if (Ticked.contains(record))
+            ticked.push_back(record);
     return ticked;
 }
 
@@ -58,16 +60,14 @@ std::optional<std::size_t> TReactionEditor::AskRow(TEditorDialogs& dialogs) cons
 void TReactionEditor::CmAdd(TEditorDialogs& dialogs) {
     if (!AllTypesShown())
         return;
-    TReactionForm form;
-    if (!dialogs.EditQuestion(form, ""))
+    TEdit edit(TEdit::TKind::Add);
+    if (!dialogs.EditQuestion(edit.Form, ""))
         return;
-    TTypeSelection types = SelectionFromType(rtMiscellaneous);
-    if (!dialogs.ChooseType(types, form.Question))
+    edit.Types = SelectionFromType(rtMiscellaneous);
+    if (!dialogs.ChooseType(edit.Types, edit.Form.Question))
         return;
-    ChargesToSigned(form);
-    AddReaction(form, types);
-    dialogs.Repaint();
-    dialogs.Save(Reactions);
+    ChargesToSigned(edit.Form);
+    Commit(dialogs, edit, nullptr);
 }
 
 void TReactionEditor::CmChange(TEditorDialogs& dialogs) {
@@ -76,66 +76,94 @@ void TReactionEditor::CmChange(TEditorDialogs& dialogs) {
     const auto row = AskRow(dialogs);
     if (!row)
         return;
-    const TReaction& listed = *ListedReactions[*row];
+    TReaction* listed = ListedReactions[*row];
     const int kind = dialogs.AskChangeAll();
     if (kind == IDCANCEL)
         return;
-    const bool changed = kind == IDYES;
-    TReactionForm form;
-    if (changed) {
-        if (!dialogs.EditQuestion(form, listed.Question))
+    TEdit edit(TEdit::TKind::Change, *listed);
+    edit.Changed = kind == IDYES;
+    if (edit.Changed) {
+        if (!dialogs.EditQuestion(edit.Form, listed->Question))
             return;
     } else {
-        form = FormOf(listed);
+        edit.Form = FormOf(*listed);
     }
-    TTypeSelection types = SelectionFromType(listed.Type);
-    if (!dialogs.ChooseType(types, listed.Question))
+    edit.Types = SelectionFromType(listed->Type);
+    if (!dialogs.ChooseType(edit.Types, listed->Question))
         return;
-    ChargesToSigned(form);
-    ChangeReaction(form, types, *row, changed);
-    dialogs.Repaint();
-    dialogs.Save(Reactions);
+    ChargesToSigned(edit.Form);
+    Commit(dialogs, edit, listed);
 }
 
 void TReactionEditor::CmDelete(TEditorDialogs& dialogs) {
     if (!AllTypesShown())
         return;
     const auto row = AskRow(dialogs);
-    if (!row || !dialogs.ConfirmDelete())
+    if (!row || !dialogs.ConfirmDelete(*ListedReactions[*row]))
         return;
-    DeleteReaction(*row);
-    dialogs.Save(Reactions);
-    dialogs.Repaint();
+    Commit(dialogs, TEdit(TEdit::TKind::Delete, *ListedReactions[*row]), ListedReactions[*row]);
 }
 
-void TReactionEditor::AddReaction(const TReactionForm& form, const TTypeSelection& types) {
-    const std::int32_t type = TypeFromSelection(types);
-    auto record = std::make_unique<TReaction>(form.Question, type);
-    WriteSlots(form, *record);
-    Reactions.push_back(std::move(record));
-    if (ShowTypes[type] == 1)
-        AppendRowBox();
-    RebuildList(false);
-}
-
-void TReactionEditor::ChangeReaction(const TReactionForm& form, const TTypeSelection& types, std::size_t row,
-                                     bool changed) {
-    if (row >= ListedReactions.size())
-        return;
-    TReaction& record = *ListedReactions[row];
-    if (changed) {
-        record = TReaction(form.Question, record.Type);
-        WriteSlots(form, record);
+void TReactionEditor::Apply(const TEdit& edit, TReaction* record) {
+    switch (edit.Kind) {
+    case TEdit::TKind::Add: {
+        auto added = std::make_unique<TReaction>(edit.Form.Question, TypeFromSelection(edit.Types));
+        WriteSlots(edit.Form, *added);
+        Reactions.push_back(std::move(added));
+        break;
     }
-    record.Type = TypeFromSelection(types);
-    RebuildList(false);
+    case TEdit::TKind::Change:
+        if (edit.Changed) {
+            *record = TReaction(edit.Form.Question, record->Type);
+            WriteSlots(edit.Form, *record);
+        }
+        record->Type = TypeFromSelection(edit.Types);
+        break;
+    case TEdit::TKind::Delete:
+        Ticked.erase(record);
+        std::erase_if(Reactions, [record](const auto& held) { return held.get() == record; });
+        break;
+    }
+    RebuildList();
 }
 
-void TReactionEditor::DeleteReaction(std::size_t row) {
-    if (row >= ListedReactions.size())
-        return;
-    const TReaction* record = ListedReactions[row];
-    std::erase_if(Reactions, [record](const auto& held) { return held.get() == record; });
-    RemoveLastRowBox();
-    RebuildList(false);
+void TReactionEditor::ReplaceLibrary(TReactionList list) {
+    std::unordered_set<const TReaction*> ticked;
+    for (const auto& record : list)
+        if (std::any_of(Ticked.begin(), Ticked.end(), [&](const TReaction* old) { return *old == *record; }))
+            ticked.insert(record.get());
+    Reactions = std::move(list);
+    Ticked = std::move(ticked);
+    RebuildList();
+}
+
+void TReactionEditor::Commit(TEditorDialogs& dialogs, const TEdit& edit, TReaction* record) {
+    Apply(edit, record);
+    dialogs.Repaint();
+    while (!dialogs.LibraryUnchanged()) {
+        const int choice = dialogs.AskReloadOrOverwrite();
+        if (choice == IDOVERWRITE)
+            break;
+        // Cancel: the change stays in the list, and the next save asks again.
+        TReactionList fresh;
+        if (choice != IDRELOAD || !dialogs.Reload(fresh))
+            return;
+        // The record the edit was made on, as it was: the first in the file that still is.
+        const auto found = std::find_if(fresh.begin(), fresh.end(),
+                                        [&edit](const auto& held) { return *held == edit.Before; });
+        TReaction* target = found == fresh.end() ? nullptr : found->get();
+        const bool ticked = edit.Kind == TEdit::TKind::Change && Ticked.contains(record);
+        ReplaceLibrary(std::move(fresh));
+        if (edit.Kind != TEdit::TKind::Add && !target) {
+            dialogs.Repaint();
+            dialogs.ShowExclamation(GoneOnReloadText, "Warning");
+            return;
+        }
+        if (ticked)
+            Ticked.insert(target);
+        Apply(edit, target);
+        record = target;
+        dialogs.Repaint();
+    }
+    dialogs.Save(Reactions);
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 inline constexpr const char* NoSuchReactionText = "You must enter a number for a reaction that exists!!";
@@ -17,6 +18,14 @@ inline constexpr const char* ChangeAllText = "Do you want to do more than just c
 inline constexpr const char* ChangeAllCaption = "Change question and/or answer?";
 inline constexpr const char* DeleteText = "Are you want to delete this reaction?";
 inline constexpr const char* DeleteCaption = "Confirmation";
+
+inline constexpr const char* ChangedOnDiskText =
+    "kemtutor.rxn was changed by another program since it was loaded. Reload it (your last change is "
+    "added again), or overwrite it?";
+inline constexpr const char* ChangedOnDiskCaption = "Warning";
+inline constexpr const char* GoneOnReloadText =
+    "The reaction you changed or deleted is no longer in kemtutor.rxn as you saw it, so your last change "
+    "could not be made again. The list shows the file as it is now.";
 
 // What the editing commands need of the windows around them. Each call runs one modal dialog or
 // box; texts are passed as the record holds them.
@@ -26,21 +35,43 @@ public:
     virtual bool AskNumber(std::string& numberText) = 0;
     // The ChangeAllText box: IDYES, IDNO or IDCANCEL.
     virtual int AskChangeAll() = 0;
-    // The DeleteText box: true for Yes.
-    virtual bool ConfirmDelete() = 0;
+    // The DeleteText box, the record's question on a second line, No its default: true for Yes.
+    virtual bool ConfirmDelete(const TReaction& record) = 0;
     // The question editor over a zeroed form; false when cancelled.
     virtual bool EditQuestion(TReactionForm& form, const std::string& initialQuestion) = 0;
     // The type dialog with text at its top; false when cancelled, types then untouched.
     virtual bool ChooseType(TTypeSelection& types, const std::string& text) = 0;
+    // Whether the reaction file is still as it was last loaded or saved.
+    virtual bool LibraryUnchanged() = 0;
+    // The ChangedOnDiskText box: IDRELOAD, IDOVERWRITE or IDCANCEL.
+    virtual int AskReloadOrOverwrite() = 0;
+    // Reads the reaction file afresh into the empty list, reporting a failure; false when it could
+    // not be opened.
+    virtual bool Reload(TReactionList& list) = 0;
     // Writes the whole library as the reaction file, reporting a failure.
     virtual void Save(const TReactionList& reactions) = 0;
     // The rows have changed.
     virtual void Repaint() = 0;
 };
 
+// One completed editing command, kept so that it can be made again on the file read afresh.
+struct TEdit {
+    enum class TKind { Add, Change, Delete };
+    explicit TEdit(TKind kind, const TReaction& before = {}) : Kind(kind), Before(before) {}
+
+    TKind Kind;
+    // Change and Delete: the record as it was.
+    TReaction Before;
+    // Add and Change: the form (charges signed) and the type chosen.
+    TReactionForm Form;
+    TTypeSelection Types{};
+    // Change: the question and the slots are rewritten too, not only the type.
+    bool Changed = false;
+};
+
 class TReactionEditor {
 public:
-    // All types shown, every row with an unticked box.
+    // All types shown, no row ticked.
     explicit TReactionEditor(TReactionList reactions);
 
     // The library in file order.
@@ -48,20 +79,18 @@ public:
     // The rows in the order shown, each the library record it shows (borrowed from Reactions), so
     // that an edit of a row acts on exactly that record.
     std::vector<TReaction*> ListedReactions;
-    // The tick of each row's box, by row position.
-    std::vector<bool> RowBoxes;
     // 1 where rows of that type are listed.
     TTypeSelection ShowTypes{1, 1, 1, 1, 1};
 
     bool AllTypesShown() const;
     // Lists the records of the shown types, grouped by type in code order, in library order within
-    // a type; other codes are never listed. withBoxes gives every row a fresh unticked box, else
-    // the boxes and their ticks stay as they are.
-    void RebuildList(bool withBoxes);
-    void AppendRowBox();
-    void RemoveLastRowBox();
-    // Lists only the types chosen, every box unticked.
+    // a type; other codes are never listed. The ticks stay with their records.
+    void RebuildList();
+    // Lists only the types chosen, no row ticked.
     void ShowOnly(const TTypeSelection& types);
+    // A tick belongs to the record its row shows, wherever an edit moves that row.
+    bool IsTicked(std::size_t row) const;
+    void SetTicked(std::size_t row, bool ticked);
     // The records of the ticked rows, in row order.
     std::vector<const TReaction*> TickedReactions() const;
 
@@ -71,17 +100,18 @@ public:
     void CmChange(TEditorDialogs& dialogs);
     void CmDelete(TEditorDialogs& dialogs);
 
-    // Appends a record made from the form (charges signed) and the type selected; its row joins
-    // the end of its type's group and, when the type is shown, gets a new last box.
-    void AddReaction(const TReactionForm& form, const TTypeSelection& types);
-    // Sets the type of the row's record and, when changed, its question and all its slots from
-    // the form; the record keeps its place in the library.
-    void ChangeReaction(const TReactionForm& form, const TTypeSelection& types, std::size_t row,
-                        bool changed);
-    // Removes the row's record and the last box.
-    void DeleteReaction(std::size_t row);
+    // Makes the edit on record (Change and Delete; ignored for Add): an added record joins the
+    // end of the library and of its type's group; a changed one keeps its place in the library.
+    void Apply(const TEdit& edit, TReaction* record);
+    // Puts list in the library's place; a ticked record that list holds unchanged stays ticked.
+    void ReplaceLibrary(TReactionList list);
 
 private:
     // Asks for a row number until it names a row; none when cancelled.
     std::optional<std::size_t> AskRow(TEditorDialogs& dialogs) const;
+    // Makes the edit on the row's record, repaints and saves it: where the file was changed by
+    // another program meanwhile, only as the teacher chooses.
+    void Commit(TEditorDialogs& dialogs, const TEdit& edit, TReaction* record);
+
+    std::unordered_set<const TReaction*> Ticked;
 };

@@ -7,6 +7,8 @@
 #include "chem/equation_text.h"
 #include "library/reaction.h"
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 struct TReactionForm {
@@ -20,11 +22,30 @@ inline constexpr const char* TooManyProductsText = "You cannot have more than 5 
 inline constexpr const char* NoQuestionText = "You must enter a reaction!!";
 inline constexpr const char* NoReactantText = "You must enter at least one reactant!!";
 inline constexpr const char* NoProductText = "You must enter at least one product!!";
+inline constexpr const char* QuestionTooLongText =
+    "The question is too long: a reaction holds at most 99 bytes of it (an accented letter takes two, "
+    "some signs three). Shorten it and press OK again.";
+inline constexpr const char* QuestionNoRoomText =
+    "The text does not fit in the question, which holds at most 99 bytes (an accented letter takes "
+    "two, some signs three). Nothing was put in.";
+
+// The most bytes of UTF-8 a question holds.
+inline constexpr std::size_t QuestionBytes = QuestionSize - 1;
+// The bytes a question of these bytes leaves free; negative when it is too long.
+inline long QuestionRoom(std::string_view question) {
+    return static_cast<long>(QuestionBytes) - static_cast<long>(question.size());
+}
+// What the question editor shows beside the question: "Room left: 12 of 99 bytes", or how much
+// too long it is.
+std::string QuestionRoomText(std::string_view question);
+// Whether a text holds a character that can be seen: spaces alone, of any kind, are no question.
+bool HasVisibleCharacter(std::string_view text);
 
 // The checks of the question editor's OK, in their order. The first that fails is shown as a
 // warning and the result is false; otherwise the form holds the answer's formula and charge texts
-// (as entered) and the question, cut to 99 bytes at a character boundary. A refused attempt
-// leaves nothing of itself in the equation text of the form once OK passes.
+// (as entered) and the question. A question longer than the record holds is refused, never cut;
+// one without a visible character counts as none. A refused attempt leaves nothing of itself in
+// the equation text of the form once OK passes.
 bool AcceptForm(const TEquation& answer, std::string_view question, TReactionForm& form,
                 TMessageSink& messages);
 

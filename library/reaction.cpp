@@ -21,3 +21,15 @@ TEquationText EquationText(const TReaction& reaction) {
         }
     return text;
 }
+
+static bool SameSlots(const TSubstance* a, const TSubstance* b) {
+    for (int i = 0; i < SlotsPerSide; ++i)
+        if (std::strncmp(a[i].Formula, b[i].Formula, FieldSize) != 0 || a[i].Charge != b[i].Charge)
+            return false;
+    return true;
+}
+
+bool operator==(const TReaction& a, const TReaction& b) {
+    return a.Type == b.Type && a.QuestionText() == b.QuestionText() && SameSlots(a.Reactants, b.Reactants) &&
+           SameSlots(a.Products, b.Products);
+}

@@ -48,6 +48,9 @@ struct TReaction {
     std::string_view QuestionText() const { return {Question, strnlen(Question, QuestionSize - 1)}; }
 };
 
+// The same question, type and substances: the bytes past a text's end do not count.
+bool operator==(const TReaction& a, const TReaction& b);
+
 using TReactionList = std::vector<std::unique_ptr<TReaction>>;
 
 // The quiz's per-reaction draw flag: true when the reaction is not to be drawn.

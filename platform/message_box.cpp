@@ -3,6 +3,9 @@
 #include "platform/test_hooks.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
 
 namespace platform {
 
@@ -21,16 +24,32 @@ QMessageBox::Icon Icon(unsigned flags) {
     }
 }
 
-QMessageBox::StandardButtons Buttons(unsigned flags) {
+struct TButton {
+    QString Text; // empty for the standard button
+    QMessageBox::StandardButton Standard;
+    QMessageBox::ButtonRole Role;
+    int Answer;
+};
+
+std::vector<TButton> Buttons(unsigned flags) {
     switch (flags & MB_BUTTONMASK) {
     case MB_YESNOCANCEL:
-        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        return {{{}, QMessageBox::Yes, {}, IDYES},
+                {{}, QMessageBox::No, {}, IDNO},
+                {{}, QMessageBox::Cancel, {}, IDCANCEL}};
     case MB_YESNO:
-        return QMessageBox::Yes | QMessageBox::No;
+        return {{{}, QMessageBox::Yes, {}, IDYES}, {{}, QMessageBox::No, {}, IDNO}};
+    case MB_RELOADOVERWRITECANCEL:
+        return {{"&Reload", {}, QMessageBox::AcceptRole, IDRELOAD},
+                {"&Overwrite", {}, QMessageBox::DestructiveRole, IDOVERWRITE},
+                {{}, QMessageBox::Cancel, {}, IDCANCEL}};
     default:
-        return QMessageBox::Ok;
+        return {{{}, QMessageBox::Ok, {}, IDOK}};
     }
 }
+
+// The answer each button gives, kept on the button.
+constexpr const char* AnswerProperty = "answer";
 
 } // namespace
 
@@ -40,6 +59,8 @@ int CloseAnswer(unsigned flags) {
         return IDCANCEL;
     case MB_YESNO:
         return IDNO;
+    case MB_RELOADOVERWRITECANCEL:
+        return IDCANCEL;
     default:
         return IDOK;
     }
@@ -51,7 +72,18 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text,
     // the screen instead of on where that window will be.
     if (owner && !owner->window()->isVisible())
         owner = nullptr;
-    auto box = std::make_unique<QMessageBox>(Icon(flags), caption, text, Buttons(flags), owner);
+    auto box = std::make_unique<QMessageBox>(Icon(flags), caption, text, QMessageBox::NoButton, owner);
+    const std::vector<TButton> buttons = Buttons(flags);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const TButton& button = buttons[i];
+        QAbstractButton* made = button.Text.isEmpty() ? box->addButton(button.Standard)
+                                                      : box->addButton(button.Text, button.Role);
+        made->setProperty(AnswerProperty, button.Answer);
+        if (i == ((flags & MB_DEFMASK) == MB_DEFBUTTON2 ? 1u : 0u))
+            box->setDefaultButton(static_cast<QPushButton*>(made));
+        if (button.Answer == CloseAnswer(flags))
+            box->setEscapeButton(made);
+    }
     // A text may quote a file name or a reason that holds markup; it is shown as it stands.
     box->setTextFormat(Qt::PlainText);
     return box;
@@ -61,18 +93,9 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsi
     if (TTestHooks::Active)
         return TTestHooks::Active->AnswerMessage(text, caption, flags);
     const std::unique_ptr<QMessageBox> box = MakeMessageBox(owner, text, caption, flags);
-    switch (box->exec()) {
-    case QMessageBox::Yes:
-        return IDYES;
-    case QMessageBox::No:
-        return IDNO;
-    case QMessageBox::Cancel:
-        return IDCANCEL;
-    case QMessageBox::Ok:
-        return IDOK;
-    default:
-        return CloseAnswer(flags);
-    }
+    box->exec();
+    const QAbstractButton* chosen = box->clickedButton();
+    return chosen ? chosen->property(AnswerProperty).toInt() : CloseAnswer(flags);
 }
 
 } // namespace platform

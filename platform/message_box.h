@@ -15,16 +15,23 @@ class QWidget;
 inline constexpr unsigned MB_OK = 0x00;
 inline constexpr unsigned MB_YESNOCANCEL = 0x03;
 inline constexpr unsigned MB_YESNO = 0x04;
+// "&Reload", "&Overwrite" and "Cancel": IDRELOAD, IDOVERWRITE or IDCANCEL.
+inline constexpr unsigned MB_RELOADOVERWRITECANCEL = 0x07;
 inline constexpr unsigned MB_BUTTONMASK = 0x0F;
 // Its icon, none or one of:
 inline constexpr unsigned MB_ICONQUESTION = 0x20;
 inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
 inline constexpr unsigned MB_ICONINFORMATION = 0x40;
 inline constexpr unsigned MB_ICONMASK = 0xF0;
+// Its default button: the first, or the second.
+inline constexpr unsigned MB_DEFBUTTON1 = 0x000;
+inline constexpr unsigned MB_DEFBUTTON2 = 0x100;
+inline constexpr unsigned MB_DEFMASK = 0xF00;
 
 namespace platform {
 
-// Shows the box modally and returns the button chosen: IDOK, IDCANCEL, IDYES or IDNO. Under
+// Shows the box modally and returns the button chosen: IDOK, IDCANCEL, IDYES, IDNO, IDRELOAD or
+// IDOVERWRITE. Under
 // TTestHooks the box is recorded and answered by the script instead.
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags);
 

@@ -19,6 +19,8 @@ bool Offers(unsigned buttons, int answer) {
         return answer == IDYES || answer == IDNO || answer == IDCANCEL;
     case MB_YESNO:
         return answer == IDYES || answer == IDNO;
+    case MB_RELOADOVERWRITECANCEL:
+        return answer == IDRELOAD || answer == IDOVERWRITE || answer == IDCANCEL;
     default:
         return answer == IDOK;
     }
@@ -86,8 +88,8 @@ int TTestHooks::RunDialog(QDialog& dialog) {
 }
 
 int TTestHooks::AnswerMessage(const QString& text, const QString& caption, unsigned flags) {
-    MessageLog.push_back(
-        {text.toStdString(), caption.toStdString(), flags & MB_ICONMASK, flags & MB_BUTTONMASK});
+    MessageLog.push_back({text.toStdString(), caption.toStdString(), flags & MB_ICONMASK,
+                          flags & MB_BUTTONMASK, flags & MB_DEFMASK});
     const std::string box = "message box " + Quoted(caption) + " " + Quoted(text);
     if (Answers.empty()) {
         Failures.push_back("unexpected " + box);

@@ -39,7 +39,8 @@ struct TMessageRecord {
     std::string Text;
     std::string Caption;
     unsigned Icon;    // MB_ICON... or 0
-    unsigned Buttons; // MB_OK, MB_YESNO or MB_YESNOCANCEL
+    unsigned Buttons; // MB_OK, MB_YESNO, MB_YESNOCANCEL or MB_RELOADOVERWRITECANCEL
+    unsigned Default; // MB_DEFBUTTON1 or MB_DEFBUTTON2
 };
 
 class TTestHooks {

@@ -54,6 +54,17 @@ std::string FitHeading(std::string_view heading) {
     return std::string(heading.substr(0, Utf8PrefixLength(heading, HeadingLimit)));
 }
 
+std::size_t HeadingLength(std::string_view heading) {
+    return static_cast<std::size_t>(std::count_if(heading.begin(), heading.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string HeadingRoomText(std::string_view heading) {
+    const std::size_t length = std::min(HeadingLength(heading), HeadingLimit);
+    return std::to_string(HeadingLimit - length) + " of " + std::to_string(HeadingLimit) + " characters left";
+}
+
 THeadingOutcome WriteHeading(const std::string& path, std::string_view heading) {
     std::string bytes;
     for (char ch : heading) {

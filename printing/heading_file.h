@@ -28,6 +28,10 @@ struct THeadingOutcome {
 THeadingOutcome ReadHeadingForEditing(const std::string& path, std::string& heading);
 // heading cut to HeadingLimit characters, at a character boundary.
 std::string FitHeading(std::string_view heading);
+// The characters of a UTF-8 heading, line breaks included.
+std::size_t HeadingLength(std::string_view heading);
+// What the heading dialog shows under the box: "12 of 120 characters left".
+std::string HeadingRoomText(std::string_view heading);
 // Replaces the file with heading, each '\n' written as CR LF and no line break added at the end.
 THeadingOutcome WriteHeading(const std::string& path, std::string_view heading);
 // The printed heading lines: each line of the file in pieces of at most HeadingPrintColumns

@@ -9,13 +9,18 @@
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
 std::vector<TControlTemplate> QuestionControls() {
     return {
-        {TControlKind::Static, -1, "Enter or edit the question below using the keyboard:", 32, 4, 244, 8},
+        {TControlKind::Static, -1, "Enter or edit the question below using the keyboard:", 32, 4, 190, 8},
+        {TControlKind::Static, QuestionRoomId, "", 222, 4, 90, 8},
         {TControlKind::Edit, QuestionEditId, "", 32, 16, 226, 12, "Question"},
         {TControlKind::PushButton, SuggestButtonId, "&Suggest", 262, 15, 50, 14},
         {TControlKind::Static, -1,
@@ -30,9 +35,14 @@ TNewQuestionDialog::TNewQuestionDialog(QWidget* parent, TReactionForm* form,
     : TEquationKeyDialog(parent, TKeyboardDialog::QuestionEditor, QRect(35, 39, 330, 253),
                          TKeyboardVariant::QuestionEditor, false, QuestionControls()),
       Form(form) {
-    // No limit while typing: OK cuts the question to what the form holds.
     QuestionEdit = Control<QLineEdit>(QuestionEditId);
-    QuestionEdit->setText(QString::fromStdString(TextAsUtf8(initialQuestion)));
+    Room = Control<QLabel>(QuestionRoomId);
+    Room->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Kept = QString::fromStdString(TextAsUtf8(initialQuestion));
+    QuestionEdit->setText(Kept);
+    KeepToRoom(Kept);
+    connect(QuestionEdit, &QLineEdit::textEdited, this,
+            [this](const QString& edited) { KeepToRoom(edited); });
     QuestionEdit->setFocus();
     Bind(IDOK, [this] { CmOk(); });
     Bind(SuggestButtonId, [this] { CmSuggest(); });
@@ -41,6 +51,26 @@ TNewQuestionDialog::TNewQuestionDialog(QWidget* parent, TReactionForm* form,
 void TNewQuestionDialog::resizeEvent(QResizeEvent* event) {
     TKeyDialog::resizeEvent(event);
     AnswerWindow->setGeometry(40, height() - 150, width() - 80, 70);
+}
+
+void TNewQuestionDialog::KeepToRoom(const QString& edited) {
+    const std::string text = edited.toStdString();
+    // An old library's question can be too long already: shortening it is always let through.
+    if (QuestionRoom(text) < 0 && text.size() > Kept.toStdString().size()) {
+        const bool pasted = edited.size() > Kept.size() + 1;
+        const int cursor = QuestionEdit->cursorPosition() - int(edited.size() - Kept.size());
+        QuestionEdit->setText(Kept);
+        QuestionEdit->setCursorPosition(std::max(0, cursor));
+        if (pasted)
+            platform::MessageBox(this, QuestionNoRoomText, "Warning", MB_OK | MB_ICONEXCLAMATION);
+        else
+            QApplication::beep();
+    } else {
+        Kept = edited;
+    }
+    const QString room = QString::fromStdString(QuestionRoomText(Kept.toStdString()));
+    Room->setText(room);
+    QuestionEdit->setAccessibleDescription(room);
 }
 
 // The form's own checks come first; only an entry they pass closes the dialog, and one that cannot

@@ -8,6 +8,7 @@
 
 #include <string>
 
+class QLabel;
 class QLineEdit;
 
 class TNewQuestionDialog : public TEquationKeyDialog {
@@ -23,9 +24,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Refuses an edit that would make the question longer than the record holds: a typed
+    // character with a beep, a pasted text with a message. Shows the room left.
+    void KeepToRoom(const QString& edited);
     void CmOk();
     // Fills the answer with the assistant's suggestion for the question, or says there is none.
     void CmSuggest();
 
     TReactionForm* Form;
+    QLabel* Room;
+    // The question as it was before the last edit.
+    QString Kept;
 };

@@ -5,6 +5,7 @@
 #include "editor/list_layout.h"
 #include "library/gui/load_reactions.h"
 #include "library/gui/type_dialog.h"
+#include "library/text_encoding.h"
 #include "platform/formula_style.h"
 #include "platform/message_box.h"
 #include "platform/message_boxes.h"
@@ -39,8 +40,11 @@ public:
         return platform::MessageBox(&Window, ChangeAllText, ChangeAllCaption,
                                     MB_YESNOCANCEL | MB_ICONQUESTION);
     }
-    bool ConfirmDelete() override {
-        return platform::MessageBox(&Window, DeleteText, DeleteCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    bool ConfirmDelete(const TReaction& record) override {
+        return platform::MessageBox(&Window,
+                                    QString(DeleteText) + "\n" +
+                                        QString::fromStdString(TextAsUtf8(record.QuestionText())),
+                                    DeleteCaption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
     }
     bool EditQuestion(TReactionForm& form, const std::string& initialQuestion) override {
         TNewQuestionDialog dialog(&Window, &form, initialQuestion);
@@ -50,6 +54,12 @@ public:
         TTypeDialog dialog(&Window, &types, text);
         return dialog.Execute() == IDOK;
     }
+    bool LibraryUnchanged() override { return Window.File.Unchanged(); }
+    int AskReloadOrOverwrite() override {
+        return platform::MessageBox(&Window, ChangedOnDiskText, ChangedOnDiskCaption,
+                                    MB_RELOADOVERWRITECANCEL | MB_ICONEXCLAMATION);
+    }
+    bool Reload(TReactionList& list) override { return LoadReactions(Window.File, list, &Window); }
     void Save(const TReactionList& reactions) override { SaveReactions(Window.File, reactions, &Window); }
     void Repaint() override { Window.Invalidate(); }
 
@@ -61,10 +71,7 @@ private:
 } // namespace
 
 TMyCheck::TMyCheck(TReactWindow* list) : QCheckBox(list->viewport()), List(list) {
-    connect(this, &QCheckBox::clicked, this, [this](bool ticked) {
-        if (Row < List->Editor.RowBoxes.size())
-            List->Editor.RowBoxes[Row] = ticked;
-    });
+    connect(this, &QCheckBox::clicked, this, [this](bool ticked) { List->Editor.SetTicked(Row, ticked); });
 }
 
 void TMyCheck::keyPressEvent(QKeyEvent* event) { EvKeyDown(event); }
@@ -166,7 +173,7 @@ void TReactWindow::UpdateView() {
     const QSize view = viewport()->size();
     horizontalScrollBar()->setRange(0, XRange);
     horizontalScrollBar()->setPageStep(std::max(1, view.width() / XUnit));
-    verticalScrollBar()->setRange(0, VerticalRange(Editor.ListedReactions.size(), h));
+    verticalScrollBar()->setRange(0, VerticalRange(Editor.ListedReactions.size(), h, view.height()));
     verticalScrollBar()->setPageStep(std::max(1, view.height() / h));
     LayOutBoxes();
 }
@@ -206,7 +213,7 @@ void TReactWindow::LayOutBoxes() {
     QWidget* previous = this;
     for (std::size_t row = span.First; row < span.End; ++row) {
         TMyCheck* box = RowBox(row);
-        box->setChecked(row < Editor.RowBoxes.size() && Editor.RowBoxes[row]);
+        box->setChecked(Editor.IsTicked(row));
         box->setGeometry(-offset.x(), RowTop(row, h) - offset.y(), h, h);
         box->setAccessibleName(QString("Select reaction %1").arg(row + 1));
         box->show();

@@ -2,7 +2,7 @@
 
 #include "platform/message_box.h"
 
-void LoadReactions(TLibraryFile& file, TReactionList& list, QWidget* owner) {
+bool LoadReactions(TLibraryFile& file, TReactionList& list, QWidget* owner) {
     const TReadOutcome outcome = file.Load(list);
     switch (outcome.Status) {
     case TReadStatus::Sound:
@@ -18,6 +18,7 @@ void LoadReactions(TLibraryFile& file, TReactionList& list, QWidget* owner) {
                              "Warning", MB_OK | MB_ICONEXCLAMATION);
         break;
     }
+    return outcome.Status != TReadStatus::CannotOpen;
 }
 
 TReactionList LoadedReactions(TLibraryFile& file, QWidget* owner) {
@@ -30,10 +31,9 @@ void SaveReactions(TLibraryFile& file, const TReactionList& list, QWidget* owner
     std::string kept;
     const TWriteOutcome outcome = file.Save(list, kept);
     if (!outcome.Sound)
-        platform::MessageBox(owner,
-                             QString("File kemtutor.rxn cannot be found!\n\n%1\nThe file was not changed.")
-                                 .arg(QString::fromStdString(outcome.Reason)),
-                             "Warning", MB_OK | MB_ICONEXCLAMATION);
+        platform::MessageBox(
+            owner, QString("%1\n\nThe file was not changed.").arg(QString::fromStdString(outcome.Reason)),
+            "Warning", MB_OK | MB_ICONEXCLAMATION);
     if (!kept.empty())
         platform::MessageBox(
             owner, QString("The damaged reaction file was kept as %1.").arg(QString::fromStdString(kept)),

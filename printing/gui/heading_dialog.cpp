@@ -2,10 +2,9 @@
 
 #include "printing/heading_file.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 namespace {
 
 constexpr int EditId = 101;
+constexpr int RoomId = 102;
 // A heading line is as wide as the box: this many characters of its fixed-pitch font.
 constexpr int HeadingColumns = 60;
 
@@ -28,6 +28,7 @@ const TDialogTemplate HeadingTemplate = {
     {
         {TControlKind::MultiLineEdit, EditId, "", 3, 10, 244, 25, "Quiz heading"},
         {TControlKind::Static, -1, "Change the quiz heading above as needed.", 53, 48, 161, 9},
+        {TControlKind::Static, RoomId, "", 53, 62, 161, 9},
         {TControlKind::DefPushButton, IDOK, "OK", 33, 88, 43, 16},
         {TControlKind::PushButton, IDCANCEL, "Cancel", 172, 88, 43, 16},
     }};
@@ -43,12 +44,14 @@ int WrappingWidth(const QPlainTextEdit& edit) {
 } // namespace
 
 THeadingDialog::THeadingDialog(QWidget* parent, std::string* heading)
-    : TDialog(parent, HeadingTemplate), Heading(heading), Edit(Control<QPlainTextEdit>(EditId)) {
+    : TDialog(parent, HeadingTemplate), Heading(heading), Edit(Control<QPlainTextEdit>(EditId)),
+      Room(Control<QLabel>(RoomId)) {
     Edit->setFixedWidth(WrappingWidth(*Edit));
     Edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     connect(Edit->document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { KeepToLimit(position, added); });
     Edit->setPlainText(QString::fromStdString(*heading));
+    KeepToLimit(0, 0);
     Edit->moveCursor(QTextCursor::End);
     Edit->setFocus();
     Edit->installEventFilter(this);
@@ -69,35 +72,54 @@ bool THeadingDialog::eventFilter(QObject* watched, QEvent* event) {
     return TDialog::eventFilter(watched, event);
 }
 
-// What was just put in beyond the limit, typed or pasted, is taken out again.
+// What was just put in beyond the limit, typed or pasted, is taken out again: as much of its end as
+// needed and no more. The limit counts the heading as OK gives it back, a break wherever the box
+// wraps a line included, so OK never cuts what the box shows.
 void THeadingDialog::KeepToLimit(int position, int added) {
-    QTextDocument* document = Edit->document();
-    const int excess = document->characterCount() - 1 - int(HeadingLimit);
-    if (excess <= 0 || added <= 0)
-        return;
+    const QString text = Edit->toPlainText();
+    const auto fits = [this](const QString& candidate) {
+        return HeadingLength(FormattedText(candidate).toStdString()) <= HeadingLimit;
+    };
     // A change can be reported to reach past the end of the text.
-    const int end = std::min(position + added, document->characterCount() - 1);
-    QTextCursor cursor(document);
-    cursor.setPosition(end);
-    cursor.setPosition(std::max(0, end - excess), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
+    const int end = std::min(position + std::max(added, 0), int(text.size()));
+    if (!fits(text) && end > position) {
+        int kept = 0; // of the characters put in; the most that fit
+        for (int tooMany = end - position + 1; tooMany - kept > 1;) {
+            const int middle = (kept + tooMany) / 2;
+            (fits(text.left(position + middle) + text.mid(end)) ? kept : tooMany) = middle;
+        }
+        QTextCursor cursor(Edit->document());
+        cursor.setPosition(end);
+        cursor.setPosition(position + kept, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    Room->setText(QString::fromStdString(HeadingRoomText(FormattedText(Edit->toPlainText()).toStdString())));
+    Edit->setAccessibleDescription(Room->text());
 }
 
-QString THeadingDialog::FormattedText() const {
-    QTextDocument* document = Edit->document();
+// Each line is laid out as the box lays it out, HeadingColumns characters wide.
+QString THeadingDialog::FormattedText(const QString& text) const {
+    const double width = QFontMetricsF(Edit->font()).horizontalAdvance(QString(HeadingColumns, 'M'));
+    QTextOption option;
+    option.setWrapMode(Edit->wordWrapMode());
     QStringList lines;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        document->documentLayout()->blockBoundingRect(block); // lays the block out
-        const QTextLayout* layout = block.layout();
-        if (layout->lineCount() == 0)
-            lines << block.text();
-        for (int i = 0; i < layout->lineCount(); ++i)
-            lines << block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+    for (const QString& hardLine : text.split('\n')) {
+        QTextLayout layout(hardLine, Edit->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        // Less than one more character fits beside the last.
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width + 0.5);
+        layout.endLayout();
+        if (layout.lineCount() == 0)
+            lines << hardLine;
+        for (int i = 0; i < layout.lineCount(); ++i)
+            lines << hardLine.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
     }
     return lines.join('\n');
 }
 
 void THeadingDialog::CmOk() {
-    *Heading = FitHeading(FormattedText().toStdString());
+    *Heading = FitHeading(FormattedText(Edit->toPlainText()).toStdString());
     EndDialog(IDOK);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class QLabel;
 class QPlainTextEdit;
 
 class THeadingDialog : public platform::TDialog {
@@ -18,11 +19,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Takes out what was just put in beyond HeadingLimit and shows the room left.
     void KeepToLimit(int position, int added);
-    // The box's text with a line break at every place where it wrapped a line.
-    QString FormattedText() const;
+    // text with a line break at every place where the box wraps a line of it.
+    QString FormattedText(const QString& text) const;
     void CmOk();
 
     std::string* Heading;
     QPlainTextEdit* Edit;
+    QLabel* Room;
 };

@@ -8,6 +8,10 @@
 #include "printing/heading_file.h"
 
 void PrintQuiz(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions) {
+    if (questions.empty()) {
+        platform::MessageBox(owner, NoQuestionsCheckedText, "Information", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     if (platform::MessageBox(
             owner,
             QString("Make sure the questions you want to put on the quiz have a check mark to "

@@ -18,7 +18,7 @@ TEST(EditorCommands, TheNumberIsAskedAgainWithTheTextTypedUntilItNamesARow) {
     editor.CmDelete(dialogs);
     EXPECT_THAT(dialogs.Log,
                 ElementsAre("number []", Warning, "number [0]", Warning, "number []", Warning, "number [abc]",
-                            Warning, "number [-2]", Warning, "number [4]", "delete?"));
+                            Warning, "number [-2]", Warning, "number [4]", "delete? [c]"));
     EXPECT_EQ(editor.Reactions.size(), 3u);
     // Cancel after a warning ends the command.
     dialogs.Log.clear();
@@ -28,9 +28,8 @@ TEST(EditorCommands, TheNumberIsAskedAgainWithTheTextTypedUntilItNamesARow) {
     EXPECT_TRUE(dialogs.Done());
 }
 
-TEST(EditorCommands, AddAppendsTheRecordLastInTheFileAndLastInItsGroupWithANewLastBox) {
+TEST(EditorCommands, AddAppendsTheRecordLastInTheFileAndLastInItsGroup) {
     TReactionEditor editor(Library({{"prec", rtPrecipitation}, {"misc", rtMiscellaneous}}));
-    editor.RowBoxes[0] = true;
     TScriptedEditorDialogs dialogs;
     dialogs.Entries = {TScriptedEditorDialogs::TEntry{"new", "Fe 3+ + Cl 1- -> Fe Cl 3"}};
     dialogs.Types = {-1};
@@ -44,15 +43,13 @@ TEST(EditorCommands, AddAppendsTheRecordLastInTheFileAndLastInItsGroupWithANewLa
     EXPECT_EQ(added.Reactants[0].Charge, 3);
     EXPECT_EQ(added.Reactants[1].Charge, -1);
     EXPECT_STREQ(added.Products[0].Formula, "FeCl3");
-    EXPECT_EQ(editor.RowBoxes, std::vector<bool>({true, false, false}));
 
-    // Another type: the row joins that group; the ticks stay on their rows.
+    // Another type: the row joins that group.
     dialogs.Log.clear();
     dialogs.Entries = {TScriptedEditorDialogs::TEntry{"new prec", "Ag 1+ + Cl 1- -> Ag Cl"}};
     dialogs.Types = {rtPrecipitation};
     editor.CmAdd(dialogs);
     EXPECT_THAT(RowQuestions(editor), ElementsAre("prec", "new prec", "misc", "new"));
-    EXPECT_EQ(editor.RowBoxes, std::vector<bool>({true, false, false, false}));
     EXPECT_EQ(dialogs.SavedSizes, std::vector<std::size_t>({3, 4}));
 }
 
@@ -65,9 +62,8 @@ TEST(EditorCommands, CancelOrNoAnywhereChangesAndSavesNothing) {
     editor.CmAdd(dialogs); // type dialog cancelled
     dialogs.Numbers = {"1", "1", "1", "2"};
     dialogs.ChangeAll = {IDCANCEL, IDYES, IDYES};
-    dialogs.Entries.push_back(std::nullopt); // Yes, then Cancel in the editor
-    dialogs.Entries.push_back(
-        TScriptedEditorDialogs::TEntry{"y", "H -> H"}); // Yes, OK, Cancel in the type dialog
+    dialogs.Entries.push_back(std::nullopt);                            // Yes, then Cancel in the editor
+    dialogs.Entries.push_back(TScriptedEditorDialogs::TEntry{"y", "H -> H"}); // Yes, OK, Cancel in the type dialog
     dialogs.Types.push_back(std::nullopt);
     editor.CmChange(dialogs);
     editor.CmChange(dialogs);
@@ -90,7 +86,6 @@ TEST(EditorCommands, ChangeNoWithAnotherTypeMovesTheRowAndKeepsTheRecordAsItWas)
     list.insert(list.begin(),
                 MakeReaction("sulfate", rtPrecipitation, {{"SO4", -2}, {"Ba", 1}}, {{"BaSO4", 0}}));
     TReactionEditor editor(std::move(list));
-    editor.RowBoxes[0] = true;
     TScriptedEditorDialogs dialogs;
     dialogs.Numbers = {"1"};
     dialogs.ChangeAll = {IDNO};
@@ -106,7 +101,6 @@ TEST(EditorCommands, ChangeNoWithAnotherTypeMovesTheRowAndKeepsTheRecordAsItWas)
     EXPECT_EQ(record.Reactants[0].Charge, -2);
     EXPECT_EQ(record.Reactants[1].Charge, 1);
     EXPECT_STREQ(record.Products[0].Formula, "BaSO4");
-    EXPECT_EQ(editor.RowBoxes, std::vector<bool>({true, false, false, false}));
 }
 
 TEST(EditorCommands, ChangeYesRewritesQuestionAndEverySlotFromTheNewAnswer) {
@@ -153,17 +147,14 @@ TEST(EditorCommands, ChangeAndDeleteActOnTheChosenRowsRecordWhenQuestionsRepeat)
     EXPECT_STREQ(editor.Reactions[0]->Reactants[0].Formula, "Second");
 }
 
-TEST(EditorCommands, DeleteRemovesTheLastBoxAndLeavesTheOtherTicksOnTheirRows) {
-    TReactionEditor editor(Library({{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0}}));
-    editor.RowBoxes[4] = true;
-    editor.RowBoxes[2] = true;
+TEST(EditorCommands, DeleteAsksWithTheQuestionAndRemovesTheRowsRecord) {
+    TReactionEditor editor(Library({{"1", 0}, {"2", 0}, {"3", 0}}));
     TScriptedEditorDialogs dialogs;
     dialogs.Numbers = {"2"};
     dialogs.Deletes = {true};
     editor.CmDelete(dialogs);
-    EXPECT_THAT(dialogs.Log, ElementsAre("number []", "delete?", "save", "repaint"));
-    EXPECT_THAT(RowQuestions(editor), ElementsAre("1", "3", "4", "5"));
-    EXPECT_EQ(editor.RowBoxes, std::vector<bool>({false, false, true, false}));
+    EXPECT_THAT(dialogs.Log, ElementsAre("number []", "delete? [2]", "repaint", "save"));
+    EXPECT_THAT(RowQuestions(editor), ElementsAre("1", "3"));
 
     TReactionEditor only(Library({{"only", 0}}));
     dialogs.Numbers = {"1"};
@@ -171,8 +162,187 @@ TEST(EditorCommands, DeleteRemovesTheLastBoxAndLeavesTheOtherTicksOnTheirRows) {
     only.CmDelete(dialogs);
     EXPECT_THAT(only.Reactions, IsEmpty());
     EXPECT_THAT(only.ListedReactions, IsEmpty());
-    EXPECT_THAT(only.RowBoxes, IsEmpty());
     EXPECT_EQ(dialogs.SavedSizes.back(), 0u);
+}
+
+// Rows: 1 "p1", 2 "p2", 3 "r1", 4 "r2", 5 "m1" (precipitation, redox, miscellaneous). Whatever an
+// edit does to the rows, exactly the reactions that were ticked are ticked after it, and the
+// quiz prints those.
+TEST(EditorCommands, TicksStayWithTheirReactionsThroughAddChangeAndDelete) {
+    using TEntry = TScriptedEditorDialogs::TEntry;
+    struct TCase {
+        const char* Name;
+        std::vector<std::size_t> Ticked; // rows, from 0
+        void (*Script)(TScriptedEditorDialogs&);
+        void (TReactionEditor::*Command)(TEditorDialogs&);
+        std::vector<std::string> After;
+    } cases[] = {
+        {"add above the ticked rows",
+         {2, 4},
+         [](TScriptedEditorDialogs& d) {
+             d.Entries = {TEntry{"p3", "Ag -> Ag"}};
+             d.Types = {rtPrecipitation};
+         },
+         &TReactionEditor::CmAdd,
+         {"r1", "m1"}},
+        {"add below them",
+         {0},
+         [](TScriptedEditorDialogs& d) {
+             d.Entries = {TEntry{"m2", "Ag -> Ag"}};
+             d.Types = {-1};
+         },
+         &TReactionEditor::CmAdd,
+         {"p1"}},
+        {"change the type of a ticked row, which moves",
+         {0, 3},
+         [](TScriptedEditorDialogs& d) {
+             d.Numbers = {"1"};
+             d.ChangeAll = {IDNO};
+             d.Types = {rtMiscellaneous};
+         },
+         &TReactionEditor::CmChange,
+         {"r2", "p1"}},
+        {"change an unticked row's type, moving it above a ticked one",
+         {2},
+         [](TScriptedEditorDialogs& d) {
+             d.Numbers = {"5"};
+             d.ChangeAll = {IDNO};
+             d.Types = {rtPrecipitation};
+         },
+         &TReactionEditor::CmChange,
+         {"r1"}},
+        {"rewrite a ticked row",
+         {1},
+         [](TScriptedEditorDialogs& d) {
+             d.Numbers = {"2"};
+             d.ChangeAll = {IDYES};
+             d.Entries = {TEntry{"p2 new", "Ag -> Ag"}};
+             d.Types = {-1};
+         },
+         &TReactionEditor::CmChange,
+         {"p2 new"}},
+        {"delete a row above the ticked ones",
+         {1, 4},
+         [](TScriptedEditorDialogs& d) {
+             d.Numbers = {"1"};
+             d.Deletes = {true};
+         },
+         &TReactionEditor::CmDelete,
+         {"p2", "m1"}},
+        {"delete a ticked row",
+         {1, 2},
+         [](TScriptedEditorDialogs& d) {
+             d.Numbers = {"2"};
+             d.Deletes = {true};
+         },
+         &TReactionEditor::CmDelete,
+         {"r1"}},
+        {"delete the last row",
+         {4, 2},
+         [](TScriptedEditorDialogs& d) {
+             d.Numbers = {"4"};
+             d.Deletes = {true};
+         },
+         &TReactionEditor::CmDelete,
+         {"r1", "m1"}},
+    };
+    for (const TCase& c : cases) {
+        TReactionEditor editor(Library({{"p1", rtPrecipitation},
+                                        {"r1", rtRedox},
+                                        {"m1", rtMiscellaneous},
+                                        {"p2", rtPrecipitation},
+                                        {"r2", rtRedox}}));
+        ASSERT_THAT(RowQuestions(editor), ElementsAre("p1", "p2", "r1", "r2", "m1"));
+        for (std::size_t row : c.Ticked)
+            editor.SetTicked(row, true);
+        TScriptedEditorDialogs dialogs;
+        c.Script(dialogs);
+        (editor.*c.Command)(dialogs);
+        EXPECT_TRUE(dialogs.Done()) << c.Name;
+        EXPECT_EQ(dialogs.SavedSizes.size(), 1u) << c.Name;
+        // In row order.
+        EXPECT_EQ(TickedQuestions(editor), c.After) << c.Name;
+    }
+}
+
+// Another program wrote the file since it was loaded: the teacher's last command is made again on
+// the file as it now is, or the file is overwritten, or nothing is saved yet; nothing is lost.
+TEST(EditorCommands, AFileChangedBehindTheEditorIsReloadedOrOverwrittenAsTheTeacherChooses) {
+    const auto script = [](TScriptedEditorDialogs& d, std::vector<bool> unchanged, std::vector<int> choices) {
+        d.Unchanged.assign(unchanged.begin(), unchanged.end());
+        d.ReloadOrOverwrite.assign(choices.begin(), choices.end());
+    };
+    const auto theirs = [] {
+        return Library({{"p1", rtPrecipitation}, {"r1", rtRedox}, {"theirs", rtRedox}});
+    };
+    {
+        // Add, Reload: their reaction and ours.
+        TReactionEditor editor(Library({{"p1", rtPrecipitation}, {"r1", rtRedox}}));
+        editor.SetTicked(1, true);
+        TScriptedEditorDialogs d;
+        script(d, {false, true}, {IDRELOAD});
+        d.OnDisk.push_back(theirs());
+        d.Entries = {TScriptedEditorDialogs::TEntry{"ours", "Ag -> Ag"}};
+        d.Types = {-1};
+        editor.CmAdd(d);
+        EXPECT_THAT(d.Log, ElementsAre("editor []", "type 00001 [ours]", "repaint", "reload or overwrite?",
+                                       "reload", "repaint", "save"));
+        EXPECT_THAT(LibraryQuestions(editor), ElementsAre("p1", "r1", "theirs", "ours"));
+        EXPECT_THAT(TickedQuestions(editor), ElementsAre("r1"));
+        EXPECT_TRUE(d.Done());
+    }
+    {
+        // Change, Reload, and the file changed again meanwhile: asked again, then overwritten.
+        TReactionEditor editor(Library({{"p1", rtPrecipitation}, {"r1", rtRedox}}));
+        editor.SetTicked(1, true);
+        TScriptedEditorDialogs d;
+        script(d, {false, false}, {IDRELOAD, IDOVERWRITE});
+        d.OnDisk.push_back(theirs());
+        d.Numbers = {"2"};
+        d.ChangeAll = {IDNO};
+        d.Types = {rtMiscellaneous};
+        editor.CmChange(d);
+        EXPECT_THAT(LibraryQuestions(editor), ElementsAre("p1", "r1", "theirs"));
+        EXPECT_EQ(editor.Reactions[1]->Type, rtMiscellaneous);
+        EXPECT_THAT(TickedQuestions(editor), ElementsAre("r1"));
+        EXPECT_EQ(d.SavedSizes, std::vector<std::size_t>({3}));
+        EXPECT_TRUE(d.Done());
+    }
+    {
+        // Delete, Overwrite: the file is written from the list as it stands.
+        TReactionEditor editor(Library({{"p1", rtPrecipitation}, {"r1", rtRedox}}));
+        TScriptedEditorDialogs d;
+        script(d, {false}, {IDOVERWRITE});
+        d.Numbers = {"1"};
+        d.Deletes = {true};
+        editor.CmDelete(d);
+        EXPECT_THAT(LibraryQuestions(editor), ElementsAre("r1"));
+        EXPECT_EQ(d.SavedSizes, std::vector<std::size_t>({1}));
+        EXPECT_TRUE(d.Done());
+
+        // Cancel: nothing is saved; the change stays in the list, and the next save asks again.
+        script(d, {false}, {IDCANCEL});
+        d.Numbers = {"1"};
+        d.Deletes = {true};
+        editor.CmDelete(d);
+        EXPECT_THAT(LibraryQuestions(editor), IsEmpty());
+        EXPECT_EQ(d.SavedSizes.size(), 1u);
+        EXPECT_TRUE(d.Done());
+    }
+    {
+        // The other program deleted the reaction being changed: said so, the file as it is shown.
+        TReactionEditor editor(Library({{"p1", rtPrecipitation}, {"gone", rtRedox}}));
+        TScriptedEditorDialogs d;
+        script(d, {false}, {IDRELOAD});
+        d.OnDisk.push_back(theirs());
+        d.Numbers = {"2"};
+        d.Deletes = {true};
+        editor.CmDelete(d);
+        EXPECT_THAT(d.Log, testing::Contains(std::string("Warning: ") + GoneOnReloadText));
+        EXPECT_THAT(LibraryQuestions(editor), ElementsAre("p1", "r1", "theirs"));
+        EXPECT_THAT(d.SavedSizes, IsEmpty());
+        EXPECT_TRUE(d.Done());
+    }
 }
 
 TEST(EditorCommands, NothingIsDoneWhileATypeIsHidden) {

@@ -20,6 +20,13 @@ inline TReactionList Library(std::vector<std::pair<const char*, int>> entries) {
     return list;
 }
 
+inline std::vector<std::string> TickedQuestions(const TReactionEditor& editor) {
+    std::vector<std::string> questions;
+    for (const TReaction* row : editor.TickedReactions())
+        questions.emplace_back(row->Question);
+    return questions;
+}
+
 inline std::vector<std::string> RowQuestions(const TReactionEditor& editor) {
     std::vector<std::string> questions;
     for (const TReaction* row : editor.ListedReactions)
@@ -43,6 +50,10 @@ struct TScriptedEditorDialogs : TEditorDialogs {
     std::deque<std::optional<std::string>> Numbers; // the text left in the number field
     std::deque<int> ChangeAll;                      // IDYES, IDNO or IDCANCEL
     std::deque<bool> Deletes;
+    // Whether the file is as it was, asked before each save; unchanged when nothing is queued.
+    std::deque<bool> Unchanged;
+    std::deque<int> ReloadOrOverwrite; // IDRELOAD, IDOVERWRITE or IDCANCEL
+    std::deque<TReactionList> OnDisk;  // what each reload reads
     std::deque<std::optional<TEntry>> Entries;
     std::deque<std::optional<int>> Types; // the type ticked; -1 leaves the dialog's choice
     std::vector<std::string> Log;
@@ -62,9 +73,28 @@ struct TScriptedEditorDialogs : TEditorDialogs {
         Log.push_back("change all?");
         return Take(ChangeAll);
     }
-    bool ConfirmDelete() override {
-        Log.push_back("delete?");
+    bool ConfirmDelete(const TReaction& record) override {
+        Log.push_back("delete? [" + std::string(record.Question) + "]");
         return Take(Deletes);
+    }
+    bool LibraryUnchanged() override {
+        if (Unchanged.empty())
+            return true;
+        return Take(Unchanged);
+    }
+    int AskReloadOrOverwrite() override {
+        Log.push_back("reload or overwrite?");
+        return Take(ReloadOrOverwrite);
+    }
+    bool Reload(TReactionList& list) override {
+        Log.push_back("reload");
+        if (OnDisk.empty()) {
+            ADD_FAILURE() << "nothing to reload";
+            return false;
+        }
+        list = std::move(OnDisk.front());
+        OnDisk.pop_front();
+        return true;
     }
     bool EditQuestion(TReactionForm& form, const std::string& initialQuestion) override {
         Log.push_back("editor [" + initialQuestion + "]");
@@ -97,7 +127,8 @@ struct TScriptedEditorDialogs : TEditorDialogs {
 
     // Everything queued was used.
     bool Done() const {
-        return Numbers.empty() && ChangeAll.empty() && Deletes.empty() && Entries.empty() && Types.empty();
+        return Numbers.empty() && ChangeAll.empty() && Deletes.empty() && Entries.empty() && Types.empty() &&
+               Unchanged.empty() && ReloadOrOverwrite.empty() && OnDisk.empty();
     }
 
 private:
@@ -106,7 +137,7 @@ private:
             ADD_FAILURE() << "nothing queued after " << (Log.empty() ? "" : Log.back());
             return T{};
         }
-        T next = queue.front();
+        T next = std::move(queue.front());
         queue.pop_front();
         return next;
     }

@@ -51,8 +51,25 @@ TEST(ListLayout, OnlyTheRowsInTheViewAreVisibleAndTheRangeEndsAtTheLastLine) {
     EXPECT_EQ(VisibleRows(0, 1000, H, 3).End, 3u);
     EXPECT_EQ(VisibleRows(5000, 100, H, 3).First, 3u);
     EXPECT_EQ(VisibleRows(5000, 100, H, 3).End, 3u);
-    EXPECT_EQ(VerticalRange(0, H), (10 + H) / H - 1);
-    EXPECT_EQ(VerticalRange(2, H), (10 + H + 6 * H) / H - 1);
+}
+
+// Scrolled to the end, the view shows the last row's equation line whole at its bottom, never a
+// view emptier than that.
+TEST(ListLayout, TheVerticalRangeEndsWithTheLastRowInView) {
+    const int h = 15;
+    for (std::size_t rows :
+         {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{40}, std::size_t{10'000}})
+        for (int view : {1, 14, 15, 44, 45, 46, 300, 100'000}) {
+            const int range = VerticalRange(rows, h, view);
+            const int bottom = rows == 0 ? 10 + h : RowTop(rows - 1, h) + 2 * h;
+            EXPECT_GE(range, 0);
+            // At the end: the bottom is in view, and one line less would not show it.
+            EXPECT_GE(range * h + view, bottom) << rows << " rows, view " << view;
+            if (range > 0) {
+                EXPECT_LT((range - 1) * h + view, bottom) << rows << " rows, view " << view;
+            }
+        }
+    EXPECT_EQ(VerticalRange(2, 15, 300), 0); // all of it fits
 }
 
 } // namespace

@@ -93,14 +93,36 @@ TEST(QuestionForm, ARefusedAttemptLeavesNothingOnceOkPasses) {
     EXPECT_THAT(editor.Slots(TSide::Products, false), ElementsAre("Ag", "", "", "", ""));
 }
 
-TEST(QuestionForm, TheQuestionIsCutTo99BytesAtACharacterBoundary) {
-    TEditor editor;
-    editor.Keys("Ag -> Ag");
-    EXPECT_EQ(editor.Ok(std::string(120, 'q')), "");
-    EXPECT_EQ(std::string(editor.Form.Question), std::string(99, 'q'));
-    // 98 bytes, then a two-byte character that would end past the 99th.
-    EXPECT_EQ(editor.Ok(std::string(98, 'q') + "\xC3\xA9" + "rest"), "");
-    EXPECT_EQ(std::string(editor.Form.Question), std::string(98, 'q'));
+// The record holds 99 bytes of UTF-8: a question that fits is taken whole, a longer one is
+// refused and never cut; one with no visible character is no question.
+TEST(QuestionForm, TheQuestionIsTakenWholeOrRefused) {
+    const std::string accented = std::string(97, 'q') + "\xC3\xA9"; // 99 bytes
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(99, 'q'), ""},
+        {accented, ""},
+        {" Ag\xC2\xA0+ Cl ", ""},
+        {std::string(100, 'q'), QuestionTooLongText},
+        {std::string(98, 'q') + "\xC3\xA9", QuestionTooLongText}, // 100 bytes, 99 characters
+        {std::string(132, 'q'), QuestionTooLongText},
+        {"   ", NoQuestionText},
+        {"\t \xC2\xA0\xE2\x80\x83\xE3\x80\x80\xE2\x80\x8B",
+         NoQuestionText}, // tab, no-break, em, ideographic, zero-width
+        {std::string(200, ' '), NoQuestionText},
+    };
+    for (const auto& [question, fault] : cases) {
+        TEditor editor;
+        editor.Keys("Ag -> Ag");
+        EXPECT_EQ(editor.Ok(question), fault) << question;
+        EXPECT_EQ(std::string(editor.Form.Question), *fault ? "" : question) << question;
+    }
+}
+
+TEST(QuestionForm, TheRoomLeftIsCountedInTheBytesTheRecordHolds) {
+    EXPECT_EQ(QuestionRoomText(""), "Room left: 99 of 99 bytes");
+    EXPECT_EQ(QuestionRoomText("Ag\xC3\xA9"), "Room left: 95 of 99 bytes");
+    EXPECT_EQ(QuestionRoomText(std::string(99, 'q')), "Room left: 0 of 99 bytes");
+    EXPECT_EQ(QuestionRoomText(std::string(100, 'q')), "1 byte too long");
+    EXPECT_EQ(QuestionRoomText(std::string(132, 'q')), "33 bytes too long");
 }
 
 // Whatever keys are pressed, OK never receives a formula text longer than its field holds, so

@@ -26,7 +26,7 @@ TEST(ListedRows, GroupByTypeInCodeOrderKeepLibraryOrderAndNeverListOtherCodes) {
     EXPECT_TRUE(editor.AllTypesShown());
     EXPECT_THAT(RowQuestions(editor),
                 ElementsAre("prec 1", "acid 1", "redox 1", "redox 2", "complex 1", "misc 1"));
-    EXPECT_EQ(editor.RowBoxes, std::vector<bool>(6, false));
+    EXPECT_THAT(editor.TickedReactions(), IsEmpty());
     EXPECT_EQ(editor.Reactions.size(), 8u); // the odd codes stay in the library
 
     editor.ShowOnly({0, 0, 1, 0, 1});
@@ -34,25 +34,24 @@ TEST(ListedRows, GroupByTypeInCodeOrderKeepLibraryOrderAndNeverListOtherCodes) {
     EXPECT_THAT(RowQuestions(editor), ElementsAre("redox 1", "redox 2", "misc 1"));
     editor.ShowOnly({0, 0, 0, 0, 0});
     EXPECT_THAT(RowQuestions(editor), IsEmpty());
-    EXPECT_THAT(editor.RowBoxes, IsEmpty());
 }
 
-TEST(ListedRows, TicksBelongToRowPositionsUntilTheTypesAreChosenAgain) {
+TEST(ListedRows, TicksBelongToTheirRecordsUntilTheTypesAreChosenAgain) {
     TReactionEditor editor(Mixed());
-    editor.RowBoxes[1] = true;
-    editor.RowBoxes[4] = true;
+    editor.SetTicked(1, true);
+    editor.SetTicked(4, true);
+    editor.SetTicked(6, true); // no such row
     EXPECT_THAT(editor.TickedReactions(), ElementsAre(editor.ListedReactions[1], editor.ListedReactions[4]));
-    // A new precipitation joins the first group: the rows move under the ticks.
+    // A new precipitation joins the first group: the ticks move with their rows.
     editor.Reactions.push_back(MakeReaction("prec 2", rtPrecipitation));
-    editor.AppendRowBox();
-    editor.RebuildList(false);
-    EXPECT_EQ(editor.RowBoxes, std::vector<bool>({false, true, false, false, true, false, false}));
-    EXPECT_EQ(std::string(editor.TickedReactions()[0]->Question), "prec 2");
-    editor.RemoveLastRowBox();
-    EXPECT_EQ(editor.RowBoxes.size(), 6u);
+    editor.RebuildList();
+    EXPECT_THAT(TickedQuestions(editor), ElementsAre("acid 1", "complex 1"));
+    EXPECT_TRUE(editor.IsTicked(2));
+    EXPECT_FALSE(editor.IsTicked(1));
+    editor.SetTicked(2, false);
+    EXPECT_THAT(TickedQuestions(editor), ElementsAre("complex 1"));
     editor.ShowOnly({1, 1, 1, 1, 1});
     EXPECT_THAT(editor.TickedReactions(), IsEmpty());
-    EXPECT_EQ(editor.RowBoxes.size(), 7u);
 }
 
 TEST(TypeSelection, MadeFromACodeAndReadBack) {

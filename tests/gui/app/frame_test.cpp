@@ -284,7 +284,8 @@ TEST(Frame, AFailedSaveSaysWhyAndKeepsNothingHalfWritten) {
     TLibraryFile file;
     SaveReactions(file, list, nullptr);
     ASSERT_EQ(hooks.Messages().size(), 1u);
-    EXPECT_THAT(hooks.Messages()[0].Text, testing::StartsWith("File kemtutor.rxn cannot be found!\n\n"));
+    // Its reason first, and no other.
+    EXPECT_EQ(hooks.Messages()[0].Text, "kemtutor.rxn is not a regular file\n\nThe file was not changed.");
     EXPECT_EQ(hooks.Messages()[0].Caption, "Warning");
     EXPECT_EQ(hooks.Messages()[0].Icon, MB_ICONEXCLAMATION);
     EXPECT_TRUE(std::filesystem::is_directory(ReactionFileName));

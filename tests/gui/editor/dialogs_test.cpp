@@ -7,9 +7,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -61,7 +64,7 @@ TEST(NewQuestionDialog, OpensOnTheQuestionWithAnEmptyAnswerAndNoCaretAndWarnsBef
         Click(d, IDOK);
         EXPECT_TRUE(d.isVisible());
         Press(d, {"Cl", "1-", "->", "Ag", "Cl"});
-        dialog.QuestionEdit->setText(QString(120, 'q'));
+        dialog.QuestionEdit->setText(QString(99, 'q'));
         Click(d, IDOK);
     });
     hooks.ExpectMessage(IDOK);
@@ -81,6 +84,58 @@ QString AnswerShown(const TNewQuestionDialog& dialog) {
 
 // "&Suggest" replaces the answer with the suggestion, entered on the keys so that Undo takes it
 // back key by key; a question it cannot answer leaves the answer as it was.
+// Types each character of text into widget as a key press carrying it.
+void Type(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+// The box takes no more than the record holds, 99 bytes of UTF-8, and says how much is left.
+TEST(NewQuestionDialog, TheQuestionBoxTakesWhatTheRecordHoldsAndShowsTheRoomLeft) {
+    TReactionForm form;
+    TTestHooks hooks;
+    const QString start = QString(95, 'q');
+    TNewQuestionDialog dialog(nullptr, &form, start.toStdString());
+    QLineEdit* edit = dialog.QuestionEdit;
+    auto* room = dialog.Control<QLabel>(QuestionRoomId);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->text().toStdString(), "Room left: 4 of 99 bytes");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
+              "Room left: 4 of 99 bytes");
+    dialog.show();
+    edit->setFocus();
+    edit->end(false);
+    // "é" takes two bytes: after two of them a third does not fit, nor does "x" after "a".
+    Type(edit, QString::fromUtf8("\xC3\xA9\xC3\xA9\xC3\xA9"));
+    EXPECT_EQ(edit->text().toStdString(), (start + QString::fromUtf8("\xC3\xA9\xC3\xA9")).toStdString());
+    EXPECT_EQ(room->text().toStdString(), "Room left: 0 of 99 bytes");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    Type(edit, "a");
+    EXPECT_EQ(room->text().toStdString(), "Room left: 1 of 99 bytes");
+    Type(edit, "xy");
+    const QString full = start + QString::fromUtf8("\xC3\xA9") + "ax";
+    EXPECT_EQ(edit->text().toStdString(), full.toStdString());
+    EXPECT_EQ(room->text().toStdString(), "Room left: 0 of 99 bytes");
+    // A paste that does not fit is refused whole, with a message; the cursor stays where it was.
+    edit->setCursorPosition(10);
+    QApplication::clipboard()->setText("two");
+    hooks.ExpectMessage(IDOK);
+    edit->paste();
+    EXPECT_EQ(edit->text().toStdString(), full.toStdString());
+    EXPECT_EQ(edit->cursorPosition(), 10);
+    // One that fits in place of the selection is taken.
+    edit->setSelection(int(full.size()) - 1, 1);
+    QApplication::clipboard()->setText("1");
+    edit->paste();
+    EXPECT_EQ(edit->text().toStdString(), (full.chopped(1) + "1").toStdString());
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    ASSERT_EQ(hooks.Messages().size(), 1u);
+    EXPECT_EQ(hooks.Messages()[0].Text, QuestionNoRoomText);
+    EXPECT_EQ(hooks.Messages()[0].Caption, "Warning");
+}
+
 TEST(NewQuestionDialog, SuggestFillsTheAnswerOrSaysItCannot) {
     TReactionForm form;
     TTestHooks hooks;

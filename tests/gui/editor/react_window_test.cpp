@@ -4,9 +4,10 @@
 #include "answer/keyboard_layout.h"
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/new_question_dialog.h"
-#include "library/gui/type_dialog.h"
+#include "editor/list_layout.h"
 #include "gui/press_keys.h"
 #include "library/gui/load_reactions.h"
+#include "library/gui/type_dialog.h"
 #include "library/reaction_file.h"
 #include "make_reaction.h"
 #include "platform/test_hooks.h"
@@ -131,7 +132,9 @@ TEST(ReactWindow, ListsEachRowWithItsBoxAndTellsScreenReadersWhatItShows) {
     ASSERT_EQ(QApplication::focusWidget(), window.RowBox(1));
     QTest::keyClick(window.RowBox(1), Qt::Key_Space);
     QTest::mouseClick(window.RowBox(2), Qt::LeftButton);
-    EXPECT_EQ(window.Editor.RowBoxes, std::vector<bool>({false, true, true}));
+    EXPECT_FALSE(window.Editor.IsTicked(0));
+    EXPECT_TRUE(window.Editor.IsTicked(1));
+    EXPECT_TRUE(window.Editor.IsTicked(2));
     ASSERT_EQ(window.TickedReactions().size(), 2u);
     EXPECT_STREQ(window.TickedReactions()[0]->Question, "HCl + NaOH");
     EXPECT_THAT(hooks.Problems(), IsEmpty());
@@ -150,12 +153,13 @@ TEST(ReactWindow, ALargeLibraryHasBoxesOnlyForTheRowsInViewAndScrollsByItsKeys) 
     window.resize(800, 600);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.Editor.RowBoxes[9'999] = true;
+    window.Editor.SetTicked(9'999, true);
     const auto boxes = window.viewport()->findChildren<TMyCheck*>();
     EXPECT_LT(boxes.size(), 40);
     QScrollBar* y = window.verticalScrollBar();
     QScrollBar* x = window.horizontalScrollBar();
-    EXPECT_EQ(y->maximum(), (10 + window.LineHeight() * (1 + 3 * 10'000)) / window.LineHeight() - 1);
+    const int h = window.LineHeight();
+    EXPECT_EQ(y->maximum(), VerticalRange(10'000, h, window.viewport()->height()));
 
     // A click on a box, then Down: the first key gives the focus back, the second scrolls.
     QTest::mouseClick(window.RowBox(0), Qt::LeftButton);
@@ -174,7 +178,14 @@ TEST(ReactWindow, ALargeLibraryHasBoxesOnlyForTheRowsInViewAndScrollsByItsKeys) 
     EXPECT_EQ(x->value(), 0);
     EXPECT_EQ(y->value(), 1 + y->pageStep());
 
-    y->setValue(y->maximum());
+    // Page Down stops where the last row's equation line is the view's last line, as the scroll
+    // bar does: never a blank view.
+    for (int page = 0; page < 3 * 10'000 / y->pageStep() + 2; ++page)
+        QTest::keyClick(&window, Qt::Key_PageDown);
+    EXPECT_EQ(y->value(), y->maximum());
+    const int bottom = 10 + h + 3 * h * 9'999 + 2 * h;
+    EXPECT_GE(y->value() * h + window.viewport()->height(), bottom);
+    EXPECT_LT(y->value() * h + window.viewport()->height(), bottom + h);
     EXPECT_LT(window.viewport()->findChildren<TMyCheck*>().size(), 40);
     ASSERT_NE(window.RowBox(9'999), nullptr);
     EXPECT_TRUE(window.RowBox(9'999)->isChecked());
@@ -244,16 +255,20 @@ TEST(ReactWindow, DeleteRemovesTheRowsRecordFromTheFile) {
     TTestHooks hooks;
     TLibraryFile file;
     TReactWindow window(nullptr, file);
-    window.Editor.RowBoxes[2] = true;
+    window.Editor.SetTicked(2, true);
     EnterNumber(hooks, "2");
     hooks.ExpectMessage(IDYES);
     window.CmDelete();
     EXPECT_THAT(hooks.Problems(), IsEmpty());
-    EXPECT_EQ(hooks.Messages()[0].Text, "Are you want to delete this reaction?");
+    EXPECT_EQ(hooks.Messages()[0].Text, "Are you want to delete this reaction?\nHCl + NaOH");
     EXPECT_EQ(hooks.Messages()[0].Caption, "Confirmation");
     EXPECT_EQ(hooks.Messages()[0].Buttons, MB_YESNO);
+    EXPECT_EQ(hooks.Messages()[0].Default, MB_DEFBUTTON2);
     EXPECT_THAT(FileQuestions(), ElementsAre("AgNO3 + NaCl", "Zn + CuSO4"));
-    EXPECT_EQ(window.Editor.RowBoxes, std::vector<bool>({false, false}));
+    // The tick stays with its reaction, now row 2.
+    ASSERT_EQ(window.TickedReactions().size(), 1u);
+    EXPECT_STREQ(window.TickedReactions()[0]->Question, "Zn + CuSO4");
+    EXPECT_TRUE(window.RowBox(1)->isChecked());
 
     for (int left = 2; left > 0; --left) {
         EnterNumber(hooks, "1");
@@ -263,6 +278,48 @@ TEST(ReactWindow, DeleteRemovesTheRowsRecordFromTheFile) {
     EXPECT_EQ(std::filesystem::file_size(ReactionFileName), 4u);
     EXPECT_EQ(Description(&window), "");
     EXPECT_EQ(window.RowBox(0), nullptr);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+// Another copy of the program saved the library since this one loaded it.
+TEST(ReactWindow, ASaveOverAFileChangedBehindItAsksAndReloadAddsTheChangeAgain) {
+    TWorkingFolder folder;
+    WriteLibrary(Sample());
+    TTestHooks hooks;
+    TLibraryFile file;
+    TReactWindow window(nullptr, file);
+    window.Editor.SetTicked(0, true);
+    {
+        TReactionList theirs = Sample();
+        theirs.push_back(MakeReaction("Theirs", rtRedox, {{"Fe", 3}}, {{"Fe", 2}}));
+        WriteLibrary(std::move(theirs));
+    }
+    EnterQuestion(hooks, "Ours", "H -> H");
+    ChooseType(hooks, rtPrecipitation);
+    hooks.ExpectMessage(IDRELOAD);
+    window.CmAdd();
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    ASSERT_EQ(hooks.Messages().size(), 1u);
+    EXPECT_EQ(hooks.Messages()[0].Text,
+              "kemtutor.rxn was changed by another program since it was loaded. Reload it (your last change "
+              "is added again), or overwrite it?");
+    EXPECT_EQ(hooks.Messages()[0].Buttons, MB_RELOADOVERWRITECANCEL);
+    EXPECT_THAT(FileQuestions(), ElementsAre("AgNO3 + NaCl", "Zn + CuSO4", "HCl + NaOH", "Theirs", "Ours"));
+    EXPECT_THAT(Description(&window).toStdString(), testing::HasSubstr("5.  Theirs"));
+    ASSERT_EQ(window.TickedReactions().size(), 1u);
+    EXPECT_STREQ(window.TickedReactions()[0]->Question, "AgNO3 + NaCl");
+
+    // Its own save is no change: the next one asks nothing; Overwrite writes the list as shown.
+    EnterNumber(hooks, "5");
+    hooks.ExpectMessage(IDYES);
+    window.CmDelete();
+    EXPECT_THAT(FileQuestions(), ElementsAre("AgNO3 + NaCl", "Zn + CuSO4", "HCl + NaOH", "Ours"));
+    WriteLibrary(Sample());
+    EnterNumber(hooks, "1");
+    hooks.ExpectMessage(IDYES);
+    hooks.ExpectMessage(IDOVERWRITE);
+    window.CmDelete();
+    EXPECT_THAT(FileQuestions(), ElementsAre("Zn + CuSO4", "HCl + NaOH", "Ours"));
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
@@ -290,8 +347,9 @@ TEST(ReactWindow, AFailedSaveShowsItsMessageAndLeavesTheFileWhole) {
     std::filesystem::permissions(".", std::filesystem::perms(0755));
     EXPECT_THAT(hooks.Problems(), IsEmpty());
     ASSERT_EQ(hooks.Messages().size(), 1u);
-    EXPECT_THAT(hooks.Messages()[0].Text, testing::StartsWith("File kemtutor.rxn cannot be found!"));
-    EXPECT_THAT(hooks.Messages()[0].Text, testing::HasSubstr("The file was not changed."));
+    // The reason comes first, and no other.
+    EXPECT_THAT(hooks.Messages()[0].Text,
+                testing::MatchesRegex("cannot [^\n]+: File too large\n\nThe file was not changed\\."));
     EXPECT_THAT(FileQuestions(), ElementsAre("AgNO3 + NaCl", "Zn + CuSO4", "HCl + NaOH"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
     // The change stays in the list, and the next save writes it.

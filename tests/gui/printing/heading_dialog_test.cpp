@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -78,12 +79,21 @@ TEST_F(HeadingDialogTest, LinesTheBoxWrapsComeBackWithABreakWhereTheyWrapped) {
     }
 }
 
-// The heading holds 120 characters; wrap breaks come on top and are cut with the rest.
+// The heading holds 120 characters, a break where the box wraps a line counted as OK writes it:
+// the box takes no more than OK gives back, and says how much room is left.
 TEST_F(HeadingDialogTest, WrapBreaksCountTowardsTheHeadingsLength) {
     Heading = std::string(100, 'a');
     Run([](THeadingDialog& dialog, QPlainTextEdit& edit) {
-        QTest::keyClicks(&edit, QString(20, 'b'));
-        EXPECT_EQ(edit.toPlainText().size(), 120);
+        auto* room = dialog.Control<QLabel>(102);
+        ASSERT_NE(room, nullptr);
+        EXPECT_EQ(room->text(), "19 of 120 characters left");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&edit)->text(QAccessible::Description),
+                  "19 of 120 characters left");
+        QTest::keyClicks(&edit, QString(5, 'b'));
+        EXPECT_EQ(room->text(), "14 of 120 characters left");
+        QTest::keyClicks(&edit, QString(15, 'b'));
+        EXPECT_EQ(edit.toPlainText().size(), 119);
+        EXPECT_EQ(room->text(), "0 of 120 characters left");
         platform::Click(dialog, IDOK);
     });
     EXPECT_EQ(Heading, std::string(60, 'a') + "\n" + std::string(40, 'a') + std::string(19, 'b'));
@@ -93,14 +103,19 @@ TEST_F(HeadingDialogTest, TheBoxHoldsAt120CharactersHoweverTheyComeIn) {
     Heading = std::string(100, 'a');
     Run([](THeadingDialog& dialog, QPlainTextEdit& edit) {
         QTest::keyClicks(&edit, QString(30, 'b'));
-        EXPECT_EQ(edit.toPlainText(), QString(100, 'a') + QString(20, 'b'));
+        EXPECT_EQ(edit.toPlainText(), QString(100, 'a') + QString(19, 'b'));
         edit.selectAll();
         QApplication::clipboard()->setText(QString(200, 'c'));
         edit.paste();
-        EXPECT_EQ(edit.toPlainText(), QString(120, 'c'));
+        EXPECT_EQ(edit.toPlainText(), QString(119, 'c')); // 60, a wrap, 59
         edit.moveCursor(QTextCursor::Start);
         QTest::keyClicks(&edit, "d");
-        EXPECT_EQ(edit.toPlainText(), QString(120, 'c'));
+        EXPECT_EQ(edit.toPlainText(), QString(119, 'c'));
+        // Line breaks of the teacher's own count once each.
+        edit.clear();
+        QApplication::clipboard()->setText(QString("Name\n").repeated(30));
+        edit.paste();
+        EXPECT_EQ(edit.toPlainText(), QString("Name\n").repeated(24));
         platform::Click(dialog, IDCANCEL);
     });
 }
@@ -124,8 +139,8 @@ TEST_F(HeadingDialogTest, EveryControlIsNamedForAScreenReader) {
         bool found = false;
         for (QObject* child : dialog.children())
             if (auto* label = qobject_cast<QWidget*>(child); label && label->inherits("QLabel"))
-                found = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name) ==
-                        "Change the quiz heading above as needed.";
+                found = found || QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name) ==
+                                     "Change the quiz heading above as needed.";
         EXPECT_TRUE(found);
         platform::Click(dialog, IDCANCEL);
     });

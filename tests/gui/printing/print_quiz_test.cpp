@@ -153,21 +153,34 @@ TEST_F(PrintQuizTest, ThePrintDialogOffersThePagesAndKeepsTheChosenFile) {
     EXPECT_EQ(PdfPages(Pdf("kept.pdf")).size(), 2u);
 }
 
+TEST_F(PrintQuizTest, WithNothingTickedSaysSoAndPrintsNothing) {
+    WriteFileText("kemtutor.hed", "Name");
+    Hooks.ExpectMessage(IDOK);
+    PrintQuiz(&Owner, Printer, {});
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    ASSERT_EQ(Hooks.Messages().size(), 1u);
+    EXPECT_EQ(Hooks.Messages()[0].Text,
+              "No questions are checked. Check the boxes of the questions to print.");
+    EXPECT_EQ(Hooks.Messages()[0].Caption, "Information");
+    EXPECT_EQ(Hooks.Messages()[0].Icon, MB_ICONINFORMATION);
+    EXPECT_EQ(ReadFileText("kemtutor.hed"), "Name");
+}
+
 TEST_F(PrintQuizTest, NoEndsTheCommandAtOnce) {
     Hooks.ExpectMessage(IDNO);
     PrintQuiz(&Owner, Printer, Ticked(1));
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
 }
 
-// A heading longer than the dialog holds is cut to 120 characters for the dialog, and Cancel
-// leaves the file untouched.
+// A heading longer than the dialog holds is cut to 120 characters for the dialog, the break where
+// the box wraps the first line counted, and Cancel leaves the file untouched.
 TEST_F(PrintQuizTest, CancelInTheHeadingDialogLeavesTheFileAndPrintsNothing) {
     const std::string longHeading = std::string(90, 'a') + "\r\n" + std::string(90, 'b') + "\r\n";
     WriteFileText("kemtutor.hed", longHeading);
     Hooks.ExpectMessage(IDYES);
     Hooks.ExpectDialog([](QDialog& dialog) {
         EXPECT_EQ(platform::ControlOf<QPlainTextEdit>(dialog, 101)->toPlainText(),
-                  QString(90, 'a') + "\n" + QString(29, 'b'));
+                  QString(90, 'a') + "\n" + QString(28, 'b'));
         platform::Click(dialog, IDCANCEL);
     });
     PrintQuiz(&Owner, Printer, Ticked(1));
