@@ -9,7 +9,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -228,6 +235,45 @@ TEST_F(InstallFiles, OnAFullOrReadOnlyDiskLeavesTheOlderInstallation) {
         EXPECT_THAT(Names(Folder), ElementsAre("kemtutor", "kemtutor.rxn"));
         EXPECT_EQ(ReadFileText((Folder / "kemtutor").string()), "an older tutor");
         EXPECT_EQ(ReadFileText((Folder / "kemtutor.rxn").string()), "the teacher's library");
+    }
+}
+
+// An installation killed at any moment leaves each file whole, the older one or the new one, and
+// the teacher's library and heading as they were; all it leaves besides are its copies not yet
+// named, hidden beside their targets.
+TEST_F(InstallFiles, AKilledInstallationLeavesEveryFileWhole) {
+    const std::string tutor(4 << 20, 't'), help(2 << 20, 'h');
+    WriteFileText((Source / "kemtutor").string(), tutor);
+    WriteFileText((Source / "kemtutor.html").string(), help);
+    Folder = Temp.Path / "kemtutor";
+    fs::create_directory(Folder);
+    const std::pair<const char*, std::string> old[] = {{"kemtutor", "an older tutor"},
+                                                       {"kemtutor.html", "older help"},
+                                                       {"kemtutor.rxn", "the teacher's library"},
+                                                       {"kemtutor.hed", "the teacher's heading"}};
+    std::mt19937 random(20);
+    for (int kill = 0; kill < 20; ++kill) {
+        for (const auto& [name, text] : old)
+            WriteFileText((Folder / name).string(), text);
+        const pid_t child = fork();
+        if (child == 0) {
+            install::InstallFiles(Source, Folder, [](std::string_view) {});
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        EXPECT_EQ(ReadFileText((Folder / "kemtutor.rxn").string()), "the teacher's library");
+        EXPECT_EQ(ReadFileText((Folder / "kemtutor.hed").string()), "the teacher's heading");
+        const std::string tutorNow = ReadFileText((Folder / "kemtutor").string());
+        EXPECT_TRUE(tutorNow == "an older tutor" || tutorNow == tutor) << "kill " << kill;
+        const std::string helpNow = ReadFileText((Folder / "kemtutor.html").string());
+        EXPECT_TRUE(helpNow == "older help" || helpNow == help) << "kill " << kill;
+        for (const std::string& name : Names(Folder))
+            if (!name.starts_with("kemtutor") && name != "readme.txt") {
+                EXPECT_TRUE(name.starts_with(".")) << name;
+                fs::remove(Folder / name);
+            }
     }
 }
 
