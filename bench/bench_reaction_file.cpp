@@ -1,7 +1,9 @@
 // Loading and saving a 100,000-reaction library, each beside a plain read or write of the same
-// bytes: the budget is twice the plain time.
+// bytes: the budget is twice the plain time. The library file's load and save are the program's:
+// they also take the file's stamp, and the save first checks it.
 
 #include "bench_library.h"
+#include "library/library_file.h"
 #include "library/reaction_file.h"
 
 #include <benchmark/benchmark.h>
@@ -51,12 +53,13 @@ void UseMemory(bool fresh) {
     mallopt(M_TRIM_THRESHOLD, fresh ? 128 * 1024 : 1 << 30);
 }
 
-void BM_LoadReactions(benchmark::State& state) {
+// Times load(list) on a new list, freeing the list untimed.
+template <class TLoad> void MeasureLoad(benchmark::State& state, TLoad load) {
     UseMemory(state.range(0));
-    const TBenchFiles& files = Files();
+    Files(); // made before the timing starts
     for (auto _ : state) {
         TReactionList list;
-        ReadReactionFile(files.Library, list);
+        load(list);
         benchmark::DoNotOptimize(list.data());
         state.PauseTiming();
         list = TReactionList();
@@ -64,6 +67,14 @@ void BM_LoadReactions(benchmark::State& state) {
             malloc_trim(0);
         state.ResumeTiming();
     }
+}
+
+void BM_LoadReactions(benchmark::State& state) {
+    MeasureLoad(state, [](TReactionList& list) { ReadReactionFile(Files().Library, list); });
+}
+
+void BM_LoadLibraryFile(benchmark::State& state) {
+    MeasureLoad(state, [](TReactionList& list) { TLibraryFile(Files().Library).Load(list); });
 }
 
 void BM_PlainRead(benchmark::State& state) {
@@ -90,6 +101,17 @@ void BM_SaveReactions(benchmark::State& state) {
             state.SkipWithError("save failed");
 }
 
+// As the editor saves: the check that no other program wrote the file, then the save.
+void BM_SaveLibraryFile(benchmark::State& state) {
+    const TBenchFiles& files = Files();
+    TLibraryFile file((files.Folder / "saved-library.rxn").string());
+    std::string kept;
+    file.Save(files.List, kept);
+    for (auto _ : state)
+        if (!file.Unchanged() || !file.Save(files.List, kept).Sound)
+            state.SkipWithError("save failed");
+}
+
 void BM_PlainWrite(benchmark::State& state) {
     const TBenchFiles& files = Files();
     std::string path = (files.Folder / "plain.rxn").string();
@@ -105,6 +127,8 @@ void BM_PlainWrite(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_LoadReactions)->ArgName("fresh")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLibraryFile)->ArgName("fresh")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->ArgName("fresh")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveReactions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLibraryFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);

@@ -119,13 +119,13 @@ TInstallOutcome InstallFiles(const fs::path& source, const fs::path& folder,
         if (!outcome.Failure.empty())
             break;
         const fs::path target = folder / file.Name;
-        std::error_code error;
         if (file.KeepExisting && Exists(target)) {
             outcome.Kept.push_back(file.Name);
             continue;
         }
         status(file.Status);
         // Installing from the folder itself: the file is in place already.
+        std::error_code error;
         if (!fs::equivalent(source / file.Name, target, error))
             outcome.Failure = installation.Stage(source / file.Name, target);
     }
@@ -134,7 +134,6 @@ TInstallOutcome InstallFiles(const fs::path& source, const fs::path& folder,
     if (!outcome.Failure.empty()) {
         installation.Undo();
         outcome.Kept.clear();
-        return outcome;
     }
     return outcome;
 }

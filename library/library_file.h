@@ -31,7 +31,7 @@ private:
         bool Read = false; // false: missing or unreadable, the rest 0
         std::uintmax_t Size = 0;
         std::int64_t Time = 0; // nanoseconds
-        std::size_t Hash = 0;
+        std::uint64_t Hash = 0;
 
         bool operator==(const TStamp&) const = default;
     };
