@@ -6,6 +6,7 @@
 #include "editor/gui/new_question_dialog.h"
 #include "editor/list_layout.h"
 #include "gui/press_keys.h"
+#include "gui/print_to_pdf.h"
 #include "library/gui/load_reactions.h"
 #include "library/gui/type_dialog.h"
 #include "library/reaction_file.h"
@@ -279,6 +280,37 @@ TEST(ReactWindow, DeleteRemovesTheRowsRecordFromTheFile) {
     EXPECT_EQ(Description(&window), "");
     EXPECT_EQ(window.RowBox(0), nullptr);
     EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+// The quiz holds the reactions ticked, wherever the edits since have moved their rows.
+TEST(ReactWindow, PrintQuizPrintsTheTickedReactionsAfterEditsMoveTheirRows) {
+    TWorkingFolder folder;
+    WriteLibrary(Sample());
+    WriteFileText("kemtutor.hed", "Name:");
+    TTestHooks hooks;
+    TLibraryFile file;
+    TReactWindow window(nullptr, file);
+    window.Editor.SetTicked(1, true); // HCl + NaOH
+    window.Editor.SetTicked(2, true); // Zn + CuSO4
+    // A precipitation joins the first group, above both; then the first row goes.
+    EnterQuestion(hooks, "BaCl2 + Na2SO4", "Ba 2+ + S O 4 2- -> Ba S O 4");
+    ChooseType(hooks, rtPrecipitation);
+    window.CmAdd();
+    EnterNumber(hooks, "1");
+    hooks.ExpectMessage(IDYES);
+    window.CmDelete();
+    const std::string pdf = (std::filesystem::current_path() / "quiz.pdf").string();
+    hooks.ExpectMessage(IDYES);
+    hooks.ExpectDialog([](QDialog& d) { Click(d, IDOK); });
+    hooks.ExpectDialog(PrintToPdf(pdf));
+    window.Command(CM_PRINTQUIZ);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_THAT(pages[0], testing::HasSubstr("1. HCl + NaOH"));
+    EXPECT_THAT(pages[0], testing::HasSubstr("2. Zn + CuSO4"));
+    EXPECT_THAT(pages[0], testing::Not(testing::HasSubstr("BaCl2")));
+    EXPECT_THAT(pages[0], testing::Not(testing::HasSubstr("3.")));
 }
 
 // Another copy of the program saved the library since this one loaded it.

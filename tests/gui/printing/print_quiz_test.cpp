@@ -1,24 +1,22 @@
 #include "printing/gui/print_quiz.h"
 
 #include "command_output.h"
+#include "gui/print_to_pdf.h"
 #include "platform/test_hooks.h"
 #include "printing/gui/heading_dialog.h"
 #include "printing/gui/my_printer.h"
 #include "printing/gui/quiz_print.h"
 #include "working_folder.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QSpinBox>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sstream>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -29,36 +27,6 @@ using testing::StartsWith;
 namespace {
 
 const std::string Instruction = "Write net ionic equations for the following reactions. Do not balance.";
-
-// The text of each page of a PDF file as pdftotext reads it, lines kept, every run of spaces
-// read as one: the reader guesses spaces from gaps.
-std::vector<std::string> PdfPages(const std::string& path) {
-    std::string text;
-    for (char ch : Output("pdftotext -layout '" + path + "' -"))
-        if (ch != ' ' || text.empty() || text.back() != ' ')
-            text += ch;
-    std::vector<std::string> pages;
-    std::istringstream in(text);
-    for (std::string page; std::getline(in, page, '\f');)
-        pages.push_back(page);
-    return pages;
-}
-
-// Plays the teacher in the print dialog: print to this PDF file, and pages from to to when given.
-platform::TTestHooks::THandler PrintToPdf(const std::string& file, int from = 0, int to = 0) {
-    return [=](QDialog& dialog) {
-        ASSERT_TRUE(qobject_cast<QPrintDialog*>(&dialog));
-        auto* printers = dialog.findChild<QComboBox*>("printers");
-        printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
-        dialog.findChild<QLineEdit*>("filename")->setText(QString::fromStdString(file));
-        if (from > 0) {
-            dialog.findChild<QAbstractButton*>("printRange")->click();
-            dialog.findChild<QSpinBox*>("from")->setValue(from);
-            dialog.findChild<QSpinBox*>("to")->setValue(to);
-        }
-        dialog.accept();
-    };
-}
 
 class PrintQuizTest : public testing::Test {
 protected:
