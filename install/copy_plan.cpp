@@ -3,6 +3,8 @@
 #include "install/file_copy.h"
 #include "install/new_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -84,6 +86,26 @@ private:
     std::vector<fs::path> MadeFolders;
 };
 
+// A copy an earlier installation made beside one of its files and was stopped before naming:
+// "." + the file's name + "." + the six characters mkstemp gives.
+bool IsUnnamedCopy(const std::string& name) {
+    for (const TFileToCopy& file : FilesToCopy) {
+        const std::string start = "." + std::string(file.Name) + ".";
+        if (name.size() == start.size() + 6 && name.starts_with(start) &&
+            std::all_of(name.begin() + start.size(), name.end(), [](char c) { return std::isalnum(c); }))
+            return true;
+    }
+    return false;
+}
+
+// Removes the copies that killed installations left in the folder.
+void RemoveUnnamedCopies(const fs::path& folder) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        if (IsUnnamedCopy(entry.path().filename().string()) && entry.is_regular_file(error))
+            fs::remove(entry.path(), error);
+}
+
 } // namespace
 
 std::uintmax_t SpaceNeeded(const fs::path& source, const fs::path& folder) {
@@ -134,6 +156,8 @@ TInstallOutcome InstallFiles(const fs::path& source, const fs::path& folder,
     if (!outcome.Failure.empty()) {
         installation.Undo();
         outcome.Kept.clear();
+    } else {
+        RemoveUnnamedCopies(folder);
     }
     return outcome;
 }

@@ -44,7 +44,8 @@ std::string FailedText(std::string_view failure);
 // Makes the folder (with its missing parents) and copies FilesToCopy into it from source in
 // order, telling status each copied file's line first. Every file is copied beside its target
 // first and takes its name only once all are copied. The first failure stops the installation
-// and removes what it made, the folders included: the folder is left as it was.
+// and removes what it made, the folders included: the folder is left as it was. A complete one
+// also removes the copies an earlier installation killed before naming them left behind.
 TInstallOutcome InstallFiles(const std::filesystem::path& source, const std::filesystem::path& folder,
                              const std::function<void(std::string_view)>& status);
 

@@ -240,7 +240,7 @@ TEST_F(InstallFiles, OnAFullOrReadOnlyDiskLeavesTheOlderInstallation) {
 
 // An installation killed at any moment leaves each file whole, the older one or the new one, and
 // the teacher's library and heading as they were; all it leaves besides are its copies not yet
-// named, hidden beside their targets.
+// named, hidden beside their targets, until an installation ends.
 TEST_F(InstallFiles, AKilledInstallationLeavesEveryFileWhole) {
     const std::string tutor(4 << 20, 't'), help(2 << 20, 'h');
     WriteFileText((Source / "kemtutor").string(), tutor);
@@ -270,11 +270,15 @@ TEST_F(InstallFiles, AKilledInstallationLeavesEveryFileWhole) {
         const std::string helpNow = ReadFileText((Folder / "kemtutor.html").string());
         EXPECT_TRUE(helpNow == "older help" || helpNow == help) << "kill " << kill;
         for (const std::string& name : Names(Folder))
-            if (!name.starts_with("kemtutor") && name != "readme.txt") {
-                EXPECT_TRUE(name.starts_with(".")) << name;
-                fs::remove(Folder / name);
-            }
+            EXPECT_TRUE(name.starts_with("kemtutor") || name == "readme.txt" || name.starts_with("."))
+                << name;
     }
+    // The next installation that ends removes what the killed ones left, and nothing else.
+    WriteFileText((Folder / ".kemtutor.notes").string(), "the teacher's own");
+    Install();
+    EXPECT_EQ(Outcome.Failure, "");
+    EXPECT_THAT(Names(Folder), ElementsAre(".kemtutor.notes", "kemtutor", "kemtutor.hed", "kemtutor.html",
+                                           "kemtutor.rxn", "readme.txt"));
 }
 
 } // namespace
