@@ -2,6 +2,7 @@
 
 #include "library/file_access.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -26,41 +27,53 @@ bool TLibraryFile::Unchanged() const { return StampNow() == Stamp; }
 
 namespace {
 
-// A 64-bit hash of a file's bytes, taken eight at a time as they are read: a change anywhere
-// changes it with all but certainty. Not proof against a forger; another program is no forger.
+// A 64-bit hash of a file's bytes as they are read: a change anywhere changes it with all but
+// certainty. Not proof against a forger; another program is no forger. Four lanes of eight bytes
+// are mixed side by side, so that the hash keeps up with reading the file.
 class TContentHash {
 public:
     void Add(const unsigned char* bytes, std::size_t size) {
-        std::size_t i = 0;
-        for (; i < size && Count % 8 != 0; ++i)
-            AddByte(bytes[i]);
-        for (; i + 8 <= size; i += 8, Count += 8) {
-            std::memcpy(&Word, bytes + i, 8);
-            Mix();
+        Count += size;
+        while (size > 0) {
+            const std::size_t taken = std::min(size, Block - Held);
+            std::memcpy(Pending + Held, bytes, taken);
+            Held += taken;
+            bytes += taken;
+            size -= taken;
+            if (Held == Block) {
+                MixBlock(Pending);
+                Held = 0;
+            }
         }
-        for (; i < size; ++i)
-            AddByte(bytes[i]);
     }
     std::uint64_t Value() {
-        Word ^= Count;
-        Mix();
-        return State;
+        std::memset(Pending + Held, 0, Block - Held);
+        MixBlock(Pending);
+        std::uint64_t value = Count;
+        for (std::uint64_t lane : Lanes)
+            value = Mixed(value ^ lane);
+        return value;
     }
 
 private:
-    void AddByte(unsigned char byte) {
-        Word |= std::uint64_t{byte} << (8 * (Count++ % 8));
-        if (Count % 8 == 0)
-            Mix();
+    static constexpr std::size_t Block = 32;
+
+    static std::uint64_t Mixed(std::uint64_t state) {
+        state *= 0x9E3779B97F4A7C15ull;
+        return state ^ (state >> 29);
     }
-    void Mix() {
-        State = (State ^ Word) * 0x9E3779B97F4A7C15ull;
-        State ^= State >> 29;
-        Word = 0;
+    void MixBlock(const unsigned char* block) {
+        for (int lane = 0; lane < 4; ++lane) {
+            std::uint64_t word;
+            std::memcpy(&word, block + 8 * lane, 8);
+            Lanes[lane] = Mixed(Lanes[lane] ^ word);
+        }
     }
 
-    std::uint64_t State = 0xCBF29CE484222325ull;
-    std::uint64_t Word = 0;
+    std::uint64_t Lanes[4] = {0xCBF29CE484222325ull, 0x84222325CBF29CE4ull, 0x100000001B3ull,
+                              0x1B300000001ull};
+    unsigned char Pending[Block] = {};
+    std::size_t Held = 0;
     std::uint64_t Count = 0;
 };
 
