@@ -28,11 +28,28 @@ QString Drawn(std::string_view text, TScript script) {
     return drawn;
 }
 
+// Puts a font on the painter for one call and the painter's own back after it.
+class TFontScope {
+public:
+    TFontScope(QPainter& painter, const std::optional<QFont>& font) : Painter(painter), Kept(painter.font()) {
+        if (font)
+            Painter.setFont(*font);
+    }
+    ~TFontScope() { Painter.setFont(Kept); }
+    TFontScope(const TFontScope&) = delete;
+    TFontScope& operator=(const TFontScope&) = delete;
+
+private:
+    QPainter& Painter;
+    QFont Kept;
+};
+
 } // namespace
 
 // y is the top of the text; QPainter places text by its baseline. A subscript, already lowered,
 // keeps the baseline of normal text at that y; a superscript, already raised, keeps its top there.
 void TQtDC::TextOut(int x, int y, std::string_view text, TScript script) {
+    const TFontScope scope(Painter, OwnFont);
     if (script == TScript::Normal) {
         Painter.drawText(x, y + Painter.fontMetrics().ascent(), ToQString(text));
         return;
@@ -47,6 +64,7 @@ void TQtDC::TextOut(int x, int y, std::string_view text, TScript script) {
 }
 
 TSize TQtDC::GetTextExtent(std::string_view text, TScript script) {
+    const TFontScope scope(Painter, OwnFont);
     const QFontMetrics metrics(script == TScript::Normal ? Painter.font() : ScriptFont(Painter.font()),
                                Painter.device());
     return {metrics.horizontalAdvance(Drawn(text, script)), metrics.height()};

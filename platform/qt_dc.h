@@ -1,16 +1,21 @@
 #pragma once
-// TDC over a QPainter: text in the painter's font, lines in its pen.
+// TDC over a QPainter: text in the painter's font (or a font of its own), lines in its pen.
 
 #include "chem/dc.h"
 
 #include <QImage>
 #include <QPainter>
 
+#include <optional>
+
 namespace platform {
 
 class TQtDC : public TDC {
 public:
     explicit TQtDC(QPainter& painter) : Painter(painter) {}
+    // Draws and measures in font, leaving the painter's own font as it was: a second style of
+    // text on the same page.
+    TQtDC(QPainter& painter, const QFont& font) : Painter(painter), OwnFont(font) {}
 
     void TextOut(int x, int y, std::string_view text, TScript script = TScript::Normal) override;
     TSize GetTextExtent(std::string_view text, TScript script = TScript::Normal) override;
@@ -18,6 +23,7 @@ public:
 
 private:
     QPainter& Painter;
+    std::optional<QFont> OwnFont;
 };
 
 // Measures text in a font as TQtDC draws it, for a layout made before anything is painted; it

@@ -1,58 +1,124 @@
 #include "printing/quiz_pages.h"
 
+#include "chem/charge.h"
+#include "chem/equation_line.h"
 #include "library/text_encoding.h"
 
 namespace {
 
 constexpr const char* AnswerRoom = "   ";
 
+// The question's printed lines: its number, ". " and the question, split in two from
+// QuestionColumns characters on.
+std::vector<std::string> QuestionLines(int number, const TReaction& reaction) {
+    const std::string question = TextAsUtf8(reaction.QuestionText());
+    const std::string label = std::to_string(number) + ". ";
+    const std::size_t shortEnd = Utf8PrefixLength(question, QuestionColumns - 1);
+    if (shortEnd == question.size())
+        return {label + question};
+    // Split at the last space among the first 70 characters; a question without one is split
+    // after its 69th character.
+    const std::size_t space = question.rfind(' ', Utf8PrefixLength(question, QuestionColumns) - 1);
+    const std::size_t cut = space != std::string::npos ? space : shortEnd;
+    return {label + question.substr(0, cut), question.substr(space != std::string::npos ? cut + 1 : cut)};
+}
+
+// The reaction's equation as the key prints it: every used slot, charges in the display form.
+TEquationText KeyEquation(const TReaction& reaction) {
+    TEquationText text = EquationText(reaction);
+    for (TSide side : {TSide::Reactants, TSide::Products})
+        for (int i = 0; i < SlotsPerSide; ++i)
+            ChargeToDisplay(text.Charge(side, i));
+    return text;
+}
+
+// Lays out pages entry by entry: a page ends after the entry that takes the counter past
+// PageLineCount, and the next page starts its counter at 1.
+class TPageMaker {
+public:
+    TPageMaker(const std::vector<std::string>& heading, const char* title) {
+        for (const std::string& line : heading)
+            Quiz.Sentences.push_back({line});
+        Quiz.Pages.push_back({0, 0});
+        Quiz.Sentences.push_back({" "});
+        Quiz.Sentences.push_back({title});
+        Quiz.Sentences.push_back({"  "});
+        Counter = static_cast<int>(Quiz.Sentences.size());
+    }
+
+    void Add(TSentence line) { Quiz.Sentences.push_back(std::move(line)); }
+    void EndEntry(int count) {
+        Counter += count;
+        if (Counter > PageLineCount) {
+            const auto next = static_cast<std::int32_t>(Quiz.Sentences.size());
+            Quiz.Pages.back().Last = next - 1;
+            Quiz.Pages.push_back({next, next});
+            Counter = 1;
+        }
+    }
+    TQuizPages Finish() {
+        std::vector<TStart>& pages = Quiz.Pages;
+        pages.back().Last = static_cast<std::int32_t>(Quiz.Sentences.size()) - 1;
+        if (pages.back().Last < pages.back().First)
+            pages.pop_back();
+        Quiz.PageCount = static_cast<std::int32_t>(pages.size());
+        return std::move(Quiz);
+    }
+
+private:
+    TQuizPages Quiz;
+    int Counter = 0;
+};
+
 } // namespace
 
 TQuizPages BuildLines(const std::vector<std::string>& heading,
                       const std::vector<const TReaction*>& questions) {
-    TQuizPages quiz;
-    std::vector<TSentence>& lines = quiz.Sentences;
-    std::vector<TStart>& pages = quiz.Pages;
-    for (const std::string& line : heading)
-        lines.push_back({line});
-    pages.push_back({0, 0});
-    lines.push_back({" "});
-    lines.push_back({"Write net ionic equations for the following reactions.  Do not balance."});
-    lines.push_back({"  "});
-
-    int counter = static_cast<int>(lines.size());
+    TPageMaker maker(heading, "Write net ionic equations for the following reactions.  Do not balance.");
     int number = 1;
     for (const TReaction* reaction : questions) {
-        const std::string question = TextAsUtf8(reaction->QuestionText());
-        const std::string label = std::to_string(number) + ". ";
-        const std::size_t shortEnd = Utf8PrefixLength(question, QuestionColumns - 1);
-        if (shortEnd == question.size()) {
-            lines.push_back({label + question});
-            counter += 4;
-        } else {
-            // Split at the last space among the first 70 characters; a question without one is
-            // split after its 69th character.
-            const std::size_t space = question.rfind(' ', Utf8PrefixLength(question, QuestionColumns) - 1);
-            const std::size_t cut = space != std::string::npos ? space : shortEnd;
-            lines.push_back({label + question.substr(0, cut)});
-            lines.push_back({question.substr(space != std::string::npos ? cut + 1 : cut)});
-            counter += 5;
-        }
+        const std::vector<std::string> lines = QuestionLines(number++, *reaction);
+        for (const std::string& line : lines)
+            maker.Add({line});
         for (int i = 0; i < 4; ++i)
-            lines.push_back({AnswerRoom});
-        if (counter > PageLineCount) {
-            const auto next = static_cast<std::int32_t>(lines.size());
-            pages.back().Last = next - 1;
-            pages.push_back({next, next});
-            counter = 1;
-        }
+            maker.Add({AnswerRoom});
+        // The counter takes one line fewer than were added.
+        maker.EndEntry(static_cast<int>(lines.size()) + 3);
+    }
+    return maker.Finish();
+}
+
+TQuizPages BuildAnswerKey(const std::vector<std::string>& heading,
+                          const std::vector<const TReaction*>& questions) {
+    TPageMaker maker(heading, AnswerKeyTitle);
+    int number = 1;
+    for (const TReaction* reaction : questions) {
+        const std::vector<std::string> lines = QuestionLines(number, *reaction);
+        for (const std::string& line : lines)
+            maker.Add({line});
+        // The equation stands under the question's text, past its number.
+        maker.Add({std::string(std::to_string(number).size() + 2, ' '), KeyEquation(*reaction)});
+        maker.Add({AnswerRoom});
+        maker.EndEntry(static_cast<int>(lines.size()) + 2);
         ++number;
     }
-    pages.back().Last = static_cast<std::int32_t>(lines.size()) - 1;
-    if (pages.back().Last < pages.back().First)
-        pages.pop_back();
-    quiz.PageCount = static_cast<std::int32_t>(pages.size());
-    return quiz;
+    return maker.Finish();
+}
+
+void NumberPages(TQuizPages& part, std::string_view label) {
+    const std::string prefix = label.empty() ? std::string() : std::string(label) + "    ";
+    for (std::size_t i = 0; i < part.Pages.size(); ++i)
+        part.Pages[i].Footer =
+            prefix + "Page " + std::to_string(i + 1) + " of " + std::to_string(part.Pages.size());
+}
+
+void TQuizPages::Append(TQuizPages part) {
+    const auto shift = static_cast<std::int32_t>(Sentences.size());
+    for (TSentence& line : part.Sentences)
+        Sentences.push_back(std::move(line));
+    for (TStart& page : part.Pages)
+        Pages.push_back({page.First + shift, page.Last + shift, std::move(page.Footer)});
+    PageCount = static_cast<std::int32_t>(Pages.size());
 }
 
 TPageRange TQuizPages::PageRange() const {
@@ -63,7 +129,7 @@ TPageRange TQuizPages::PageRange() const {
 
 bool TQuizPages::HasPage() const { return !Sentences.empty() && PageCount != 0 && CurrentPage <= PageCount; }
 
-void TQuizPages::PrintPage(TDC& dc) {
+void TQuizPages::PrintPage(TDC& dc, TDC& formulas) {
     if (CurrentPage > PageCount || Sentences.empty())
         return;
     if (!Pages.empty() && CurrentPage >= 1) {
@@ -71,8 +137,16 @@ void TQuizPages::PrintPage(TDC& dc) {
         const int x = dc.GetTextExtent("XXXXXXXXXX").Width / 2;
         const int h = dc.GetTextExtent("X").Height;
         int y = 5 * h;
-        for (std::int32_t i = page.First; i <= page.Last; ++i, y += h)
-            dc.TextOut(x, y, Sentences[i].Text);
+        for (std::int32_t i = page.First; i <= page.Last; ++i, y += h) {
+            const TSentence& line = Sentences[i];
+            dc.TextOut(x, y, line.Text);
+            if (line.Equation) {
+                int pen = x + dc.GetTextExtent(line.Text).Width;
+                DrawEquationLine(formulas, *line.Equation, pen, y, h / 5);
+            }
+        }
+        if (!page.Footer.empty())
+            dc.TextOut(x, FooterLine * h, page.Footer);
     }
     ++CurrentPage;
 }

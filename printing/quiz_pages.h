@@ -1,23 +1,31 @@
 #pragma once
 // The printed quiz as lines and pages: the heading, the instruction, then each question numbered
 // and followed by room for the answer. Pages break on a line counter, not on the number of lines.
+// The answer key is laid out the same way, each question followed by its net ionic equation.
 
 #include "chem/dc.h"
+#include "chem/equation_text.h"
 #include "library/reaction.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One printed line.
 struct TSentence {
     std::string Text;
+    // An equation drawn in the formula style right after Text, its charges in the display form.
+    std::optional<TEquationText> Equation = std::nullopt;
 };
 
-// One printed page: the indices in Sentences of its first and last line.
+// One printed page: the indices in Sentences of its first and last line, and what its foot says
+// (nothing on a page of the plain quiz).
 struct TStart {
     std::int32_t First = 0;
     std::int32_t Last = 0;
+    std::string Footer = {};
 };
 
 // The pages a print dialog offers; all 0 when there is nothing to print.
@@ -32,6 +40,10 @@ struct TPageRange {
 inline constexpr int QuestionColumns = 70;
 // A page ends after the question that takes the line counter past this.
 inline constexpr int PageLineCount = 45;
+// The foot of a page, in lines from its top: below the last line any page can hold.
+inline constexpr int FooterLine = 68;
+
+inline constexpr const char* AnswerKeyTitle = "Answer Key";
 
 struct TQuizPages {
     std::vector<TSentence> Sentences;
@@ -43,11 +55,20 @@ struct TQuizPages {
     // Printing starts at fromPage.
     void SetPrintParams(int fromPage) { CurrentPage = fromPage; }
     bool HasPage() const;
-    // Draws page CurrentPage in the device's current font, five characters in and five lines
-    // down, and moves on to the next page.
-    void PrintPage(TDC& dc);
+    // Draws page CurrentPage five characters in and five lines down, its texts on dc and its
+    // equations on formulas (the formula style at the same line height), its footer at
+    // FooterLine; then moves on to the next page.
+    void PrintPage(TDC& dc, TDC& formulas);
+    // Adds the lines and pages of part after these; part's first page starts a new page.
+    void Append(TQuizPages part);
 };
 
 // The quiz of the printed heading lines and the ticked questions in row order, numbered from 1.
 TQuizPages BuildLines(const std::vector<std::string>& heading,
                       const std::vector<const TReaction*>& questions);
+// The answer key of the same questions: the heading, AnswerKeyTitle, then each question
+// numbered and split as on the quiz, its equation on the next line and an empty line after it.
+TQuizPages BuildAnswerKey(const std::vector<std::string>& heading,
+                          const std::vector<const TReaction*>& questions);
+// Puts "Page n of m" at the foot of every page, after label and four spaces when there is one.
+void NumberPages(TQuizPages& part, std::string_view label);

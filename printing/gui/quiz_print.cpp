@@ -1,6 +1,7 @@
 #include "printing/gui/quiz_print.h"
 
 #include "platform/fonts.h"
+#include "platform/formula_style.h"
 #include "platform/qt_dc.h"
 #include "printing/gui/heading_fault.h"
 #include "printing/heading_file.h"
@@ -12,18 +13,23 @@
 
 namespace {
 
-// The fixed-pitch font whose lines are lineHeight apart on device.
-QFont PrintingFont(int lineHeight, QPaintDevice* device) {
-    QFont font = platform::MapFont("Courier New", 0);
-    font.setFixedPitch(true);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
+// font sized so that its lines are lineHeight apart on device.
+QFont FittedFont(QFont font, int lineHeight, QPaintDevice* device) {
     font.setPixelSize(lineHeight);
     // A pixel size is the height of the letters; the line is higher by the font's leading.
     const int height = QFontMetrics(font, device).height();
     if (height > lineHeight)
         font.setPixelSize(std::max(1, int(std::lround(double(lineHeight) * lineHeight / height))));
     return font;
+}
+
+// The fixed-pitch font whose lines are lineHeight apart on device.
+QFont PrintingFont(int lineHeight, QPaintDevice* device) {
+    QFont font = platform::MapFont("Courier New", 0);
+    font.setFixedPitch(true);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    return FittedFont(font, lineHeight, device);
 }
 
 } // namespace
@@ -45,8 +51,10 @@ void TQuizPrint::SetPrintParams(QSize pageSize, int fromPage) {
 
 void TQuizPrint::PrintPage(QPainter& painter) {
     painter.save();
-    painter.setFont(PrintingFont(int(std::lround(PageSize.height() / 72.0)), painter.device()));
+    const int lineHeight = int(std::lround(PageSize.height() / 72.0));
+    painter.setFont(PrintingFont(lineHeight, painter.device()));
     platform::TQtDC dc(painter);
-    Quiz.PrintPage(dc);
+    platform::TQtDC formulas(painter, FittedFont(platform::FormulaFont(), lineHeight, painter.device()));
+    Quiz.PrintPage(dc, formulas);
     painter.restore();
 }

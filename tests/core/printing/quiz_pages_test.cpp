@@ -121,7 +121,7 @@ TEST_F(QuizPagesTest, AnUnbuiltQuizHasNoPages) {
     EXPECT_EQ(range.MinPage + range.MaxPage + range.FromPage + range.ToPage, 0);
     EXPECT_FALSE(Quiz.HasPage());
     TFakeDC dc;
-    Quiz.PrintPage(dc);
+    Quiz.PrintPage(dc, dc);
     EXPECT_TRUE(dc.Items.empty());
 }
 
@@ -130,7 +130,7 @@ TEST_F(QuizPagesTest, PagesArePrintedInTurnFromTheFromPageWithMarginsOfFive) {
     TFakeDC dc;
     Quiz.SetPrintParams(2);
     ASSERT_TRUE(Quiz.HasPage());
-    Quiz.PrintPage(dc);
+    Quiz.PrintPage(dc, dc);
     const int x = 5 * TFakeDC::CharWidth, h = TFakeDC::CharHeight;
     EXPECT_THAT(dc.Items, ElementsAre(TDrawnItem{x, 5 * h, "12. Question 12"}, TDrawnItem{x, 6 * h, "   "},
                                       TDrawnItem{x, 7 * h, "   "}, TDrawnItem{x, 8 * h, "   "},
@@ -138,11 +138,11 @@ TEST_F(QuizPagesTest, PagesArePrintedInTurnFromTheFromPageWithMarginsOfFive) {
     EXPECT_EQ(Quiz.CurrentPage, 3);
     EXPECT_FALSE(Quiz.HasPage());
     dc.Items.clear();
-    Quiz.PrintPage(dc);
+    Quiz.PrintPage(dc, dc);
     EXPECT_TRUE(dc.Items.empty());
     // A page number before the first prints nothing and moves on.
     Quiz.SetPrintParams(0);
-    Quiz.PrintPage(dc);
+    Quiz.PrintPage(dc, dc);
     EXPECT_TRUE(dc.Items.empty());
     EXPECT_EQ(Quiz.CurrentPage, 1);
 }

@@ -1,0 +1,59 @@
+#include "printing/printouts.h"
+
+#include <algorithm>
+
+namespace {
+
+// A version's name ends at this column of the heading line, unless the line is too long.
+constexpr std::size_t NameEndColumn = 72;
+constexpr std::size_t NameGap = 3;
+
+} // namespace
+
+std::vector<std::string> NamedHeading(std::vector<std::string> heading, const std::string& name) {
+    if (heading.empty()) {
+        heading.push_back(name);
+        return heading;
+    }
+    std::string& last = heading.back();
+    std::size_t characters = 0; // the heading is UTF-8
+    for (unsigned char ch : last)
+        characters += (ch & 0xC0) != 0x80;
+    const std::size_t room = NameEndColumn - std::min(NameEndColumn, characters + name.size());
+    last += std::string(std::max(room, NameGap), ' ') + name;
+    return heading;
+}
+
+TQuizPages BuildPrintout(const std::vector<std::string>& heading,
+                         const std::vector<const TReaction*>& questions, const TPrintedParts& parts) {
+    TQuizPages printout;
+    printout.PageCount = 0;
+    if (parts.Versions.empty()) {
+        if (parts.Quiz)
+            printout.Append(BuildLines(heading, questions));
+        if (parts.Key) {
+            TQuizPages key = BuildAnswerKey(heading, questions);
+            NumberPages(key, AnswerKeyTitle);
+            printout.Append(std::move(key));
+        }
+        return printout;
+    }
+    for (std::size_t v = 0; v < parts.Versions.size(); ++v) {
+        const std::string name = VersionName(static_cast<int>(v));
+        const std::vector<std::string> named = NamedHeading(heading, name);
+        std::vector<const TReaction*> ordered;
+        for (std::size_t position : parts.Versions[v])
+            ordered.push_back(questions.at(position));
+        if (parts.Quiz) {
+            TQuizPages quiz = BuildLines(named, ordered);
+            NumberPages(quiz, name);
+            printout.Append(std::move(quiz));
+        }
+        if (parts.Key) {
+            TQuizPages key = BuildAnswerKey(named, ordered);
+            NumberPages(key, std::string(AnswerKeyTitle) + ", " + name);
+            printout.Append(std::move(key));
+        }
+    }
+    return printout;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What one print job holds: the quiz, its answer key, or versions of the quiz each followed by
+// its own key. Every page but those of the plain quiz says at its foot which page of its part it
+// is, and of which version.
+
+#include "printing/quiz_pages.h"
+#include "printing/versions.h"
+
+#include <string>
+#include <vector>
+
+struct TPrintedParts {
+    bool Quiz = true;
+    bool Key = false;
+    // When not empty, the quiz (and the key) once for each version, in its order; the heading's
+    // last line names the version.
+    std::vector<TVersionOrder> Versions;
+};
+
+TQuizPages BuildPrintout(const std::vector<std::string>& heading,
+                         const std::vector<const TReaction*>& questions, const TPrintedParts& parts);
+
+// The heading with name on its last line, after the line's text; the name alone when the
+// heading is empty.
+std::vector<std::string> NamedHeading(std::vector<std::string> heading, const std::string& name);

@@ -1,0 +1,139 @@
+// The answer key and the versions of a quiz as lines and pages, and how they are printed.
+#include "printing/printouts.h"
+
+#include "chem/notation.h"
+#include "fake_dc.h"
+#include "make_reaction.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+MATCHER_P3(Page, first, last, footer, "") {
+    return arg.First == first && arg.Last == last && arg.Footer == footer;
+}
+
+class PrintoutsTest : public testing::Test {
+protected:
+    PrintoutsTest() {
+        Add(MakeReaction("AgNO3(aq) + NaCl(aq) ->", rtPrecipitation, {{"Ag", 1}, {"Cl", -1}}, {{"AgCl", 0}}));
+        Add(MakeReaction("BaCl2(aq) + Na2SO4(aq) ->", rtPrecipitation, {{"Ba", 2}, {"SO4", -2}},
+                         {{"BaSO4", 0}}));
+        Add(MakeReaction("HCl(aq) + NaOH(aq) ->", rtAcidBase, {{"H", 1}, {"OH", -1}}, {{"H2O", 0}}));
+    }
+    void Add(std::unique_ptr<TReaction> reaction) {
+        Questions.push_back(Reactions.emplace_back(std::move(reaction)).get());
+    }
+    // Each line's text, followed by its equation in the text notation when it has one.
+    static std::vector<std::string> Lines(const TQuizPages& pages, int first, int last) {
+        std::vector<std::string> lines;
+        for (int i = first; i <= last; ++i) {
+            const TSentence& line = pages.Sentences.at(i);
+            lines.push_back(line.Text + (line.Equation ? EquationNotation(*line.Equation) : ""));
+        }
+        return lines;
+    }
+
+    TReactionList Reactions;
+    std::vector<const TReaction*> Questions;
+};
+
+TEST_F(PrintoutsTest, TheKeyGivesEachQuestionAsTheQuizNumbersItWithItsEquationBelow) {
+    const TQuizPages key = BuildAnswerKey({"Name: ____"}, {Questions[1], Questions[2]});
+    EXPECT_THAT(Lines(key, 0, key.Sentences.size() - 1),
+                ElementsAre("Name: ____", " ", "Answer Key", "  ", "1. BaCl2(aq) + Na2SO4(aq) ->",
+                            "   Ba^2+ + SO4^2- -> BaSO4", "   ", "2. HCl(aq) + NaOH(aq) ->",
+                            "   H+ + OH- -> H2O", "   "));
+    // Drawn charges are in the display form; the formula style makes the minus sign.
+    EXPECT_STREQ(key.Sentences[5].Equation->Charge(TSide::Reactants, 1), "2-");
+    EXPECT_THAT(key.Pages, ElementsAre(Page(0, 9, "")));
+}
+
+// A long question is split as on the quiz; a page breaks after the entry that takes its lines
+// past 45, and a page of the key holds more questions than a page of the quiz.
+TEST_F(PrintoutsTest, TheKeySplitsLongQuestionsAndBreaksPagesOnItsLines) {
+    const std::string longQuestion = std::string(64, 'a') + " " + std::string(15, 'b');
+    auto reaction = MakeReaction(longQuestion, rtRedox, {{"Zn", 0}, {"Cu", 2}}, {{"Zn", 2}, {"Cu", 0}});
+    const TQuizPages key = BuildAnswerKey({"Name: ____"}, {reaction.get()});
+    EXPECT_THAT(Lines(key, 4, 7), ElementsAre("1. " + std::string(64, 'a'), std::string(15, 'b'),
+                                              "   Zn + Cu^2+ -> Zn^2+ + Cu", "   "));
+
+    // 4 lines, then 3 a question: the 14th takes the counter to 46.
+    const TQuizPages longer = BuildAnswerKey({"Name: ____"}, std::vector<const TReaction*>(15, Questions[0]));
+    EXPECT_THAT(longer.Pages, ElementsAre(Page(0, 45, ""), Page(46, 48, "")));
+    EXPECT_EQ(longer.Sentences[46].Text, "15. AgNO3(aq) + NaCl(aq) ->");
+    EXPECT_EQ(longer.Sentences[47].Text, "    "); // under the question, past "15. "
+}
+
+TEST_F(PrintoutsTest, KeyPagesAreNumberedAndTheQuizAloneIsAsPrintQuizPrintsIt) {
+    TPrintedParts keyOnly{false, true, {}};
+    const std::vector<const TReaction*> many(40, Questions[0]);
+    const TQuizPages key = BuildPrintout({"Name: ____"}, many, keyOnly);
+    ASSERT_EQ(key.PageCount, 3);
+    EXPECT_EQ(key.Pages[0].Footer, "Answer Key    Page 1 of 3");
+    EXPECT_EQ(key.Pages[2].Footer, "Answer Key    Page 3 of 3");
+
+    const TQuizPages quiz = BuildPrintout({"Name: ____"}, many, TPrintedParts{});
+    const TQuizPages plain = BuildLines({"Name: ____"}, many);
+    ASSERT_EQ(quiz.Sentences.size(), plain.Sentences.size());
+    ASSERT_EQ(quiz.Pages.size(), plain.Pages.size());
+    for (std::size_t i = 0; i < quiz.Pages.size(); ++i)
+        EXPECT_THAT(quiz.Pages[i], Page(plain.Pages[i].First, plain.Pages[i].Last, ""));
+
+    // The quiz and its key in one job: the key starts on a page of its own.
+    const TQuizPages both = BuildPrintout({"Name: ____"}, {Questions[0]}, TPrintedParts{true, true, {}});
+    EXPECT_THAT(both.Pages, ElementsAre(Page(0, 8, ""), Page(9, 15, "Answer Key    Page 1 of 1")));
+    EXPECT_EQ(both.Sentences[9].Text, "Name: ____");
+}
+
+TEST_F(PrintoutsTest, EachVersionIsItsQuizThenItsKeyInItsOwnOrderUnderItsName) {
+    const TPrintedParts parts{true, true, {{0, 1, 2}, {2, 0, 1}}};
+    const TQuizPages printout = BuildPrintout({"Quiz 3", "Name: ____"}, Questions, parts);
+    ASSERT_EQ(printout.Pages.size(), 4u);
+    const std::string named = "Name: ____" + std::string(72 - 10 - 9, ' ');
+    EXPECT_EQ(printout.Sentences[printout.Pages[0].First + 1].Text, named + "Version A");
+    EXPECT_EQ(printout.Pages[0].Footer, "Version A    Page 1 of 1");
+    EXPECT_EQ(printout.Pages[1].Footer, "Answer Key, Version A    Page 1 of 1");
+    EXPECT_EQ(printout.Sentences[printout.Pages[2].First + 1].Text, named + "Version B");
+    EXPECT_EQ(printout.Pages[2].Footer, "Version B    Page 1 of 1");
+    EXPECT_EQ(printout.Pages[3].Footer, "Answer Key, Version B    Page 1 of 1");
+    // Version B asks the third question first, and its key follows its order.
+    EXPECT_EQ(printout.Sentences[printout.Pages[2].First + 5].Text, "1. HCl(aq) + NaOH(aq) ->");
+    EXPECT_THAT(Lines(printout, printout.Pages[3].First + 5, printout.Pages[3].First + 7),
+                ElementsAre("1. HCl(aq) + NaOH(aq) ->", "   H+ + OH- -> H2O", "   "));
+}
+
+TEST(NamedHeadingTest, TheNameEndsAtColumn72OrFollowsALongLine) {
+    EXPECT_THAT(NamedHeading({}, "Version C"), ElementsAre("Version C"));
+    EXPECT_THAT(NamedHeading({"Quiz", "Name:"}, "Version A"),
+                ElementsAre("Quiz", "Name:" + std::string(58, ' ') + "Version A"));
+    const std::string wide(70, 'x');
+    EXPECT_THAT(NamedHeading({wide}, "Version B"), ElementsAre(wide + "   Version B"));
+    // Characters, not bytes, are counted.
+    EXPECT_EQ(NamedHeading({"\xC3\xA9"}, "Version A")[0], "\xC3\xA9" + std::string(62, ' ') + "Version A");
+}
+
+TEST_F(PrintoutsTest, APageDrawsItsEquationsInTheFormulaStyleAndItsFooterAtTheFoot) {
+    TQuizPages printout = BuildPrintout({"Name: ____"}, {Questions[1]}, TPrintedParts{false, true, {}});
+    TFakeDC text, formulas;
+    printout.PrintPage(text, formulas);
+    const int x = 5 * TFakeDC::CharWidth, h = TFakeDC::CharHeight, w = TFakeDC::CharWidth;
+    EXPECT_EQ(text.Items.back(), (TDrawnItem{x, 68 * h, "Answer Key    Page 1 of 1"}));
+    // The equation goes on after the indentation of its line, count digits lowered and charges
+    // raised by h / 5.
+    const int y = 10 * h, d = h / 5;
+    EXPECT_THAT(formulas.Items,
+                testing::IsSupersetOf({TDrawnItem{x + 3 * w, y, "B"},
+                                       TDrawnItem{x + 5 * w, y - d, "2+", TScript::Superscript},
+                                       TDrawnItem{x + 12 * w, y + d, "4", TScript::Subscript}}));
+    EXPECT_THAT(formulas.Items, testing::Contains(TDrawnItem{x + 13 * w, y - d, "2-", TScript::Superscript}));
+}
+
+} // namespace
