@@ -1,5 +1,6 @@
 #include "editor/reaction_editor.h"
 
+#include "editor/answer_keys.h"
 #include "editor/row_number.h"
 #include "editor/type_selection.h"
 
@@ -39,6 +40,11 @@ void TReactionEditor::SetTicked(std::size_t row, bool ticked) {
         Ticked.erase(ListedReactions[row]);
 }
 
+void TReactionEditor::TickAll(bool ticked) {
+    for (std::size_t row = 0; row < ListedReactions.size(); ++row)
+        SetTicked(row, ticked);
+}
+
 std::vector<const TReaction*> TReactionEditor::TickedReactions() const {
     std::vector<const TReaction*> ticked;
     for (const TReaction* record : ListedReactions)
@@ -61,7 +67,7 @@ void TReactionEditor::CmAdd(TEditorDialogs& dialogs) {
     if (!AllTypesShown())
         return;
     TEdit edit(TEdit::TKind::Add);
-    if (!dialogs.EditQuestion(edit.Form, ""))
+    if (!dialogs.EditQuestion(edit.Form, "", {}))
         return;
     edit.Types = SelectionFromType(rtMiscellaneous);
     if (!dialogs.ChooseType(edit.Types, edit.Form.Question))
@@ -73,17 +79,22 @@ void TReactionEditor::CmAdd(TEditorDialogs& dialogs) {
 void TReactionEditor::CmChange(TEditorDialogs& dialogs) {
     if (!AllTypesShown())
         return;
-    const auto row = AskRow(dialogs);
-    if (!row)
+    if (const auto row = AskRow(dialogs))
+        ChangeRow(dialogs, *row);
+}
+
+void TReactionEditor::ChangeRow(TEditorDialogs& dialogs, std::size_t row) {
+    if (!AllTypesShown() || row >= ListedReactions.size())
         return;
-    TReaction* listed = ListedReactions[*row];
+    TReaction* listed = ListedReactions[row];
     const int kind = dialogs.AskChangeAll();
     if (kind == IDCANCEL)
         return;
     TEdit edit(TEdit::TKind::Change, *listed);
     edit.Changed = kind == IDYES;
     if (edit.Changed) {
-        if (!dialogs.EditQuestion(edit.Form, listed->Question))
+        if (!dialogs.EditQuestion(edit.Form, listed->Question,
+                                  StoredAnswerKeys(*listed).value_or(std::vector<std::string>{})))
             return;
     } else {
         edit.Form = FormOf(*listed);

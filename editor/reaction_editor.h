@@ -37,8 +37,10 @@ public:
     virtual int AskChangeAll() = 0;
     // The DeleteText box, the record's question on a second line, No its default: true for Yes.
     virtual bool ConfirmDelete(const TReaction& record) = 0;
-    // The question editor over a zeroed form; false when cancelled.
-    virtual bool EditQuestion(TReactionForm& form, const std::string& initialQuestion) = 0;
+    // The question editor over a zeroed form, its answer entered with initialKeys; false when
+    // cancelled.
+    virtual bool EditQuestion(TReactionForm& form, const std::string& initialQuestion,
+                              const std::vector<std::string>& initialKeys) = 0;
     // The type dialog with text at its top; false when cancelled, types then untouched.
     virtual bool ChooseType(TTypeSelection& types, const std::string& text) = 0;
     // Whether the reaction file is still as it was last loaded or saved.
@@ -91,6 +93,8 @@ public:
     // A tick belongs to the record its row shows, wherever an edit moves that row.
     bool IsTicked(std::size_t row) const;
     void SetTicked(std::size_t row, bool ticked);
+    // Ticks or unticks every row shown.
+    void TickAll(bool ticked);
     // The records of the ticked rows, in row order.
     std::vector<const TReaction*> TickedReactions() const;
 
@@ -98,6 +102,9 @@ public:
     // saves; one ended by Cancel or No changes nothing.
     void CmAdd(TEditorDialogs& dialogs);
     void CmChange(TEditorDialogs& dialogs);
+    // Change for this row, chosen without the number dialog. On Yes the question editor starts
+    // from the stored answer when its keyboard could have entered it.
+    void ChangeRow(TEditorDialogs& dialogs, std::size_t row);
     void CmDelete(TEditorDialogs& dialogs);
 
     // Makes the edit on record (Change and Delete; ignored for Add): an added record joins the

@@ -31,7 +31,8 @@ std::vector<TControlTemplate> QuestionControls() {
 } // namespace
 
 TNewQuestionDialog::TNewQuestionDialog(QWidget* parent, TReactionForm* form,
-                                       const std::string& initialQuestion)
+                                       const std::string& initialQuestion,
+                                       const std::vector<std::string>& initialKeys)
     : TEquationKeyDialog(parent, TKeyboardDialog::QuestionEditor, QRect(35, 39, 330, 253),
                          TKeyboardVariant::QuestionEditor, false, QuestionControls()),
       Form(form) {
@@ -46,6 +47,8 @@ TNewQuestionDialog::TNewQuestionDialog(QWidget* parent, TReactionForm* form,
     QuestionEdit->setFocus();
     Bind(IDOK, [this] { CmOk(); });
     Bind(SuggestButtonId, [this] { CmSuggest(); });
+    if (!initialKeys.empty())
+        EnterAnswer(initialKeys);
 }
 
 void TNewQuestionDialog::resizeEvent(QResizeEvent* event) {
@@ -94,8 +97,12 @@ void TNewQuestionDialog::CmSuggest() {
                              MB_OK | MB_ICONINFORMATION);
         return;
     }
+    EnterAnswer(*keys);
+}
+
+void TNewQuestionDialog::EnterAnswer(const std::vector<std::string>& keys) {
     Keyboard.CmRestart();
-    EnterKeys(Keyboard, KeyboardLayout(TKeyboardDialog::QuestionEditor), *keys);
+    EnterKeys(Keyboard, KeyboardLayout(TKeyboardDialog::QuestionEditor), keys);
     UpdateKeys();
     AnswerWindow->Invalidate();
 }

@@ -7,6 +7,7 @@
 #include "editor/reaction_form.h"
 
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -15,8 +16,10 @@ class TNewQuestionDialog : public TEquationKeyDialog {
     Q_OBJECT
 public:
     // form is the caller's zeroed form, written when OK accepts the entry; initialQuestion (as a
-    // record holds it) is shown in the question edit. The answer starts empty.
-    TNewQuestionDialog(QWidget* parent, TReactionForm* form, const std::string& initialQuestion);
+    // record holds it) is shown in the question edit. The answer starts as initialKeys enter it,
+    // so that Undo takes it back key by key.
+    TNewQuestionDialog(QWidget* parent, TReactionForm* form, const std::string& initialQuestion,
+                       const std::vector<std::string>& initialKeys = {});
 
     QLineEdit* QuestionEdit;
 
@@ -30,6 +33,8 @@ private:
     void CmOk();
     // Fills the answer with the assistant's suggestion for the question, or says there is none.
     void CmSuggest();
+    // Replaces the answer with what keys enter.
+    void EnterAnswer(const std::vector<std::string>& keys);
 
     TReactionForm* Form;
     QLabel* Room;

@@ -46,8 +46,9 @@ public:
                                         QString::fromStdString(TextAsUtf8(record.QuestionText())),
                                     DeleteCaption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
     }
-    bool EditQuestion(TReactionForm& form, const std::string& initialQuestion) override {
-        TNewQuestionDialog dialog(&Window, &form, initialQuestion);
+    bool EditQuestion(TReactionForm& form, const std::string& initialQuestion,
+                      const std::vector<std::string>& initialKeys) override {
+        TNewQuestionDialog dialog(&Window, &form, initialQuestion, initialKeys);
         return dialog.Execute() == IDOK;
     }
     bool ChooseType(TTypeSelection& types, const std::string& text) override {

@@ -1,3 +1,4 @@
+#include "chem/notation.h"
 #include "editor_fixture.h"
 
 #include <gmock/gmock.h>
@@ -62,8 +63,9 @@ TEST(EditorCommands, CancelOrNoAnywhereChangesAndSavesNothing) {
     editor.CmAdd(dialogs); // type dialog cancelled
     dialogs.Numbers = {"1", "1", "1", "2"};
     dialogs.ChangeAll = {IDCANCEL, IDYES, IDYES};
-    dialogs.Entries.push_back(std::nullopt);                            // Yes, then Cancel in the editor
-    dialogs.Entries.push_back(TScriptedEditorDialogs::TEntry{"y", "H -> H"}); // Yes, OK, Cancel in the type dialog
+    dialogs.Entries.push_back(std::nullopt); // Yes, then Cancel in the editor
+    dialogs.Entries.push_back(
+        TScriptedEditorDialogs::TEntry{"y", "Restart H -> H"}); // Yes, OK, Cancel in the type dialog
     dialogs.Types.push_back(std::nullopt);
     editor.CmChange(dialogs);
     editor.CmChange(dialogs);
@@ -75,7 +77,7 @@ TEST(EditorCommands, CancelOrNoAnywhereChangesAndSavesNothing) {
     EXPECT_THAT(LibraryQuestions(editor), ElementsAre("a", "b"));
     EXPECT_STREQ(editor.Reactions[0]->Reactants[0].Formula, "Ag");
     // The editor cancelled after Yes: the type dialog never opened.
-    EXPECT_THAT(dialogs.Log, testing::Contains("editor [a]"));
+    EXPECT_THAT(dialogs.Log, testing::Contains("editor [a] Ag 1+ -> Ag Cl"));
     EXPECT_EQ(std::count_if(dialogs.Log.begin(), dialogs.Log.end(),
                             [](const std::string& line) { return line.starts_with("type"); }),
               2);
@@ -124,6 +126,32 @@ TEST(EditorCommands, ChangeYesRewritesQuestionAndEverySlotFromTheNewAnswer) {
     EXPECT_EQ(record.Reactants[2].Charge, 0);
     EXPECT_STREQ(record.Products[0].Formula, "H2O");
     EXPECT_STREQ(record.Products[1].Formula, "");
+}
+
+// Change, Yes starts the editor from the stored answer, so a corrected question keeps it; Restart
+// still empties it. A row chosen with the mouse goes straight to the question.
+TEST(EditorCommands, ChangeYesStartsFromTheStoredAnswer) {
+    TReactionList list;
+    list.push_back(MakeReaction("AgNO3 + NaCl", rtPrecipitation, {{"Ag", 1}, {"Cl", -1}}, {{"AgCl", 0}}));
+    list.push_back(MakeReaction("BaCl2 + Na2SO4", rtPrecipitation, {{"Ba", 2}, {"SO4", -2}}, {{"BaSO4", 0}}));
+    TReactionEditor editor(std::move(list));
+    TScriptedEditorDialogs dialogs;
+    dialogs.ChangeAll = {IDYES, IDYES};
+    dialogs.Entries = {
+        TScriptedEditorDialogs::TEntry{"AgNO3(aq) + NaCl(aq)", ""},
+        TScriptedEditorDialogs::TEntry{"BaCl2 + K2SO4", "Restart Ba 2+ + S O 4 2- -> Ba S O 4"}};
+    dialogs.Types = {-1, -1};
+    editor.ChangeRow(dialogs, 0);
+    editor.ChangeRow(dialogs, 1);
+    EXPECT_THAT(dialogs.Log, ElementsAre("change all?", "editor [AgNO3 + NaCl] Ag 1+ + Cl 1- -> Ag Cl",
+                                         "type 10000 [AgNO3 + NaCl]", "repaint", "save", "change all?",
+                                         "editor [BaCl2 + Na2SO4] Ba 2+ + S O 4 2- -> Ba S O 4",
+                                         "type 10000 [BaCl2 + Na2SO4]", "repaint", "save"));
+    EXPECT_TRUE(dialogs.Done());
+    const TReaction& first = *editor.Reactions[0];
+    EXPECT_STREQ(first.Question, "AgNO3(aq) + NaCl(aq)");
+    EXPECT_EQ(EquationNotation(EquationText(first)), "Ag+ + Cl- -> AgCl");
+    EXPECT_EQ(EquationNotation(EquationText(*editor.Reactions[1])), "Ba^2+ + SO4^2- -> BaSO4");
 }
 
 // Two reactions with one question: each row's edit acts on the record that row shows.
@@ -216,7 +244,7 @@ TEST(EditorCommands, TicksStayWithTheirReactionsThroughAddChangeAndDelete) {
          [](TScriptedEditorDialogs& d) {
              d.Numbers = {"2"};
              d.ChangeAll = {IDYES};
-             d.Entries = {TEntry{"p2 new", "Ag -> Ag"}};
+             d.Entries = {TEntry{"p2 new", "Restart Ag -> Ag"}};
              d.Types = {-1};
          },
          &TReactionEditor::CmChange,

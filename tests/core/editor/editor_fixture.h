@@ -96,13 +96,19 @@ struct TScriptedEditorDialogs : TEditorDialogs {
         OnDisk.pop_front();
         return true;
     }
-    bool EditQuestion(TReactionForm& form, const std::string& initialQuestion) override {
-        Log.push_back("editor [" + initialQuestion + "]");
+    // The log names the keys the answer starts with, when there are any.
+    bool EditQuestion(TReactionForm& form, const std::string& initialQuestion,
+                      const std::vector<std::string>& initialKeys) override {
+        std::string shown = "editor [" + initialQuestion + "]";
+        for (const std::string& key : initialKeys)
+            shown += " " + key;
+        Log.push_back(shown);
         const auto entry = Take(Entries);
         if (!entry)
             return false;
         TEquation answer;
         TEquationKeyboard keyboard(answer, TKeyboardVariant::QuestionEditor);
+        EXPECT_TRUE(EnterKeys(keyboard, KeyboardLayout(TKeyboardDialog::QuestionEditor), initialKeys));
         EXPECT_EQ(Type(keyboard, TKeyboardDialog::QuestionEditor, entry->Keys), "");
         EXPECT_TRUE(AcceptForm(answer, entry->Question, form, *this));
         return true;

@@ -54,6 +54,17 @@ TEST(ListedRows, TicksBelongToTheirRecordsUntilTheTypesAreChosenAgain) {
     EXPECT_THAT(editor.TickedReactions(), IsEmpty());
 }
 
+TEST(ListedRows, TickAllAndUntickAllActOnTheRowsShown) {
+    TReactionEditor editor(Mixed());
+    editor.ShowOnly({0, 0, 1, 0, 1});
+    editor.TickAll(true);
+    EXPECT_THAT(editor.TickedReactions(),
+                ElementsAre(editor.ListedReactions[0], editor.ListedReactions[1], editor.ListedReactions[2]));
+    EXPECT_EQ(std::string(editor.TickedReactions()[2]->Question), "misc 1");
+    editor.TickAll(false);
+    EXPECT_THAT(editor.TickedReactions(), IsEmpty());
+}
+
 TEST(TypeSelection, MadeFromACodeAndReadBack) {
     const std::pair<int, TTypeSelection> made[] = {{0, {1, 0, 0, 0, 0}},
                                                    {3, {0, 0, 0, 1, 0}},

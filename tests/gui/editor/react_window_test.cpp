@@ -2,6 +2,7 @@
 
 #include "answer/gui/answer_window.h"
 #include "answer/keyboard_layout.h"
+#include "chem/notation.h"
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/new_question_dialog.h"
 #include "editor/list_layout.h"
@@ -229,9 +230,9 @@ TEST(ReactWindow, ChangeAsksAgainForANumberThatNamesNoRowThenRewritesTheRecord) 
     hooks.ExpectDialog([](QDialog& d) {
         auto& editor = dynamic_cast<TNewQuestionDialog&>(d);
         EXPECT_EQ(editor.QuestionEdit->text(), "Zn + CuSO4");
-        EXPECT_TRUE(editor.AnswerWindow->Equation()->Reactants[0].Symbols.empty());
+        // The stored answer is entered, so correcting the question keeps it.
+        EXPECT_EQ(EquationNotation(*editor.AnswerWindow->Equation()), "Zn + Cu^2+ -> Zn^2+ + Cu");
         editor.QuestionEdit->setText("Zn(s) + CuSO4(aq)");
-        Keys(d, "Zn + Cu 2+ -> Zn 2+ + Cu");
         Click(d, IDOK);
     });
     ChooseType(hooks, -1);

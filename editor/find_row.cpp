@@ -1,0 +1,38 @@
+#include "editor/find_row.h"
+
+#include "chem/notation.h"
+#include "library/text_encoding.h"
+
+#include <algorithm>
+
+namespace {
+
+char Folded(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+bool Holds(std::string_view haystack, std::string_view needle) {
+    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
+                       [](char a, char b) { return Folded(a) == Folded(b); }) != haystack.end();
+}
+
+} // namespace
+
+bool RowHolds(const TReaction& row, std::string_view text) {
+    return Holds(TextAsUtf8(row.QuestionText()), text) || Holds(EquationNotation(EquationText(row)), text);
+}
+
+std::optional<std::size_t> FindRow(const std::vector<TReaction*>& rows, std::string_view text,
+                                   std::optional<std::size_t> current, TFindStep step) {
+    const std::size_t count = rows.size();
+    if (text.empty() || count == 0)
+        return std::nullopt;
+    const bool back = step == TFindStep::Previous;
+    std::size_t row = 0;
+    if (current && *current < count)
+        row = step == TFindStep::Here ? *current : (*current + (back ? count - 1 : 1)) % count;
+    else if (back)
+        row = count - 1;
+    for (std::size_t tried = 0; tried < count; ++tried, row = (row + (back ? count - 1 : 1)) % count)
+        if (RowHolds(*rows[row], text))
+            return row;
+    return std::nullopt;
+}
