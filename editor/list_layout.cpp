@@ -27,6 +27,25 @@ TRowSpan VisibleRows(int top, int height, int h, std::size_t rowCount) {
     return span;
 }
 
+std::optional<std::size_t> RowAt(int y, int h, std::size_t rowCount) {
+    if (y < RowTop(0, h) || h <= 0)
+        return std::nullopt;
+    const auto row = static_cast<std::size_t>((y - RowTop(0, h)) / (3 * h));
+    if (row >= rowCount || y >= RowTop(row, h) + 2 * h)
+        return std::nullopt;
+    return row;
+}
+
+int ScrollToShow(std::size_t row, int currentLine, int viewLines, int h) {
+    const int first = RowTop(row, h) / h;                  // a view from here shows the row's top
+    const int last = (RowTop(row, h) + 2 * h + h - 1) / h; // one up to here shows its bottom
+    if (first < currentLine)
+        return first;
+    if (last > currentLine + viewLines)
+        return std::max(0, last - viewLines);
+    return currentLine;
+}
+
 int VerticalRange(std::size_t rowCount, int h, int viewHeight) {
     // The heading, or the last row's equation line; the empty line after that row is not needed.
     const int bottom = rowCount == 0 ? RowTop(0, h) : RowTop(rowCount, h) - h;

@@ -6,6 +6,7 @@
 #include "library/reaction.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 class TDC;
@@ -21,6 +22,11 @@ struct TRowSpan {
 };
 // The rows that have a pixel between top and top + height.
 TRowSpan VisibleRows(int top, int height, int h, std::size_t rowCount);
+// The row whose question or equation line holds content height y; none on the heading or the
+// empty line after a row.
+std::optional<std::size_t> RowAt(int y, int h, std::size_t rowCount);
+// The first vertical scroll position (in lines) that shows row i whole in a view lines high.
+int ScrollToShow(std::size_t row, int currentLine, int viewLines, int h);
 // The last line a scroll of one line per unit can reach in a view viewHeight pixels high: the one
 // that shows the last row's equation line in full at the bottom, so a scroll never goes past it.
 int VerticalRange(std::size_t rowCount, int h, int viewHeight);

@@ -16,11 +16,12 @@ struct TMenuItem {
 
 using TMenu = std::vector<TMenuItem>;
 
-// A named key; None where the shortcut is a character typed with Alt.
+// A named key; None where the shortcut is a character typed with Alt or Control.
 enum class TVirtualKey { None, Insert, Delete, F1, F3, F4 };
 
 struct TAccelerator {
-    char AltChar; // the character pressed with Alt, 0 for a named key
+    char Char; // the character pressed with Alt (or Control), 0 for a named key
     TVirtualKey Key;
     int Command;
+    bool WithControl = false; // Char is pressed with Control, not Alt
 };

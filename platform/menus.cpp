@@ -48,7 +48,8 @@ QKeySequence KeySequence(const TAccelerator& accelerator) {
     switch (accelerator.Key) {
     case TVirtualKey::None:
         // Qt's codes of letter and digit keys are those of the upper-case characters.
-        return QKeySequence(Qt::ALT | Qt::Key(QChar(accelerator.AltChar).toUpper().unicode()));
+        return QKeySequence((accelerator.WithControl ? Qt::CTRL : Qt::ALT) |
+                            Qt::Key(QChar(accelerator.Char).toUpper().unicode()));
     case TVirtualKey::Insert:
         return QKeySequence(Qt::Key_Insert);
     case TVirtualKey::Delete:

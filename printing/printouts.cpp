@@ -24,6 +24,13 @@ std::vector<std::string> NamedHeading(std::vector<std::string> heading, const st
     return heading;
 }
 
+TPrintedParts ChosenParts(bool key, int versions, std::size_t questions, std::mt19937& random) {
+    TPrintedParts parts{true, key, {}};
+    if (versions != 0)
+        parts.Versions = VersionOrders(questions, versions, random);
+    return parts;
+}
+
 TQuizPages BuildPrintout(const std::vector<std::string>& heading,
                          const std::vector<const TReaction*>& questions, const TPrintedParts& parts) {
     TQuizPages printout;

@@ -17,6 +17,10 @@ struct TPrintedParts {
     std::vector<TVersionOrder> Versions;
 };
 
+// The parts of a job the teacher chose: the quiz, its key when key is set, and, when versions is
+// not 0, that many versions in orders drawn with random (each with its key when key is set).
+TPrintedParts ChosenParts(bool key, int versions, std::size_t questions, std::mt19937& random);
+
 TQuizPages BuildPrintout(const std::vector<std::string>& heading,
                          const std::vector<const TReaction*>& questions, const TPrintedParts& parts);
 

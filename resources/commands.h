@@ -2,9 +2,15 @@
 // Command ids of the menus and the accelerator table; the numbers are those the menus were built with.
 
 inline constexpr int CM_PRINTQUIZ = 155;
+inline constexpr int CM_PRINTANSWERKEY = 156;
+inline constexpr int CM_PRINTVERSIONS = 157;
+inline constexpr int CM_SAVEPDF = 158;
 inline constexpr int CM_ADD = 201;
 inline constexpr int CM_CHANGE = 202;
 inline constexpr int CM_DELETE = 203;
+inline constexpr int CM_FIND = 204;
+inline constexpr int CM_TICKALL = 205;
+inline constexpr int CM_UNTICKALL = 206;
 inline constexpr int CM_START = 301;
 inline constexpr int CM_EDITREACTIONS = 401;
 inline constexpr int CM_STARTREACTIONS = 501;

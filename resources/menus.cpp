@@ -22,9 +22,12 @@ const TMenu QuizMenu = {
 
 const TMenu EditMenu = {
     Popup("&Kem Tutor",
-          {Command("&Print Quiz", CM_PRINTQUIZ), Separator(), Command("E&xit...Alt-X", CM_EXIT)}),
+          {Command("&Print Quiz", CM_PRINTQUIZ), Command("Print &Answer Key", CM_PRINTANSWERKEY),
+           Command("Print &Versions...", CM_PRINTVERSIONS), Command("Save Quiz as &PDF...", CM_SAVEPDF),
+           Separator(), Command("E&xit...Alt-X", CM_EXIT)}),
     Popup("&Edit", {Command("&Add...Insert", CM_ADD), Command("&Change...F4", CM_CHANGE),
-                    Command("&Delete...Delete", CM_DELETE)}),
+                    Command("&Delete...Delete", CM_DELETE), Separator(), Command("&Find...Ctrl+F", CM_FIND),
+                    Command("&Tick All", CM_TICKALL), Command("U&ntick All", CM_UNTICKALL)}),
     Command("&Start Reactions", CM_STARTREACTIONS),
     Command("&Display", CM_DISPLAY),
     Popup("&Help", {Command("Help &Index", CM_HELPINDEX), Command("&Using Help", CM_USINGHELP)}),

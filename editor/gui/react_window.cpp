@@ -14,6 +14,7 @@
 #include "resources/commands.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStringList>
@@ -80,6 +81,8 @@ void TMyCheck::keyPressEvent(QKeyEvent* event) { EvKeyDown(event); }
 void TMyCheck::EvKeyDown(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space)
         QCheckBox::keyPressEvent(event);
+    else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Row != NoRow)
+        List->ChangeRow(Row);
     else
         List->setFocus();
 }
@@ -92,6 +95,12 @@ TReactWindow::TReactWindow(QWidget* parent, TLibraryFile& file)
     viewport()->setBackgroundRole(QPalette::Base);
     setFont(platform::FormulaFont());
     setAccessibleName(ListHeading);
+    FindBar = new TFindBar(
+        this, [this](const QString& text, TFindStep step) { return Find(text, step); },
+        [this] {
+            PlaceFindBar();
+            setFocus();
+        });
     Invalidate();
 }
 
@@ -112,6 +121,22 @@ bool TReactWindow::Command(int id) {
     case CM_PRINTQUIZ:
         CmPrintQuiz();
         return true;
+    case CM_PRINTANSWERKEY:
+        CmPrintAnswerKey();
+        return true;
+    case CM_PRINTVERSIONS:
+        CmPrintVersions();
+        return true;
+    case CM_SAVEPDF:
+        CmSavePdf();
+        return true;
+    case CM_FIND:
+        CmFind();
+        return true;
+    case CM_TICKALL:
+    case CM_UNTICKALL:
+        CmTickAll(id == CM_TICKALL);
+        return true;
     default:
         return false;
     }
@@ -131,6 +156,57 @@ bool TReactWindow::CommandEnabled(int id) const {
 }
 
 void TReactWindow::CmPrintQuiz() { PrintQuiz(this, Printer, TickedReactions()); }
+
+void TReactWindow::CmPrintAnswerKey() { PrintAnswerKey(this, Printer, TickedReactions()); }
+
+void TReactWindow::CmPrintVersions() { PrintVersions(this, Printer, TickedReactions()); }
+
+void TReactWindow::CmSavePdf() { SaveQuizAsPdf(this, Printer, TickedReactions()); }
+
+void TReactWindow::CmFind() {
+    FindBar->Open();
+    PlaceFindBar();
+}
+
+void TReactWindow::CmTickAll(bool ticked) {
+    Editor.TickAll(ticked);
+    Invalidate();
+}
+
+void TReactWindow::ChangeRow(std::size_t row) {
+    if (!CeChange())
+        return;
+    TEditorDialogBoxes dialogs(*this);
+    Editor.ChangeRow(dialogs, row);
+}
+
+std::optional<std::size_t> TReactWindow::RowAtPoint(QPoint point) const {
+    return RowAt(point.y() + ScrollOffset().y(), LineHeight(), Editor.ListedReactions.size());
+}
+
+void TReactWindow::SetCurrentRow(std::size_t row) {
+    CurrentRow = row;
+    QScrollBar* y = verticalScrollBar();
+    y->setValue(ScrollToShow(row, y->value(), viewport()->height() / LineHeight(), LineHeight()));
+    viewport()->update();
+}
+
+QString TReactWindow::Find(const QString& text, TFindStep step) {
+    const std::optional<std::size_t> row =
+        FindRow(Editor.ListedReactions, text.toStdString(), CurrentRow, step);
+    if (!row)
+        return text.isEmpty() ? QString() : QString("Not found");
+    SetCurrentRow(*row);
+    return QString("Reaction %1").arg(*row + 1);
+}
+
+void TReactWindow::PlaceFindBar() {
+    const int height = FindBar->isVisible() ? FindBar->sizeHint().height() : 0;
+    setViewportMargins(0, height, 0, 0);
+    const QRect area = viewport()->geometry();
+    FindBar->setGeometry(area.left(), area.top() - height, area.width(), height);
+    UpdateView();
+}
 
 void TReactWindow::CmAdd() {
     TEditorDialogBoxes dialogs(*this);
@@ -238,6 +314,12 @@ void TReactWindow::Paint(QPainter& painter) {
     const QPoint offset = ScrollOffset();
     painter.translate(-offset);
     DrawHeading(dc);
+    if (CurrentRow && *CurrentRow < Editor.ListedReactions.size()) {
+        QColor mark = palette().color(QPalette::Highlight);
+        mark.setAlpha(48);
+        painter.fillRect(QRect(h + h / 2, RowTop(*CurrentRow, h), viewport()->width() + offset.x(), 2 * h),
+                         mark);
+    }
     const TRowSpan span = VisibleRows(offset.y(), viewport()->height(), h, Editor.ListedReactions.size());
     for (std::size_t row = span.First; row < span.End; ++row)
         DrawListedRow(dc, *Editor.ListedReactions[row], row, h);
@@ -273,14 +355,35 @@ void TReactWindow::EvKeyDown(QKeyEvent* event) {
         return y->setValue(y->value() - y->singleStep());
     case Qt::Key_Down:
         return y->setValue(y->value() + y->singleStep());
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (CurrentRow)
+            ChangeRow(*CurrentRow);
+        return;
     default:
         QAbstractScrollArea::keyPressEvent(event);
     }
 }
 
+void TReactWindow::mousePressEvent(QMouseEvent* event) {
+    setFocus();
+    if (const std::optional<std::size_t> row = RowAtPoint(event->position().toPoint())) {
+        CurrentRow = row;
+        viewport()->update();
+    }
+}
+
+void TReactWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (const std::optional<std::size_t> row = RowAtPoint(event->position().toPoint())) {
+        CurrentRow = row;
+        viewport()->update();
+        ChangeRow(*row);
+    }
+}
+
 void TReactWindow::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    UpdateView();
+    PlaceFindBar();
 }
 
 void TReactWindow::scrollContentsBy(int, int) {

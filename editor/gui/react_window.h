@@ -4,6 +4,7 @@
 // choose the listed types and add, change and delete reactions. Only the rows in view are
 // painted and have boxes, so a large library scrolls as smoothly as a small one.
 
+#include "editor/gui/find_bar.h"
 #include "editor/reaction_editor.h"
 #include "library/library_file.h"
 #include "platform/command_target.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -53,6 +55,14 @@ public:
     void CmDelete();
     void CmDisplay();
     void CmPrintQuiz();
+    void CmPrintAnswerKey();
+    void CmPrintVersions();
+    void CmSavePdf();
+    // Opens the find bar over the list.
+    void CmFind();
+    void CmTickAll(bool ticked);
+    // Change for this row, without the number dialog: a double-click on it, or Enter.
+    void ChangeRow(std::size_t row);
     // Adding, changing and deleting need every type listed, so that the row numbers cover the
     // whole library.
     bool CeAdd() const { return Editor.AllTypesShown(); }
@@ -71,6 +81,10 @@ public:
     // The height of "X" in the list's font: one line, and one vertical scroll unit.
     int LineHeight() const;
 
+    // The row chosen with the mouse or found, marked in the list; Enter changes it.
+    std::optional<std::size_t> CurrentRow;
+    TFindBar* FindBar;
+
     TLibraryFile& File;
     TReactionEditor Editor;
     // Kept for the window's life, so the printer and page settings carry over between quizzes.
@@ -79,6 +93,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void EvKeyDown(QKeyEvent* event);
@@ -90,6 +106,14 @@ private:
     // readers what is in view.
     void LayOutBoxes();
     QPoint ScrollOffset() const;
+    // The row under a point of the viewport, or none.
+    std::optional<std::size_t> RowAtPoint(QPoint point) const;
+    // Marks row as the current one and scrolls it into view.
+    void SetCurrentRow(std::size_t row);
+    // The find bar's search: what to show beside it.
+    QString Find(const QString& text, TFindStep step);
+    // Room at the top of the list for the find bar while it is open.
+    void PlaceFindBar();
 
     std::vector<TMyCheck*> Boxes; // owned by the viewport
 };

@@ -36,7 +36,29 @@ bool TMyPrinter::Print(QWidget* parent, TQuizPrint& printout) {
     }
     printout.SetPrintParams(QSize(Device.width(), Device.height()), from);
     // Copies are left to the printer.
-    Device.setDocName(printout.Title());
+    if (PrintPages(parent, Device, printout, from, to))
+        return true;
+    const QString where = Device.outputFileName().isEmpty() ? Device.printerName() : Device.outputFileName();
+    platform::MessageBox(parent, QString("The quiz could not be printed on %1.").arg(where), "Printer Error",
+                         MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+bool TMyPrinter::SavePdf(QWidget* parent, TQuizPrint& printout, const QString& path) {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageLayout(Device.pageLayout());
+    pdf.setOutputFileName(path);
+    printout.SetPrintParams(QSize(pdf.width(), pdf.height()), 1);
+    if (PrintPages(parent, pdf, printout, 1, INT_MAX))
+        return true;
+    platform::MessageBox(parent, QString("The quiz could not be saved as %1.").arg(path), "Warning",
+                         MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+bool TMyPrinter::PrintPages(QWidget* parent, QPrinter& device, TQuizPrint& printout, int from, int to) {
+    device.setDocName(printout.Title());
     if (parent)
         parent->setEnabled(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -44,7 +66,7 @@ bool TMyPrinter::Print(QWidget* parent, TQuizPrint& printout) {
     QPainter painter;
     bool sound = true;
     for (int page = from; sound && page <= to && printout.HasPage(); ++page) {
-        sound = painter.isActive() ? Device.newPage() : painter.begin(&Device);
+        sound = painter.isActive() ? device.newPage() : painter.begin(&device);
         if (sound)
             printout.PrintPage(painter);
     }
@@ -53,11 +75,5 @@ bool TMyPrinter::Print(QWidget* parent, TQuizPrint& printout) {
     QGuiApplication::restoreOverrideCursor();
     if (parent)
         parent->setEnabled(true);
-    if (!sound) {
-        const QString where =
-            Device.outputFileName().isEmpty() ? Device.printerName() : Device.outputFileName();
-        platform::MessageBox(parent, QString("The quiz could not be printed on %1.").arg(where),
-                             "Printer Error", MB_OK | MB_ICONEXCLAMATION);
-    }
     return sound;
 }

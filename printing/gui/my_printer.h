@@ -16,9 +16,16 @@ public:
     // out without error; false when the dialog was cancelled or the printer failed, which is
     // reported.
     bool Print(QWidget* parent, TQuizPrint& printout);
+    // Writes every page of printout to the PDF file path, on this printer's page settings, as
+    // printing it to that file would; no dialog. A failure is reported.
+    bool SavePdf(QWidget* parent, TQuizPrint& printout, const QString& path);
 
     QPrinter& Printer() { return Device; }
 
 private:
+    // Prints pages from to to (while printout has them) on device; parent is disabled meanwhile.
+    // False when the device failed.
+    static bool PrintPages(QWidget* parent, QPrinter& device, TQuizPrint& printout, int from, int to);
+
     QPrinter Device;
 };

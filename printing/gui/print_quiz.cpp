@@ -1,41 +1,118 @@
 #include "printing/gui/print_quiz.h"
 
 #include "platform/message_box.h"
+#include "platform/modal.h"
 #include "printing/gui/heading_dialog.h"
 #include "printing/gui/heading_fault.h"
 #include "printing/gui/my_printer.h"
+#include "printing/gui/printout_dialog.h"
 #include "printing/gui/quiz_print.h"
 #include "printing/heading_file.h"
 
-void PrintQuiz(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions) {
-    if (questions.empty()) {
+#include <QDir>
+#include <QFileDialog>
+
+#include <random>
+
+namespace {
+
+// With no question ticked, says so: a print command then does nothing else.
+bool AnyQuestion(QWidget* owner, const std::vector<const TReaction*>& questions) {
+    if (questions.empty())
         platform::MessageBox(owner, NoQuestionsCheckedText, "Information", MB_OK | MB_ICONINFORMATION);
-        return;
-    }
+    return !questions.empty();
+}
+
+// The steps every print command begins with: the reminder to tick the questions, then the
+// heading edited and written back. False when the teacher stopped or the heading file failed.
+bool ConfirmAndEditHeading(QWidget* owner) {
     if (platform::MessageBox(
             owner,
             QString("Make sure the questions you want to put on the quiz have a check mark to "
                     "the left.") +
                 " Use the mouse to check the boxes. Do you want to continue printing ?",
             "Information", MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
+        return false;
 
     std::string heading;
     if (const THeadingOutcome read = ReadHeadingForEditing(HeadingFileName, heading); !read.Sound) {
         ReportHeadingFault(owner, read.Reason);
-        return;
+        return false;
     }
     std::string edited = FitHeading(heading);
     {
         THeadingDialog dialog(owner, &edited);
         if (dialog.Execute() != IDOK)
-            return;
+            return false;
     }
     if (const THeadingOutcome written = WriteHeading(HeadingFileName, edited); !written.Sound) {
         ReportHeadingFault(owner, written.Reason);
-        return;
+        return false;
     }
+    return true;
+}
 
-    TQuizPrint printout(owner, questions);
+TPrintedParts Chosen(const TPrintoutChoice& choice, std::size_t questions) {
+    std::mt19937 random(std::random_device{}());
+    return ChosenParts(choice.Key, choice.Versions, questions, random);
+}
+
+void PrintParts(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions,
+                const TPrintedParts& parts) {
+    if (!AnyQuestion(owner, questions) || !ConfirmAndEditHeading(owner))
+        return;
+    TQuizPrint printout(owner, questions, parts);
     printer.Print(owner, printout);
+}
+
+// The PDF file to write, asked for in the working folder; empty when cancelled.
+QString AskPdfFile(QWidget* owner) {
+    QFileDialog dialog(owner, "Save Quiz as PDF", QDir::currentPath(), "PDF files (*.pdf)");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("pdf");
+    dialog.selectFile("quiz.pdf");
+    if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+} // namespace
+
+void PrintQuiz(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions) {
+    PrintParts(owner, printer, questions, TPrintedParts{});
+}
+
+void PrintAnswerKey(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions) {
+    PrintParts(owner, printer, questions, TPrintedParts{false, true, {}});
+}
+
+void PrintVersions(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions) {
+    if (!AnyQuestion(owner, questions))
+        return;
+    TPrintoutChoice choice{true, MinVersions};
+    {
+        TPrintoutDialog dialog(owner, TPrintoutDialog::Versions, &choice);
+        if (dialog.Execute() != IDOK)
+            return;
+    }
+    PrintParts(owner, printer, questions, Chosen(choice, questions.size()));
+}
+
+void SaveQuizAsPdf(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions) {
+    if (!AnyQuestion(owner, questions))
+        return;
+    TPrintoutChoice choice;
+    {
+        TPrintoutDialog dialog(owner, TPrintoutDialog::Pdf, &choice);
+        if (dialog.Execute() != IDOK)
+            return;
+    }
+    if (!ConfirmAndEditHeading(owner))
+        return;
+    TQuizPrint printout(owner, questions, Chosen(choice, questions.size()));
+    if (printout.Pages().Pages.empty())
+        return; // the heading file could not be read, which was told
+    if (const QString path = AskPdfFile(owner); !path.isEmpty())
+        printer.SavePdf(owner, printout, path);
 }

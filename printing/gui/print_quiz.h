@@ -1,5 +1,8 @@
 #pragma once
-// The list window's Print Quiz command.
+// The list window's print commands. With no question, each says so and prints nothing.
+// Otherwise each asks to go on, lets the teacher edit the heading and keeps it in the heading
+// file, then prints questions (the ticked reactions, in row order) on printer; owner owns every
+// dialog and message.
 
 #include "library/reaction.h"
 
@@ -11,7 +14,12 @@ class TMyPrinter;
 inline constexpr const char* NoQuestionsCheckedText =
     "No questions are checked. Check the boxes of the questions to print.";
 
-// With no question, says so and prints nothing. Otherwise asks to go on, lets the teacher edit the heading
-// and keeps it in the heading file, then prints questions (the ticked reactions, in row order) on printer.
-// owner owns every dialog and message.
+// The quiz through the print dialog.
 void PrintQuiz(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions);
+// The answer key through the print dialog.
+void PrintAnswerKey(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions);
+// After asking how many, that many versions, each followed by its key, in one print job.
+void PrintVersions(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions);
+// After asking for the key and versions, the quiz with them into a PDF file named in a save
+// dialog that opens in the working folder; no print dialog.
+void SaveQuizAsPdf(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions);

@@ -34,14 +34,15 @@ QFont PrintingFont(int lineHeight, QPaintDevice* device) {
 
 } // namespace
 
-TQuizPrint::TQuizPrint(QWidget* parent, const std::vector<const TReaction*>& questions) {
+TQuizPrint::TQuizPrint(QWidget* parent, const std::vector<const TReaction*>& questions,
+                       const TPrintedParts& parts) {
     std::vector<std::string> heading;
     const THeadingOutcome outcome = ReadHeadingForPrinting(HeadingFileName, heading);
     if (!outcome.Sound) {
         ReportHeadingFault(parent, outcome.Reason);
         return;
     }
-    Quiz = BuildLines(heading, questions);
+    Quiz = BuildPrintout(heading, questions, parts);
 }
 
 void TQuizPrint::SetPrintParams(QSize pageSize, int fromPage) {
