@@ -72,4 +72,28 @@ TEST(ListLayout, TheVerticalRangeEndsWithTheLastRowInView) {
     EXPECT_EQ(VerticalRange(2, 15, 300), 0); // all of it fits
 }
 
+// A click finds the row under it on its question or equation line; the heading and the empty
+// line after each row belong to none.
+TEST(ListLayout, APointIsOnTheRowWhoseLinesHoldIt) {
+    const int row1 = 10 + H + 3 * H;
+    struct TCase {
+        int Y;
+        std::optional<std::size_t> Row;
+    } cases[] = {{0, std::nullopt},           {10 + H, 0u},
+                 {row1 - 1, std::nullopt},    {row1, 1u},
+                 {row1 + 2 * H - 1, 1u},      {row1 + 2 * H, std::nullopt},
+                 {row1 + 3 * H, std::nullopt}}; // row 2 does not exist
+    for (const TCase& c : cases)
+        EXPECT_EQ(RowAt(c.Y, H, 2), c.Row) << c.Y;
+}
+
+// A row already in view leaves the view alone; one above or below it is scrolled to, whole.
+TEST(ListLayout, AFoundRowIsScrolledIntoViewWhole) {
+    const int view = 10; // lines
+    EXPECT_EQ(ScrollToShow(1, 0, view, H), 0);
+    EXPECT_EQ(ScrollToShow(0, 20, view, H), 1);   // row 0's top, 10 + 16, is in line 1
+    EXPECT_EQ(ScrollToShow(10, 0, view, H), 24);  // its bottom, 10 + 16 + 480 + 32, ends in line 32
+    EXPECT_EQ(ScrollToShow(10, 26, view, H), 26); // in view
+}
+
 } // namespace

@@ -1,0 +1,248 @@
+// The answer key, the versions and the PDF file, printed or written and read back page by page.
+#include "printing/gui/print_quiz.h"
+
+#include "gui/print_to_pdf.h"
+#include "make_reaction.h"
+#include "printing/gui/my_printer.h"
+#include "printing/gui/printout_dialog.h"
+#include "printing/gui/quiz_print.h"
+#include "working_folder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+// A page's text as the notation writes equations: the true minus sign read as '-' and the
+// spaces pdftotext guesses between raised or lowered characters left out.
+std::string Squeezed(std::string page) {
+    page = std::regex_replace(page, std::regex("\xE2\x88\x92"), "-");
+    page.erase(std::remove(page.begin(), page.end(), ' '), page.end());
+    return page;
+}
+// The same for a notation: "SO4^2-" as it is drawn, "SO42-".
+std::string Drawn(std::string notation) {
+    notation.erase(std::remove(notation.begin(), notation.end(), '^'), notation.end());
+    notation.erase(std::remove(notation.begin(), notation.end(), ' '), notation.end());
+    return notation;
+}
+
+class PrintoutsTest : public testing::Test {
+protected:
+    PrintoutsTest() {
+        WriteFileText("kemtutor.hed", "Name: ________");
+        Add("AgNO3(aq) + NaCl(aq) ->", {{"Ag", 1}, {"Cl", -1}}, {{"AgCl", 0}});
+        Add("BaCl2(aq) + Na2SO4(aq) ->", {{"Ba", 2}, {"SO4", -2}}, {{"BaSO4", 0}});
+        Add("Zn(s) + CuSO4(aq) ->", {{"Zn", 0}, {"Cu", 2}}, {{"Zn", 2}, {"Cu", 0}});
+    }
+    void Add(const char* question, std::vector<TMadeSubstance> reactants,
+             std::vector<TMadeSubstance> products) {
+        Questions.push_back(
+            Held.emplace_back(MakeReaction(question, rtPrecipitation, reactants, products)).get());
+    }
+    void ExpectConfirmationAndHeading() {
+        Hooks.ExpectMessage(IDYES);
+        Hooks.ExpectDialog([](QDialog& dialog) { platform::Click(dialog, IDOK); });
+    }
+    std::string Pdf(const std::string& name) const {
+        return (std::filesystem::current_path() / name).string();
+    }
+
+    TWorkingFolder Folder;
+    platform::TTestHooks Hooks;
+    QWidget Owner;
+    TMyPrinter Printer;
+    TReactionList Held;
+    std::vector<const TReaction*> Questions;
+};
+
+// The questions of a page in the order it asks them, by their place in Questions.
+std::vector<std::size_t> Order(const std::string& page, const std::vector<const TReaction*>& questions) {
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const std::size_t at = page.find(questions[i]->Question);
+        EXPECT_NE(at, std::string::npos) << questions[i]->Question;
+        EXPECT_EQ(page.find(questions[i]->Question, at + 1), std::string::npos) << "asked twice";
+        found.emplace_back(at, i);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::size_t> order;
+    for (const auto& [at, i] : found)
+        order.push_back(i);
+    return order;
+}
+
+TEST_F(PrintoutsTest, TheKeyPrintsEachQuestionNumberedWithItsEquation) {
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectDialog(PrintToPdf(Pdf("key.pdf")));
+    PrintAnswerKey(&Owner, Printer, Questions);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    const std::vector<std::string> pages = PdfPages(Pdf("key.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_THAT(pages[0], HasSubstr("Name: ________\n"));
+    EXPECT_THAT(pages[0], HasSubstr("Answer Key\n"));
+    EXPECT_THAT(pages[0], Not(HasSubstr("Write net ionic equations")));
+    EXPECT_THAT(pages[0], HasSubstr("1. AgNO3(aq) + NaCl(aq) ->\n"));
+    EXPECT_THAT(pages[0], HasSubstr("3. Zn(s) + CuSO4(aq) ->\n"));
+    // Each equation on the line under its question, the minus signs true ones.
+    EXPECT_THAT(Squeezed(pages[0]),
+                HasSubstr("2.BaCl2(aq)+Na2SO4(aq)->\n" + Drawn("Ba^2+ + SO4^2- -> BaSO4") + "\n"));
+    EXPECT_THAT(pages[0], HasSubstr("\xE2\x88\x92"));
+    EXPECT_THAT(Squeezed(pages[0]), HasSubstr(Drawn("Zn + Cu^2+ -> Zn^2+ + Cu")));
+    EXPECT_THAT(pages[0], HasSubstr("Answer Key Page 1 of 1"));
+}
+
+// Three versions of three questions: each its quiz and then its key, on pages of their own, in
+// an order of its own that moves every question, named on the heading and at the foot.
+TEST_F(PrintoutsTest, EachVersionPrintsItsQuizThenItsKeyInOneJob) {
+    Hooks.ExpectDialog([](QDialog& dialog) {
+        auto* count = platform::ControlOf<QComboBox>(dialog, TPrintoutDialog::CountId);
+        EXPECT_EQ(count->currentText(), "2");
+        EXPECT_EQ(count->count(), 5); // 2 to 6
+        count->setCurrentIndex(count->findText("3"));
+        platform::Click(dialog, IDOK);
+    });
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectDialog(PrintToPdf(Pdf("versions.pdf")));
+    PrintVersions(&Owner, Printer, Questions);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    const std::vector<std::string> pages = PdfPages(Pdf("versions.pdf"));
+    ASSERT_EQ(pages.size(), 6u);
+    std::vector<std::vector<std::size_t>> orders;
+    for (int v = 0; v < 3; ++v) {
+        const std::string name = std::string("Version ") + char('A' + v);
+        const std::string& quiz = pages[2 * v];
+        const std::string& key = pages[2 * v + 1];
+        EXPECT_THAT(quiz, HasSubstr("Name: ________ " + name + "\n"));
+        EXPECT_THAT(quiz, HasSubstr("Write net ionic equations"));
+        EXPECT_THAT(quiz, HasSubstr(name + " Page 1 of 1"));
+        EXPECT_THAT(key, HasSubstr("Answer Key, " + name + " Page 1 of 1"));
+        orders.push_back(Order(quiz, Questions));
+        EXPECT_EQ(Order(key, Questions), orders.back()) << "the key follows its version's order";
+    }
+    EXPECT_EQ(orders[0], (std::vector<std::size_t>{0, 1, 2}));
+    for (int v : {1, 2})
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NE(orders[v][i], i) << "version " << v << " left question " << i << " in place";
+    EXPECT_NE(orders[1], orders[2]);
+}
+
+TEST_F(PrintoutsTest, EveryPageOfAVersionSaysWhichOfHowManyItIs) {
+    for (int i = 4; i <= 25; ++i)
+        Add(("Question " + std::to_string(i) + ": HCl(aq) + NaOH(aq) ->").c_str(), {{"H", 1}, {"OH", -1}},
+            {{"H2O", 0}});
+    Hooks.ExpectDialog([](QDialog& dialog) { platform::Click(dialog, IDOK); });
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectDialog(PrintToPdf(Pdf("long.pdf")));
+    PrintVersions(&Owner, Printer, Questions);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    const std::vector<std::string> pages = PdfPages(Pdf("long.pdf"));
+    // Each version: three pages of quiz, two of key.
+    ASSERT_EQ(pages.size(), 10u);
+    EXPECT_THAT(pages[1], HasSubstr("Version A Page 2 of 3"));
+    EXPECT_THAT(pages[1], Not(HasSubstr("Name:")));
+    EXPECT_THAT(pages[4], HasSubstr("Answer Key, Version A Page 2 of 2"));
+    EXPECT_THAT(pages[5], HasSubstr("Name: ________ Version B"));
+    EXPECT_THAT(pages[6], HasSubstr("Version B Page 2 of 3"));
+    EXPECT_THAT(pages[7], HasSubstr("Version B Page 3 of 3"));
+}
+
+TEST_F(PrintoutsTest, CancelInTheVersionsDialogPrintsNothing) {
+    Hooks.ExpectDialog([](QDialog& dialog) { platform::Click(dialog, IDCANCEL); });
+    PrintVersions(&Owner, Printer, Questions);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    EXPECT_THAT(Hooks.Messages(), IsEmpty());
+}
+
+// Plays the teacher in the save dialog: it opens in the working folder proposing quiz.pdf,
+// which is taken.
+void SaveAsProposed(QDialog& dialog) {
+    auto* save = qobject_cast<QFileDialog*>(&dialog);
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(save->directory().absolutePath().toStdString(), std::filesystem::current_path().string());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("fileNameEdit")->text(), "quiz.pdf");
+    static_cast<QDialog*>(save)->accept(); // the file dialog's own accept, as its Save button
+}
+
+// The file holds the quiz and its key as printing them to a PDF file gives them, and no print
+// dialog opens: the hooks would report it.
+TEST_F(PrintoutsTest, SaveAsPdfWritesTheQuizAndKeyWithoutAPrintDialog) {
+    Hooks.ExpectDialog([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Save Quiz as PDF");
+        EXPECT_FALSE(platform::ControlOf<QComboBox>(dialog, TPrintoutDialog::CountId)->isEnabled());
+        platform::ControlOf<QCheckBox>(dialog, TPrintoutDialog::KeyId)->setChecked(true);
+        platform::Click(dialog, IDOK);
+    });
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectDialog(SaveAsProposed);
+    SaveQuizAsPdf(&Owner, Printer, Questions);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    const std::vector<std::string> saved = PdfPages(Pdf("quiz.pdf"));
+
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectDialog(PrintToPdf(Pdf("printed-quiz.pdf")));
+    PrintQuiz(&Owner, Printer, Questions);
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectDialog(PrintToPdf(Pdf("printed-key.pdf")));
+    PrintAnswerKey(&Owner, Printer, Questions);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    std::vector<std::string> printed = PdfPages(Pdf("printed-quiz.pdf"));
+    for (const std::string& page : PdfPages(Pdf("printed-key.pdf")))
+        printed.push_back(page);
+    EXPECT_EQ(saved, printed);
+    EXPECT_EQ(Output("pdfinfo '" + Pdf("quiz.pdf") + "' | grep 'Page size'"),
+              Output("pdfinfo '" + Pdf("printed-key.pdf") + "' | grep 'Page size'"));
+}
+
+TEST_F(PrintoutsTest, SaveAsPdfWithVersionsAndNoKeyWritesTheVersionsAlone) {
+    Hooks.ExpectDialog([](QDialog& dialog) {
+        platform::ControlOf<QCheckBox>(dialog, TPrintoutDialog::VersionsId)->setChecked(true);
+        auto* count = platform::ControlOf<QComboBox>(dialog, TPrintoutDialog::CountId);
+        EXPECT_TRUE(count->isEnabled());
+        count->setCurrentIndex(count->findText("4"));
+        platform::Click(dialog, IDOK);
+    });
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectDialog(SaveAsProposed);
+    SaveQuizAsPdf(&Owner, Printer, Questions);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    const std::vector<std::string> pages = PdfPages(Pdf("quiz.pdf"));
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_THAT(pages[3], HasSubstr("Name: ________ Version D"));
+    for (const std::string& page : pages)
+        EXPECT_THAT(page, Not(HasSubstr("Answer Key")));
+}
+
+// Cancel in the save dialog writes nothing; a file that cannot be written is reported.
+TEST_F(PrintoutsTest, SaveAsPdfCancelledOrRefusedWritesNothing) {
+    Hooks.ExpectDialog([](QDialog& dialog) { platform::Click(dialog, IDOK); });
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectDialog([](QDialog& dialog) { dialog.reject(); });
+    SaveQuizAsPdf(&Owner, Printer, Questions);
+    EXPECT_FALSE(std::filesystem::exists("quiz.pdf"));
+
+    TQuizPrint printout(&Owner, Questions);
+    Hooks.ExpectMessage();
+    EXPECT_FALSE(Printer.SavePdf(&Owner, printout, QString::fromStdString(Pdf("no/such/folder/quiz.pdf"))));
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    ASSERT_EQ(Hooks.Messages().size(), 2u);
+    EXPECT_EQ(Hooks.Messages()[1].Text,
+              "The quiz could not be saved as " + Pdf("no/such/folder/quiz.pdf") + ".");
+    EXPECT_EQ(Hooks.Messages()[1].Icon, MB_ICONEXCLAMATION);
+    EXPECT_TRUE(Owner.isEnabled());
+}
+
+} // namespace
