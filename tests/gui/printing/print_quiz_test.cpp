@@ -1,12 +1,11 @@
 #include "printing/gui/print_quiz.h"
 
 #include "command_output.h"
-#include "gui/print_to_pdf.h"
 #include "platform/test_hooks.h"
 #include "printing/gui/heading_dialog.h"
 #include "printing/gui/my_printer.h"
 #include "printing/gui/quiz_print.h"
-#include "working_folder.h"
+#include "printing_fixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,7 +27,7 @@ namespace {
 
 const std::string Instruction = "Write net ionic equations for the following reactions. Do not balance.";
 
-class PrintQuizTest : public testing::Test {
+class PrintQuizTest : public TPrintingTest {
 protected:
     PrintQuizTest() {
         WriteFileText("kemtutor.hed", "Name: ________\r\nClass:\t____");
@@ -42,19 +41,6 @@ protected:
             ticked.push_back(Questions[i].get());
         return ticked;
     }
-    // The confirmation answered yes and the heading taken as it is.
-    void ExpectConfirmationAndHeading() {
-        Hooks.ExpectMessage(IDYES);
-        Hooks.ExpectDialog([](QDialog& dialog) { platform::Click(dialog, IDOK); });
-    }
-    std::string Pdf(const std::string& name) const {
-        return (std::filesystem::current_path() / name).string();
-    }
-
-    TWorkingFolder Folder;
-    platform::TTestHooks Hooks;
-    QWidget Owner;
-    TMyPrinter Printer;
     TReactionList Questions;
 };
 

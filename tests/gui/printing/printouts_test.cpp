@@ -1,12 +1,11 @@
 // The answer key, the versions and the PDF file, printed or written and read back page by page.
 #include "printing/gui/print_quiz.h"
 
-#include "gui/print_to_pdf.h"
 #include "make_reaction.h"
 #include "printing/gui/my_printer.h"
 #include "printing/gui/printout_dialog.h"
 #include "printing/gui/quiz_print.h"
-#include "working_folder.h"
+#include "printing_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +38,7 @@ std::string Drawn(std::string notation) {
     return notation;
 }
 
-class PrintoutsTest : public testing::Test {
+class PrintoutsTest : public TPrintingTest {
 protected:
     PrintoutsTest() {
         WriteFileText("kemtutor.hed", "Name: ________");
@@ -52,18 +51,7 @@ protected:
         Questions.push_back(
             Held.emplace_back(MakeReaction(question, rtPrecipitation, reactants, products)).get());
     }
-    void ExpectConfirmationAndHeading() {
-        Hooks.ExpectMessage(IDYES);
-        Hooks.ExpectDialog([](QDialog& dialog) { platform::Click(dialog, IDOK); });
-    }
-    std::string Pdf(const std::string& name) const {
-        return (std::filesystem::current_path() / name).string();
-    }
 
-    TWorkingFolder Folder;
-    platform::TTestHooks Hooks;
-    QWidget Owner;
-    TMyPrinter Printer;
     TReactionList Held;
     std::vector<const TReaction*> Questions;
 };
