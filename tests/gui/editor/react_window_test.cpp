@@ -394,4 +394,133 @@ TEST(ReactWindow, AFailedSaveShowsItsMessageAndLeavesTheFileWhole) {
     EXPECT_THAT(FileQuestions(), ElementsAre("AgNO3 + NaCl", "Zn + CuSO4", "HCl + NaOH", "New"));
 }
 
+// A point on the question line of a row in view.
+QPoint OnRow(TReactWindow& window, std::size_t row) {
+    const int h = window.LineHeight();
+    return {4 * h, RowTop(row, h) + h / 2 - window.verticalScrollBar()->value() * h};
+}
+
+// A double-click on a row, Enter on the focused box of a row and Enter on the row last clicked
+// each change that row: no number dialog opens (the hooks would report it).
+TEST(ReactWindow, DoubleClickOrEnterChangesARowWithoutTheNumberDialog) {
+    TWorkingFolder folder;
+    WriteLibrary(Sample()); // rows: AgNO3 (precipitation), HCl (acid-base), Zn (redox)
+    TTestHooks hooks;
+    TLibraryFile file;
+    TReactWindow window(nullptr, file);
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    hooks.ExpectMessage(IDNO);
+    ChooseType(hooks, rtMiscellaneous);
+    QTest::mouseDClick(window.viewport(), Qt::LeftButton, {}, OnRow(window, 1));
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_EQ(FileRecord(2)->Type, rtMiscellaneous); // HCl + NaOH
+    EXPECT_EQ(window.CurrentRow, 1u);
+
+    hooks.ExpectMessage(IDYES);
+    hooks.ExpectDialog([](QDialog& d) {
+        auto& editor = dynamic_cast<TNewQuestionDialog&>(d);
+        EXPECT_EQ(editor.QuestionEdit->text(), "AgNO3 + NaCl");
+        EXPECT_EQ(EquationNotation(*editor.AnswerWindow->Equation()), "Ag+ + Cl- -> AgCl");
+        Click(d, IDCANCEL);
+    });
+    window.RowBox(0)->setFocus();
+    QTest::keyClick(window.RowBox(0), Qt::Key_Return);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+
+    // A click marks the row; Enter in the list then changes it.
+    QTest::mouseClick(window.viewport(), Qt::LeftButton, {}, OnRow(window, 1));
+    EXPECT_TRUE(window.hasFocus());
+    hooks.ExpectMessage(IDCANCEL);
+    QTest::keyClick(&window, Qt::Key_Enter);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    ASSERT_EQ(hooks.Messages().size(), 3u);
+
+    // While a type is hidden, Change is not offered, and neither is a double-click.
+    hooks.ExpectDialog([](QDialog& d) {
+        ControlOf<QCheckBox>(d, 101)->setChecked(true);
+        Click(d, IDOK);
+    });
+    window.CmDisplay();
+    QTest::mouseDClick(window.viewport(), Qt::LeftButton, {}, OnRow(window, 0));
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+// Ctrl+F's find bar: typing moves to the first row holding the text, scrolled into view; Enter
+// and Shift+Enter go on to the next and the previous; Esc closes the bar.
+TEST(ReactWindow, FindMovesToTheRowAndEnterGoesOn) {
+    TWorkingFolder folder;
+    TReactionList list;
+    for (int i = 0; i < 60; ++i)
+        list.push_back(
+            MakeReaction(("Question " + std::to_string(i + 1)).c_str(), rtRedox, {{"Fe", 3}}, {{"Fe", 2}}));
+    list[30] = MakeReaction("BaCl2 + Na2SO4", rtRedox, {{"Ba", 2}, {"SO4", -2}}, {{"BaSO4", 0}});
+    list[45] = MakeReaction("Sulfate in question 46", rtRedox, {{"Fe", 3}}, {{"Fe", 2}});
+    WriteLibrary(std::move(list));
+    TTestHooks hooks;
+    TLibraryFile file;
+    TReactWindow window(nullptr, file);
+    window.resize(800, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_TRUE(window.Command(CM_FIND));
+    TFindBar* bar = window.FindBar;
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_TRUE(bar->Edit->hasFocus());
+    EXPECT_EQ(bar->Edit->accessibleName(), "Find");
+    // The list starts below the bar.
+    EXPECT_GE(window.viewport()->geometry().top(), bar->geometry().bottom());
+
+    QTest::keyClicks(bar->Edit, "so4^2-");
+    EXPECT_EQ(window.CurrentRow, 30u);
+    EXPECT_EQ(bar->Status->text(), "Reaction 31");
+    const int h = window.LineHeight();
+    const int top = window.verticalScrollBar()->value() * h;
+    EXPECT_GE(RowTop(30, h), top);
+    EXPECT_LE(RowTop(30, h) + 2 * h, top + window.viewport()->height());
+
+    bar->Edit->clear();
+    QTest::keyClicks(bar->Edit, "SULFATE");
+    EXPECT_EQ(window.CurrentRow, 45u); // the question, in another case
+    QTest::keyClick(bar->Edit, Qt::Key_Return);
+    EXPECT_EQ(window.CurrentRow, 45u); // the only match, found again
+    bar->Edit->setText("Question 1");
+    QTest::keyClick(bar->Edit, Qt::Key_Return);
+    EXPECT_EQ(window.CurrentRow, 0u); // past the end, round to the first: "Question 1"
+    QTest::keyClick(bar->Edit, Qt::Key_Return);
+    EXPECT_EQ(window.CurrentRow, 9u); // "Question 10"
+    QTest::keyClick(bar->Edit, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(window.CurrentRow, 0u);
+    QTest::keyClicks(bar->Edit, "xyz");
+    EXPECT_EQ(bar->Status->text(), "Not found");
+    EXPECT_EQ(window.CurrentRow, 0u);
+
+    QTest::keyClick(bar->Edit, Qt::Key_Escape);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(window.hasFocus());
+    EXPECT_EQ(window.viewport()->geometry().top(), window.frameWidth());
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+TEST(ReactWindow, TickAllAndUntickAllActOnTheRowsShown) {
+    TWorkingFolder folder;
+    WriteLibrary(Sample());
+    TTestHooks hooks;
+    TLibraryFile file;
+    TReactWindow window(nullptr, file);
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(window.Command(CM_TICKALL));
+    EXPECT_EQ(window.TickedReactions().size(), 3u);
+    EXPECT_TRUE(window.RowBox(2)->isChecked());
+    EXPECT_TRUE(window.Command(CM_UNTICKALL));
+    EXPECT_TRUE(window.TickedReactions().empty());
+    EXPECT_FALSE(window.RowBox(2)->isChecked());
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
 } // namespace
