@@ -400,17 +400,29 @@ QPoint OnRow(TReactWindow& window, std::size_t row) {
     return {4 * h, RowTop(row, h) + h / 2 - window.verticalScrollBar()->value() * h};
 }
 
+// A list window shown at 800 x 600 pixels (or the height asked for) on a library of its own.
+class ShownReactWindow : public testing::Test {
+protected:
+    void Open(TReactionList list, int height = 600) {
+        WriteLibrary(std::move(list));
+        Window = std::make_unique<TReactWindow>(nullptr, File);
+        Window->resize(800, height);
+        Window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    }
+
+    TWorkingFolder Folder;
+    TTestHooks Hooks;
+    TLibraryFile File;
+    std::unique_ptr<TReactWindow> Window;
+};
+
 // A double-click on a row, Enter on the focused box of a row and Enter on the row last clicked
 // each change that row: no number dialog opens (the hooks would report it).
-TEST(ReactWindow, DoubleClickOrEnterChangesARowWithoutTheNumberDialog) {
-    TWorkingFolder folder;
-    WriteLibrary(Sample()); // rows: AgNO3 (precipitation), HCl (acid-base), Zn (redox)
-    TTestHooks hooks;
-    TLibraryFile file;
-    TReactWindow window(nullptr, file);
-    window.resize(800, 600);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+TEST_F(ShownReactWindow, DoubleClickOrEnterChangesARowWithoutTheNumberDialog) {
+    Open(Sample()); // rows: AgNO3 (precipitation), HCl (acid-base), Zn (redox)
+    TReactWindow& window = *Window;
+    TTestHooks& hooks = Hooks;
 
     hooks.ExpectMessage(IDNO);
     ChooseType(hooks, rtMiscellaneous);
@@ -450,21 +462,16 @@ TEST(ReactWindow, DoubleClickOrEnterChangesARowWithoutTheNumberDialog) {
 
 // Ctrl+F's find bar: typing moves to the first row holding the text, scrolled into view; Enter
 // and Shift+Enter go on to the next and the previous; Esc closes the bar.
-TEST(ReactWindow, FindMovesToTheRowAndEnterGoesOn) {
-    TWorkingFolder folder;
+TEST_F(ShownReactWindow, FindMovesToTheRowAndEnterGoesOn) {
     TReactionList list;
     for (int i = 0; i < 60; ++i)
         list.push_back(
             MakeReaction(("Question " + std::to_string(i + 1)).c_str(), rtRedox, {{"Fe", 3}}, {{"Fe", 2}}));
     list[30] = MakeReaction("BaCl2 + Na2SO4", rtRedox, {{"Ba", 2}, {"SO4", -2}}, {{"BaSO4", 0}});
     list[45] = MakeReaction("Sulfate in question 46", rtRedox, {{"Fe", 3}}, {{"Fe", 2}});
-    WriteLibrary(std::move(list));
-    TTestHooks hooks;
-    TLibraryFile file;
-    TReactWindow window(nullptr, file);
-    window.resize(800, 400);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Open(std::move(list), 400);
+    TReactWindow& window = *Window;
+    TTestHooks& hooks = Hooks;
 
     EXPECT_TRUE(window.Command(CM_FIND));
     TFindBar* bar = window.FindBar;
@@ -505,15 +512,10 @@ TEST(ReactWindow, FindMovesToTheRowAndEnterGoesOn) {
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
-TEST(ReactWindow, TickAllAndUntickAllActOnTheRowsShown) {
-    TWorkingFolder folder;
-    WriteLibrary(Sample());
-    TTestHooks hooks;
-    TLibraryFile file;
-    TReactWindow window(nullptr, file);
-    window.resize(800, 600);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+TEST_F(ShownReactWindow, TickAllAndUntickAllActOnTheRowsShown) {
+    Open(Sample());
+    TReactWindow& window = *Window;
+    TTestHooks& hooks = Hooks;
     EXPECT_TRUE(window.Command(CM_TICKALL));
     EXPECT_EQ(window.TickedReactions().size(), 3u);
     EXPECT_TRUE(window.RowBox(2)->isChecked());
