@@ -9,6 +9,7 @@
 #include "editor/gui/new_question_dialog.h"
 #include "library/gui/type_dialog.h"
 #include "printing/gui/heading_dialog.h"
+#include "printing/gui/printout_dialog.h"
 #include "tutoring/gui/change_charge_dialog.h"
 #include "tutoring/gui/split_it_dialog.h"
 #include "tutoring/gui/substance_dialog.h"
@@ -77,6 +78,7 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
     std::string number = "3";
     TTypeSelection types{};
     std::string heading = "Name: ____";
+    TPrintoutChoice choice;
 
     const TCase cases[] = {
         {"the oxidation-number dialog",
@@ -111,6 +113,12 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
          [&] { return std::make_unique<TTypeDialog>(nullptr, &types, "Zn + CuSO4 ->"); },
          {{"Zn + CuSO4 ->", ""}}},
         {"the heading dialog", [&] { return std::make_unique<THeadingDialog>(nullptr, &heading); }, {}},
+        {"the versions dialog",
+         [&] { return std::make_unique<TPrintoutDialog>(nullptr, TPrintoutDialog::Versions, &choice); },
+         {}},
+        {"the PDF dialog",
+         [&] { return std::make_unique<TPrintoutDialog>(nullptr, TPrintoutDialog::Pdf, &choice); },
+         {}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
