@@ -1,5 +1,6 @@
 #include "editor/gui/find_bar.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,8 @@ TFindBar::TFindBar(QWidget* parent, TFind find, std::function<void()> closed)
     layout->addWidget(label);
     layout->addWidget(Edit, 1);
     layout->addWidget(Status);
+    // The bar speaks in the desktop's text, not in the list's formula style.
+    setFont(QApplication::font());
     setAutoFillBackground(true);
     connect(Edit, &QLineEdit::textEdited, this, [this] { Find(TFindStep::Here); });
     Edit->installEventFilter(this);
