@@ -184,11 +184,16 @@ std::optional<std::size_t> TReactWindow::RowAtPoint(QPoint point) const {
     return RowAt(point.y() + ScrollOffset().y(), LineHeight(), Editor.ListedReactions.size());
 }
 
-void TReactWindow::SetCurrentRow(std::size_t row) {
+void TReactWindow::MarkRow(std::size_t row) {
     CurrentRow = row;
+    LayOutBoxes();
+    viewport()->update();
+}
+
+void TReactWindow::SetCurrentRow(std::size_t row) {
     QScrollBar* y = verticalScrollBar();
     y->setValue(ScrollToShow(row, y->value(), viewport()->height() / LineHeight(), LineHeight()));
-    viewport()->update();
+    MarkRow(row);
 }
 
 QString TReactWindow::Find(const QString& text, TFindStep step) {
@@ -296,7 +301,8 @@ void TReactWindow::LayOutBoxes() {
         box->show();
         setTabOrder(previous, box);
         previous = box;
-        shown << QString::fromStdString(RowText(*Editor.ListedReactions[row], row));
+        const QString text = QString::fromStdString(RowText(*Editor.ListedReactions[row], row));
+        shown << (row == CurrentRow ? "Marked: " + text : text);
     }
     setAccessibleDescription(shown.join('\n'));
 }
@@ -367,16 +373,13 @@ void TReactWindow::EvKeyDown(QKeyEvent* event) {
 
 void TReactWindow::mousePressEvent(QMouseEvent* event) {
     setFocus();
-    if (const std::optional<std::size_t> row = RowAtPoint(event->position().toPoint())) {
-        CurrentRow = row;
-        viewport()->update();
-    }
+    if (const std::optional<std::size_t> row = RowAtPoint(event->position().toPoint()))
+        MarkRow(*row);
 }
 
 void TReactWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     if (const std::optional<std::size_t> row = RowAtPoint(event->position().toPoint())) {
-        CurrentRow = row;
-        viewport()->update();
+        MarkRow(*row);
         ChangeRow(*row);
     }
 }

@@ -2,7 +2,8 @@
 // The edit mode's client window: the teacher's view of the reaction library, each reaction
 // numbered with its question and its equation, a check box at its left, and the commands that
 // choose the listed types and add, change and delete reactions. Only the rows in view are
-// painted and have boxes, so a large library scrolls as smoothly as a small one.
+// painted and have boxes, so a large library scrolls as smoothly as a small one. The row last
+// clicked or found is marked, and its text for screen readers begins with "Marked:".
 
 #include "editor/gui/find_bar.h"
 #include "editor/reaction_editor.h"
@@ -108,7 +109,9 @@ private:
     QPoint ScrollOffset() const;
     // The row under a point of the viewport, or none.
     std::optional<std::size_t> RowAtPoint(QPoint point) const;
-    // Marks row as the current one and scrolls it into view.
+    // Marks row as the current one, in the view and for screen readers.
+    void MarkRow(std::size_t row);
+    // Marks row and scrolls it into view.
     void SetCurrentRow(std::size_t row);
     // The find bar's search: what to show beside it.
     QString Find(const QString& text, TFindStep step);

@@ -484,6 +484,8 @@ TEST_F(ShownReactWindow, FindMovesToTheRowAndEnterGoesOn) {
     QTest::keyClicks(bar->Edit, "so4^2-");
     EXPECT_EQ(window.CurrentRow, 30u);
     EXPECT_EQ(bar->Status->text(), "Reaction 31");
+    EXPECT_THAT(Description(&window).toStdString(),
+                testing::HasSubstr("Marked: 31.  BaCl2 + Na2SO4\nBa^2+ + SO4^2- -> BaSO4"));
     const int h = window.LineHeight();
     const int top = window.verticalScrollBar()->value() * h;
     EXPECT_GE(RowTop(30, h), top);
