@@ -34,6 +34,11 @@ void TFindBar::Open() {
     Edit->setFocus();
 }
 
+void TFindBar::Close() {
+    hide();
+    Closed();
+}
+
 bool TFindBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -42,8 +47,7 @@ bool TFindBar::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
-            hide();
-            Closed();
+            Close();
             return true;
         }
     }

@@ -20,6 +20,8 @@ public:
 
     // Shows the bar with its text selected, ready for typing.
     void Open();
+    // Hides the bar and tells its owner.
+    void Close();
 
     QLineEdit* Edit;
     QLabel* Status;

@@ -366,6 +366,10 @@ void TReactWindow::EvKeyDown(QKeyEvent* event) {
         if (CurrentRow)
             ChangeRow(*CurrentRow);
         return;
+    case Qt::Key_Escape:
+        if (FindBar->isVisible())
+            return FindBar->Close();
+        return QAbstractScrollArea::keyPressEvent(event);
     default:
         QAbstractScrollArea::keyPressEvent(event);
     }

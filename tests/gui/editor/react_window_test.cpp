@@ -507,6 +507,12 @@ TEST_F(ShownReactWindow, FindMovesToTheRowAndEnterGoesOn) {
     EXPECT_EQ(bar->Status->text(), "Not found");
     EXPECT_EQ(window.CurrentRow, 0u);
 
+    // Esc closes the bar from the list too, once a click has taken the focus there.
+    QTest::mouseClick(window.viewport(), Qt::LeftButton, {}, {4, 4});
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(bar->isVisible());
+    window.CmFind();
+    EXPECT_TRUE(bar->isVisible());
     QTest::keyClick(bar->Edit, Qt::Key_Escape);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(window.hasFocus());
