@@ -147,6 +147,18 @@ TEST_F(PrintoutsTest, EveryPageOfAVersionSaysWhichOfHowManyItIs) {
     EXPECT_THAT(pages[7], HasSubstr("Version B Page 3 of 3"));
 }
 
+// With nothing ticked each command says so before any dialog opens.
+TEST_F(PrintoutsTest, NothingTickedIsToldAndNothingPrinted) {
+    for (auto command : {PrintAnswerKey, PrintVersions, SaveQuizAsPdf}) {
+        Hooks.ExpectMessage();
+        command(&Owner, Printer, {});
+    }
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    ASSERT_EQ(Hooks.Messages().size(), 3u);
+    for (const platform::TMessageRecord& message : Hooks.Messages())
+        EXPECT_EQ(message.Text, NoQuestionsCheckedText);
+}
+
 TEST_F(PrintoutsTest, CancelInTheVersionsDialogPrintsNothing) {
     Hooks.ExpectDialog([](QDialog& dialog) { platform::Click(dialog, IDCANCEL); });
     PrintVersions(&Owner, Printer, Questions);
