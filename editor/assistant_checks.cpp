@@ -4,6 +4,8 @@
 #include "assistant/balance.h"
 #include "assistant/suggest.h"
 
+#include <cstring>
+
 namespace {
 
 void AddSide(std::vector<std::string>& keys, const std::vector<TSpecies>& side) {
@@ -17,20 +19,31 @@ void AddSide(std::vector<std::string>& keys, const std::vector<TSpecies>& side) 
 
 } // namespace
 
-std::optional<std::vector<std::string>> SuggestedAnswerKeys(std::string_view question) {
-    const std::optional<TSuggestion> suggestion = Suggest(question);
-    if (!suggestion)
-        return std::nullopt;
+TSuggestedAnswer SuggestedAnswer(std::string_view question) {
+    const TDerivation derivation = Derive(question);
+    if (derivation.Verdict == TVerdict::NoReaction)
+        return {{}, NoReactionMessage};
+    if (derivation.Verdict != TVerdict::Reaction)
+        return {{}, CannotSuggestMessage};
     std::vector<std::string> keys;
-    AddSide(keys, suggestion->Net.Reactants);
+    AddSide(keys, derivation.Net.Reactants);
     keys.push_back("->");
-    AddSide(keys, suggestion->Net.Products);
+    AddSide(keys, derivation.Net.Products);
     // Tried on a keyboard of its own first, so that a refused key never leaves half an answer.
     TEquation trial;
     TEquationKeyboard keyboard(trial, TKeyboardVariant::QuestionEditor);
     if (!EnterKeys(keyboard, KeyboardLayout(TKeyboardDialog::QuestionEditor), keys))
-        return std::nullopt;
-    return keys;
+        return {{}, CannotSuggestMessage};
+    return {keys, {}};
+}
+
+std::int32_t StartingType(const TReactionForm& form, std::int32_t fallback) {
+    const TDerivation derivation =
+        Derive(std::string_view(form.Question, strnlen(form.Question, QuestionSize)));
+    return derivation.Verdict == TVerdict::Reaction &&
+                   SameSpecies(derivation.Net, SpeciesEquation(form.Equation))
+               ? derivation.Type
+               : fallback;
 }
 
 std::optional<std::string> CannotBalanceQuestion(const TReactionForm& form) {

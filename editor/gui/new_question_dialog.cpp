@@ -81,21 +81,21 @@ void TNewQuestionDialog::CmOk() {
         return;
     if (const std::optional<std::string> question = CannotBalanceQuestion(*Form);
         question && platform::MessageBox(this, QString::fromStdString(*question), "Confirmation",
-                                         MB_YESNO | MB_ICONQUESTION) != IDYES)
+                                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     EndDialog(IDOK);
 }
 
 void TNewQuestionDialog::CmSuggest() {
-    const std::optional<std::vector<std::string>> keys =
-        SuggestedAnswerKeys(QuestionEdit->text().toStdString());
-    if (!keys) {
-        platform::MessageBox(this, platform::ToQString(CannotSuggestMessage), "Information",
+    const TSuggestedAnswer answer = SuggestedAnswer(QuestionEdit->text().toStdString());
+    if (answer.Keys.empty()) {
+        const bool none = answer.Message == NoReactionMessage;
+        platform::MessageBox(this, platform::ToQString(answer.Message), none ? "Suggest" : "Information",
                              MB_OK | MB_ICONINFORMATION);
         return;
     }
     Keyboard.CmRestart();
-    EnterKeys(Keyboard, KeyboardLayout(TKeyboardDialog::QuestionEditor), *keys);
+    EnterKeys(Keyboard, KeyboardLayout(TKeyboardDialog::QuestionEditor), answer.Keys);
     UpdateKeys();
     AnswerWindow->Invalidate();
 }

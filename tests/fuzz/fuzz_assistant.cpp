@@ -10,9 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    if (std::optional<TSuggestion> suggestion = Suggest(text)) {
+    if (TDerivation derivation = Derive(text); derivation.Verdict == TVerdict::Reaction) {
         TReaction record;
-        if (!ParseEquation(Notation(suggestion->Net), record).empty() || !Balance(suggestion->Net).Sound())
+        if (!ParseEquation(Notation(derivation.Net), record).empty() || !Balance(derivation.Net).Sound())
             __builtin_trap();
     }
     TReaction reaction;
