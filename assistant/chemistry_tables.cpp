@@ -53,6 +53,10 @@ constexpr TIon AlkaliMetalCations[] = {Li, Na, K, Rb, Cs};
 // Ammonium is not among them: halogens take it to chloramines and nitrogen.
 constexpr TIon RedoxInertCations[] = {Li, Na, K, Rb, Cs, Mg, Ca, Sr, Ba};
 
+// The oxide ion is not there in water: the oxides of the alkali cations and of these take water
+// up at once, to the hydroxide.
+constexpr TIon SlakingOxideCations[] = {Ca, Sr, Ba};
+
 // The salts of the alkali cations that are not soluble, or only slightly.
 constexpr std::pair<TIon, TIon> AlkaliExceptions[] = {{Li, CO3}, {Li, PO4},  {Li, F},
                                                       {K, ClO4}, {Rb, ClO4}, {Cs, ClO4}};
@@ -175,7 +179,7 @@ constexpr TMetal ActivityTable[] = {
     {"Li", Li, -3.04, None, true, false, false},  {"K", K, -2.93, None, true, false, false},
     {"Ba", Ba, -2.91, None, true, false, false},  {"Ca", Ca, -2.87, None, true, false, false},
     {"Na", Na, -2.71, None, true, false, false},  {"Mg", Mg, -2.37, None, false, true, false},
-    {"Al", Al, -1.66, None, false, false, false}, {"Mn", Mn, -1.19, None, false, false, false},
+    {"Al", Al, -1.66, None, false, false, false}, {"Mn", Mn, -1.19, None, false, true, false},
     {"Zn", Zn, -0.76, None, false, false, true},  {"Fe", Fe2, -0.45, 0.77, false, false, true},
     {"Co", Co, -0.28, None, false, false, true},  {"Ni", Ni, -0.26, None, false, false, true},
     {"Sn", Sn, -0.14, 0.15, false, false, true},  {"Pb", Pb, -0.13, None, false, false, true},
@@ -220,6 +224,8 @@ bool IsRedoxInertCation(const TIon& cation) { return In(RedoxInertCations, catio
 
 TSolubility SolubilityOf(const TIon& cation, const TIon& anion) {
     if (!In(Cations(), cation) && !IsAlkaliCation(cation))
+        return Uncovered;
+    if (anion == O && (IsAlkaliCation(cation) || In(SlakingOxideCations, cation)))
         return Uncovered;
     if (IsAlkaliCation(cation))
         return std::find(std::begin(AlkaliExceptions), std::end(AlkaliExceptions),

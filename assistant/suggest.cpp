@@ -289,7 +289,8 @@ std::optional<TPairResult> Displacement(const TUnit& a, const TUnit& b, bool oxi
         if (!IsCation(b) || (IsHydrogenIon(b) && oxidizingAcid))
             return Uncovered;
         const TMetal* other = Find(ActivitySeries(), [&](const TMetal& m) { return Is(b, m.Ion); });
-        if (!other)
+        // A metal with its own ion may make a lower one of it (Cu and Cu^2+ give CuCl with chloride).
+        if (!other || other == metal)
             return Uncovered;
         if (metal->Potential >= other->Potential)
             return None;
