@@ -111,6 +111,8 @@ constexpr std::string_view PrecipitateReason = "insoluble in water, it precipita
 constexpr std::string_view MetalReason = "a metal: written as the element";
 constexpr std::string_view ElementReason = "an element: written as its molecule";
 constexpr std::string_view WaterReason = "water, a weak electrolyte: written as a molecule";
+constexpr std::string_view DepositedReason = "a metal set free: written as the element";
+constexpr std::string_view SetFreeReason = "an element set free: written as its molecule";
 constexpr std::string_view GasReason = "a gas that leaves the solution: written as a molecule";
 
 // A question's reactant as the species it brings into the solution, and why; nothing when the
@@ -441,9 +443,7 @@ std::string_view ProductReason(const TSpecies& species, const std::vector<TStep>
         return WeakBaseReason;
     for (const TStep& step : steps)
         if (step.Result.Kind == TStepKind::Displacement && Contains(step.Result.Products, species))
-            return MetalOf(species.Formula)
-                       ? std::string_view("a metal set free: written as the element")
-                       : std::string_view("an element set free: written as its molecule");
+            return MetalOf(species.Formula) ? DepositedReason : SetFreeReason;
     return PrecipitateReason;
 }
 

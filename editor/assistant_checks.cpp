@@ -22,9 +22,9 @@ void AddSide(std::vector<std::string>& keys, const std::vector<TSpecies>& side) 
 TSuggestedAnswer SuggestedAnswer(std::string_view question) {
     const TDerivation derivation = Derive(question);
     if (derivation.Verdict == TVerdict::NoReaction)
-        return {{}, NoReactionMessage};
+        return {{}, NoReactionMessage, "Suggest"};
     if (derivation.Verdict != TVerdict::Reaction)
-        return {{}, CannotSuggestMessage};
+        return {{}, CannotSuggestMessage, "Information"};
     std::vector<std::string> keys;
     AddSide(keys, derivation.Net.Reactants);
     keys.push_back("->");
@@ -33,8 +33,8 @@ TSuggestedAnswer SuggestedAnswer(std::string_view question) {
     TEquation trial;
     TEquationKeyboard keyboard(trial, TKeyboardVariant::QuestionEditor);
     if (!EnterKeys(keyboard, KeyboardLayout(TKeyboardDialog::QuestionEditor), keys))
-        return {{}, CannotSuggestMessage};
-    return {keys, {}};
+        return {{}, CannotSuggestMessage, "Information"};
+    return {keys, {}, {}};
 }
 
 std::int32_t StartingType(const TReactionForm& form, std::int32_t fallback) {

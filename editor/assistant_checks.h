@@ -18,6 +18,7 @@ struct TSuggestedAnswer {
     // The box to show instead, when there are no keys: that the substances do not react, or that
     // there is no suggestion (or the keyboard could not enter it: a count or charge with no key).
     std::string_view Message;
+    std::string_view Caption;
 };
 TSuggestedAnswer SuggestedAnswer(std::string_view question);
 

@@ -2,7 +2,6 @@
 
 #include "answer/gui/answer_window.h"
 #include "answer/key_entry.h"
-#include "assistant/suggest.h"
 #include "editor/assistant_checks.h"
 #include "library/text_encoding.h"
 #include "platform/message_box.h"
@@ -89,8 +88,7 @@ void TNewQuestionDialog::CmOk() {
 void TNewQuestionDialog::CmSuggest() {
     const TSuggestedAnswer answer = SuggestedAnswer(QuestionEdit->text().toStdString());
     if (answer.Keys.empty()) {
-        const bool none = answer.Message == NoReactionMessage;
-        platform::MessageBox(this, platform::ToQString(answer.Message), none ? "Suggest" : "Information",
+        platform::MessageBox(this, platform::ToQString(answer.Message), platform::ToQString(answer.Caption),
                              MB_OK | MB_ICONINFORMATION);
         return;
     }
