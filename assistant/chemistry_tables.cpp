@@ -190,8 +190,9 @@ constexpr TMetal ActivityTable[] = {
 constexpr std::pair<TIon, TIon> WeakAcidDissolvesTable[] = {{Mg, OH}, {Mg, O}};
 
 constexpr TOtherFormula OtherFormulaTable[] = {
-    {"CH3COOH", "HC2H3O2"},  {"CH3CO2H", "HC2H3O2"}, {"HCOOH", "HCHO2"},
-    {"C6H5COOH", "HC7H5O2"}, {"NH4OH", "NH3"},
+    {"CH3COOH", "HC2H3O2"},  {"CH3CO2H", "HC2H3O2"},     {"HCOOH", "HCHO2"},
+    {"C6H5COOH", "HC7H5O2"}, {"NH4OH", "NH3"},           {"CH3COONa", "NaC2H3O2"},
+    {"CH3COOK", "KC2H3O2"},  {"CH3COONH4", "NH4C2H3O2"}, {"HCOONa", "NaCHO2"},
 };
 constexpr TOtherFormula OtherIonFormulaTable[] = {{"CH3COO", "C2H3O2"}, {"CH3CO2", "C2H3O2"}};
 

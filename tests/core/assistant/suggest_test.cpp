@@ -47,6 +47,10 @@ TEST(SuggestTest, AcidBase) {
         {"Mg(OH)2(s) + HC2H3O2(aq) ->", "Mg(OH)2 + HC2H3O2 -> C2H3O2- + Mg^2+ + H2O"},
         {"HC2H3O2(aq) + NaCN(aq) ->", "HC2H3O2 + CN- -> C2H3O2- + HCN"},
         {"Fe2O3(s) + HCl(aq) ->", "Fe2O3 + H+ -> Fe^3+ + H2O"},
+        // The other formulas teachers write.
+        {"CH3COOH(aq) + NH4OH(aq) ->", "HC2H3O2 + NH3 -> C2H3O2- + NH4+"},
+        {"HCl(aq) + CH3COOK(aq) ->", "H+ + C2H3O2- -> HC2H3O2"},
+        {"HNO3(aq) + Ca(CH3COO)2(aq) ->", "H+ + C2H3O2- -> HC2H3O2"},
         {"H2SO4(aq) + Ba(OH)2(aq) ->", "H+ + SO4^2- + Ba^2+ + OH- -> BaSO4 + H2O"},
     });
 }
