@@ -19,7 +19,9 @@
 // - Oxidising and reducing species: the standard potentials of the same handbook's
 //   "Electrochemical Series"; which hydroxides dissolve in acetic acid, from their solubility
 //   products ("Solubility Product Constants") with the acid's pKa: Mg(OH)2 (Ksp 5.6e-12) does,
-//   Fe(OH)3, Al(OH)3 and Cu(OH)2 do not.
+//   Fe(OH)3, Al(OH)3 and Cu(OH)2 do not. Which sulfides dilute acid dissolves: the qualitative
+//   analysis of the metal ions in the same text, chapter 17 (MnS, FeS, ZnS in the acid-insoluble
+//   sulfide group's filtrate).
 // - pKa values at 25 degrees C: CRC Handbook of Chemistry and Physics, "Dissociation Constants
 //   of Inorganic Acids and Bases" and "Dissociation Constants of Organic Acids and Bases".
 // - Standard reduction potentials of the metals, and the halogen order F2 > Cl2 > Br2 > I2: the
@@ -35,6 +37,8 @@ constexpr TIon Mg{"Mg", 2}, Ca{"Ca", 2}, Sr{"Sr", 2}, Ba{"Ba", 2};
 constexpr TIon Al{"Al", 3}, Cr{"Cr", 3}, Mn{"Mn", 2}, Fe2{"Fe", 2}, Fe3{"Fe", 3}, Co{"Co", 2}, Ni{"Ni", 2};
 constexpr TIon Cu{"Cu", 2}, Zn{"Zn", 2}, Cd{"Cd", 2}, Ag{"Ag", 1}, Hg{"Hg", 2}, Hg2{"Hg2", 2};
 constexpr TIon Sn{"Sn", 2}, Pb{"Pb", 2}, H{"H", 1};
+// The ions of the noble metals, in the activity series only: no salt of the tables holds them.
+constexpr TIon Pt{"Pt", 2}, Au{"Au", 3};
 // Anions.
 constexpr TIon F{"F", -1}, Cl{"Cl", -1}, Br{"Br", -1}, I{"I", -1}, OH{"OH", -1}, O{"O", -2};
 constexpr TIon NO3{"NO3", -1}, NO2{"NO2", -1}, ClO4{"ClO4", -1}, ClO3{"ClO3", -1}, ClO{"ClO", -1};
@@ -51,7 +55,7 @@ constexpr TIon AnionTable[] = {F,  Cl,     Br,   I,      OH,   O,   NO3, NO2, Cl
 
 constexpr TIon AlkaliMetalCations[] = {Li, Na, K, Rb, Cs};
 // Ammonium is not among them: halogens take it to chloramines and nitrogen.
-constexpr TIon RedoxInertCations[] = {Li, Na, K, Rb, Cs, Mg, Ca, Sr, Ba};
+constexpr TIon RedoxInertCations[] = {H, Li, Na, K, Rb, Cs, Mg, Ca, Sr, Ba};
 
 // The oxide ion is not there in water: the oxides of the alkali cations and of these take water
 // up at once, to the hydroxide.
@@ -159,7 +163,7 @@ constexpr TConjugatePair PolyproticTable[] = {
     {{"H3PO4", 0}, PO4, 12.35},
 };
 
-// Some sulfides dissolve in acids (FeS, ZnS) and others do not (CuS, HgS, Ag2S).
+// Some sulfides dissolve in acids (FeS, ZnS) and others do not (CuS, HgS, Ag2S): StrongAcidDissolves.
 constexpr TGasFormer GasFormerTable[] = {
     {CO3, "H2CO3", 6.35, true, true},
     {HCO3, "H2CO3", 6.35, false, false},
@@ -181,13 +185,17 @@ constexpr TMetal ActivityTable[] = {
     {"Na", Na, -2.71, None, true, false, false},  {"Mg", Mg, -2.37, None, false, true, false},
     {"Al", Al, -1.66, None, false, false, false}, {"Mn", Mn, -1.19, None, false, true, false},
     {"Zn", Zn, -0.76, None, false, false, true},  {"Fe", Fe2, -0.45, 0.77, false, false, true},
-    {"Co", Co, -0.28, None, false, false, true},  {"Ni", Ni, -0.26, None, false, false, true},
-    {"Sn", Sn, -0.14, 0.15, false, false, true},  {"Pb", Pb, -0.13, None, false, false, true},
-    {"H2", H, 0.00, None, false, false, true},    {"Cu", Cu, 0.34, None, false, false, true},
-    {"Ag", Ag, 0.80, None, false, false, true},
+    {"Cd", Cd, -0.40, None, false, false, true},  {"Co", Co, -0.28, None, false, false, true},
+    {"Ni", Ni, -0.26, None, false, false, true},  {"Sn", Sn, -0.14, 0.15, false, false, true},
+    {"Pb", Pb, -0.13, None, false, false, true},  {"H2", H, 0.00, None, false, false, true},
+    {"Cu", Cu, 0.34, None, false, false, true},   {"Ag", Ag, 0.80, None, false, false, true},
+    {"Pt", Pt, 1.18, None, false, false, true},   {"Au", Au, 1.50, None, false, false, true},
 };
 
 constexpr std::pair<TIon, TIon> WeakAcidDissolvesTable[] = {{Mg, OH}, {Mg, O}};
+// The sulfides of the qualitative analysis group that dilute acid keeps in solution, less those
+// (CoS, NiS) that once formed dissolve only slowly.
+constexpr std::pair<TIon, TIon> StrongAcidDissolvesTable[] = {{Mn, S}, {Fe2, S}, {Zn, S}};
 
 constexpr TOtherFormula OtherFormulaTable[] = {
     {"CH3COOH", "HC2H3O2"},  {"CH3CO2H", "HC2H3O2"},     {"HCOOH", "HCHO2"},
@@ -267,6 +275,11 @@ std::span<const THalogen> Halogens() { return HalogenTable; }
 bool WeakAcidDissolves(const TIon& cation, const TIon& anion) {
     return std::find(std::begin(WeakAcidDissolvesTable), std::end(WeakAcidDissolvesTable),
                      std::pair{cation, anion}) != std::end(WeakAcidDissolvesTable);
+}
+
+bool StrongAcidDissolves(const TIon& cation, const TIon& anion) {
+    return std::find(std::begin(StrongAcidDissolvesTable), std::end(StrongAcidDissolvesTable),
+                     std::pair{cation, anion}) != std::end(StrongAcidDissolvesTable);
 }
 
 std::span<const TOtherFormula> OtherFormulas() { return OtherFormulaTable; }

@@ -30,7 +30,8 @@ TSolubility SolubilityOf(const TIon& cation, const TIon& anion);
 // Group 1 cations, ammonium and the cations of the weak bases: soluble with nearly every anion
 // (SolubilityOf knows the exceptions), and no part of any reaction but a proton's.
 bool IsAlkaliCation(const TIon& cation);
-// The cations of the alkali and alkaline earth metals: no halogen oxidises or reduces them.
+// The hydrogen ion and the cations of the alkali and alkaline earth metals: no halogen oxidises
+// or reduces them.
 bool IsRedoxInertCation(const TIon& cation);
 
 // The anions of the strong acids, which ionise fully in water. Nitrate and perchlorate make the
@@ -82,7 +83,8 @@ struct TGasFormer {
     std::string_view Acid;
     double PKa;
     bool Dibasic;
-    // Whether acids dissolve the salts of this anion that water does not.
+    // Whether acids dissolve the salts of this anion that water does not; where not, a strong
+    // acid still dissolves those of StrongAcidDissolves().
     bool SolidsDissolve;
 };
 std::span<const TGasFormer> GasFormers();
@@ -98,6 +100,9 @@ std::span<const TGasDecomposition> GasDecompositions();
 // The insoluble hydroxides and oxides, by cation and anion, that a weak acid below GasAcidPKa
 // plainly dissolves; the others (Fe(OH)3, Al(OH)3, Cu(OH)2, ...) are too insoluble to say.
 bool WeakAcidDissolves(const TIon& cation, const TIon& anion);
+// The insoluble sulfides that a dilute strong acid dissolves, setting H2S free (MnS, FeS, ZnS);
+// the others (CuS, PbS, Ag2S, ...) stay.
+bool StrongAcidDissolves(const TIon& cation, const TIon& anion);
 
 // The activity series, most active first: each metal displaces the ions of those below it and
 // is oxidised to its ion. Hydrogen ("H2") stands in the series for the hydrogen ion of acids.

@@ -218,7 +218,7 @@ struct TAcceptor {
     double PKa = 0;
     bool Dibasic = false;
     std::vector<TSpecies> Products;
-    // A solid hydroxide or oxide: a weak acid takes it up only where the tables say.
+    // A solid: whether a weak acid takes it up too, or only a strong one.
     bool WeakAcidDissolves = true;
 };
 
@@ -232,10 +232,11 @@ std::optional<TAcceptor> AcceptorOf(const TUnit& unit) {
                              {Of(unit.Cation), water},
                              WeakAcidDissolves(unit.Cation, unit.Anion)};
         for (const TGasFormer& gas : GasFormers())
-            if (unit.Anion == gas.Base && gas.SolidsDissolve) {
+            if (unit.Anion == gas.Base &&
+                (gas.SolidsDissolve || StrongAcidDissolves(unit.Cation, unit.Anion))) {
                 std::vector<TSpecies> products{Of(unit.Cation)};
                 Append(products, GasProducts(gas.Acid));
-                return TAcceptor{TAcceptorKind::Solid, gas.PKa, false, products};
+                return TAcceptor{TAcceptorKind::Solid, gas.PKa, false, products, gas.SolidsDissolve};
             }
         return std::nullopt;
     }
@@ -284,10 +285,11 @@ std::optional<TPairResult> Displacement(const TUnit& a, const TUnit& b, bool oxi
         if (metal->ReactsWithWater)
             return Uncovered;
         // The anions of the strong acids leave a metal alone, but for iodide, whose silver and
-        // copper salts are insoluble enough to draw those metals into solution; basic anions
-        // take up aluminium and zinc, and oxidising ones were refused before.
+        // copper salts are insoluble enough to draw the metals below hydrogen into solution;
+        // basic anions take up aluminium and zinc, and oxidising ones were refused before.
         if (IsAnion(b))
-            return StrongAcidOf(AsIon(b.Species)) && !Is(b, {"I", -1}) ? None : Uncovered;
+            return StrongAcidOf(AsIon(b.Species)) && !(Is(b, {"I", -1}) && metal->Potential > 0) ? None
+                                                                                                 : Uncovered;
         if (!IsCation(b) || (IsHydrogenIon(b) && oxidizingAcid))
             return Uncovered;
         const TMetal* other = Find(ActivitySeries(), [&](const TMetal& m) { return Is(b, m.Ion); });
@@ -308,8 +310,9 @@ std::optional<TPairResult> Displacement(const TUnit& a, const TUnit& b, bool oxi
         if (!IsAnion(b))
             return Uncovered;
         const THalogen* other = Find(Halogens(), [&](const THalogen& h) { return Is(b, h.Halide); });
+        // Fluoride only fluorine could oxidise.
         if (!other)
-            return StrongAcidOf(AsIon(b.Species)) ? None : Uncovered;
+            return StrongAcidOf(AsIon(b.Species)) || Is(b, {"F", -1}) ? None : Uncovered;
         // A halogen with its own halide makes a trihalide ion.
         if (halogen == other)
             return Uncovered;
@@ -388,19 +391,26 @@ TPairResult Pair(const TUnit& a, const TUnit& b, bool oxidizingAcid) {
     return none ? None : Uncovered;
 }
 
+// Whether the unit is the species or, a solid, holds it as its cation or anion.
+bool Holds(const TUnit& unit, const TIon& species) {
+    return Is(unit, species) ||
+           (unit.Kind == TUnitKind::Solid && (unit.Cation == species || unit.Anion == species));
+}
+
 // An oxidising species with one it oxidises: a redox reaction the tables do not cover.
 bool MeetsReducer(const std::vector<TUnit>& units, bool heated) {
     bool acid = std::any_of(units.begin(), units.end(), IsHydrogenIon);
     for (const TOxidizer& oxidizer : Oxidizers()) {
         if ((oxidizer.InAcid && !acid) || (oxidizer.WhenHeated && !heated))
             continue;
-        if (std::none_of(units.begin(), units.end(), [&](const TUnit& u) { return Is(u, oxidizer.Species); }))
+        if (std::none_of(units.begin(), units.end(),
+                         [&](const TUnit& u) { return Holds(u, oxidizer.Species); }))
             continue;
         for (const TUnit& u : units)
             if ((u.Kind == TUnitKind::Metal && oxidizer.OxidizesMetals) ||
-                (u.Kind != TUnitKind::Metal && !Is(u, oxidizer.Species) &&
-                 std::find(oxidizer.Oxidizes.begin(), oxidizer.Oxidizes.end(), AsIon(u.Species)) !=
-                     oxidizer.Oxidizes.end()))
+                (u.Kind != TUnitKind::Metal && !Holds(u, oxidizer.Species) &&
+                 std::any_of(oxidizer.Oxidizes.begin(), oxidizer.Oxidizes.end(),
+                             [&](const TIon& reducer) { return Holds(u, reducer); })))
                 return true;
     }
     return false;
@@ -579,7 +589,8 @@ TDerivation Derive(const TQuestion& question) {
                 Pair(after[i], after[j], oxidizingAcid).Outcome != TOutcome::None)
                 return Declined();
     std::vector<TUnit> all = units;
-    all.insert(all.end(), after.begin() + static_cast<std::ptrdiff_t>(firstFormed), after.end());
+    for (const TSpecies& s : formed)
+        all.push_back(FormedUnit(s, reactants.size()));
     if (MeetsReducer(all, question.Heated))
         return Declined();
 

@@ -63,6 +63,7 @@ TEST(SuggestTest, GasForming) {
         {"NaHCO3(aq) + HC2H3O2(aq) ->", "HCO3- + HC2H3O2 -> C2H3O2- + CO2 + H2O"},
         {"K2SO3(aq) + HBr(aq) ->", "SO3^2- + H+ -> SO2 + H2O"},
         {"Na2S(aq) + excess HCl(aq) ->", "S^2- + H+ -> H2S"},
+        {"FeS(s) + HCl(aq) ->", "FeS + H+ -> Fe^2+ + H2S"},
         {"(NH4)2SO4(aq) + KOH(aq), warmed ->", "NH4+ + OH- -> NH3 + H2O"},
         {"Ba(OH)2(aq) + NH4NO3(aq), heated ->", "OH- + NH4+ -> NH3 + H2O"},
     });
@@ -77,6 +78,9 @@ TEST(SuggestTest, SingleDisplacement) {
         {"Mg(s) + Zn(NO3)2(aq) ->", "Mg + Zn^2+ -> Mg^2+ + Zn"},
         {"Cl2(g) + KI(aq) ->", "Cl2 + I- -> Cl- + I2"},
         {"CaBr2(aq) + Cl2(aq) ->", "Br- + Cl2 -> Br2 + Cl-"},
+        {"Cl2(aq) + HBr(aq) ->", "Cl2 + Br- -> Cl- + Br2"},
+        {"Zn(s) + CdSO4(aq) ->", "Zn + Cd^2+ -> Zn^2+ + Cd"},
+        {"Zn(s) + HI(aq) ->", "Zn + H+ -> Zn^2+ + H2"},
     });
 }
 
@@ -135,9 +139,10 @@ TEST(SuggestTest, TheTypeIsTheSampleLibrarys) {
 }
 
 TEST(SuggestTest, NoReactionOnlyWhereTheTablesAreCertain) {
-    for (const char* question : {"NaNO3(aq) + KCl(aq) ->", "Cu(s) + HCl(aq) ->", "Ag(s) + Cu(NO3)2(aq) ->",
-                                 "Br2(aq) + NaCl(aq) ->", "NH4Cl(aq) + NaC2H3O2(aq) ->",
-                                 "CaCO3(s) + NaCl(aq) ->", "HF(aq) + KCl(aq) ->", "Zn(s) + AlCl3(aq) ->"})
+    for (const char* question :
+         {"NaNO3(aq) + KCl(aq) ->", "Cu(s) + HCl(aq) ->", "Ag(s) + Cu(NO3)2(aq) ->", "Br2(aq) + NaCl(aq) ->",
+          "NH4Cl(aq) + NaC2H3O2(aq) ->", "CaCO3(s) + NaCl(aq) ->", "HF(aq) + KCl(aq) ->",
+          "Zn(s) + AlCl3(aq) ->", "Cl2(aq) + NaF(aq) ->", "Au(s) + HCl(aq) ->", "Br2(aq) + HCl(aq) ->"})
         EXPECT_EQ(Derive(question).Verdict, TVerdict::NoReaction) << question;
     // Each pair is known to leave the other alone, yet something happens.
     for (const char* question : {
@@ -149,7 +154,7 @@ TEST(SuggestTest, NoReactionOnlyWhereTheTablesAreCertain) {
              "Ag(s) + HI(aq) ->",        // silver iodide draws silver into solution
              "Al(s) + Na2CO3(aq) ->",    // aluminium dissolves in a basic solution
              "NaCl(aq) + KNO3(aq), heated ->",
-             "Cl2(aq) + NaF(aq) ->", // fluoride is not in the halogen table: not certain
+             "Cu(s) + CuCl2(aq) ->", // CuCl forms from the metal and its ion
          })
         EXPECT_EQ(Derive(question).Verdict, TVerdict::Declined) << question;
 }
@@ -184,6 +189,7 @@ TEST(SuggestTest, QuestionsOutsideTheTablesAreDeclined) {
              "AlCl3(aq) + Na2CO3(aq) ->",
              "AgCl(s) + NaBr(aq) ->",
              "CuS(s) + HCl(aq) ->",
+             "ZnS(s) + HC2H3O2(aq) ->",
              "Cr2O3(s) + HCl(aq) ->",
              "CaCl2(aq) + Na2SO4(aq) ->",
              // Redox beyond a displacement.
