@@ -211,7 +211,9 @@ std::optional<TDonor> DonorOf(const TUnit& unit) {
     return std::nullopt;
 }
 
-enum class TAcceptorKind { Plain, Hydroxide, Gas, Solid };
+// Polybasic: the last base of a polyprotic acid, which takes one proton or several as the
+// amounts go.
+enum class TAcceptorKind { Plain, Hydroxide, Gas, Solid, Polybasic };
 
 struct TAcceptor {
     TAcceptorKind Kind = TAcceptorKind::Plain;
@@ -240,6 +242,8 @@ std::optional<TAcceptor> AcceptorOf(const TUnit& unit) {
             }
         return std::nullopt;
     }
+    if (PairWithBase(PolyproticAcids(), unit.Species))
+        return TAcceptor{TAcceptorKind::Polybasic, 0, false, {}};
     if (unit.Species == Of(Water.Base))
         return TAcceptor{TAcceptorKind::Hydroxide, Water.PKa, false, {water}};
     if (unit.Kind == TUnitKind::Ion)
@@ -260,6 +264,8 @@ std::optional<TPairResult> AcidBase(const TUnit& donorUnit, const TUnit& accepto
         return std::nullopt;
     TPairResult reaction{TOutcome::Reaction, donor->Products, TStepKind::ProtonTransfer};
     Append(reaction.Products, acceptor->Products);
+    if (acceptor->Kind == TAcceptorKind::Polybasic)
+        return Uncovered;
     // An acid with several protons gives them all only to a strong base in excess.
     if (donor->Polyprotic)
         return acceptor->Kind == TAcceptorKind::Hydroxide && acceptorUnit.Excess ? reaction : Uncovered;
