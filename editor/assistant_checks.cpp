@@ -37,13 +37,14 @@ TSuggestedAnswer SuggestedAnswer(std::string_view question) {
     return {keys, {}, {}};
 }
 
-std::int32_t StartingType(const TReactionForm& form, std::int32_t fallback) {
+std::int32_t StartingType(const TReactionForm& form, std::int32_t fallback, const TReactionForm* before) {
+    const TSpeciesEquation answer = SpeciesEquation(form.Equation);
+    if (before && SameSpecies(answer, SpeciesEquation(before->Equation)))
+        return fallback;
     const TDerivation derivation =
         Derive(std::string_view(form.Question, strnlen(form.Question, QuestionSize)));
-    return derivation.Verdict == TVerdict::Reaction &&
-                   SameSpecies(derivation.Net, SpeciesEquation(form.Equation))
-               ? derivation.Type
-               : fallback;
+    return derivation.Verdict == TVerdict::Reaction && SameSpecies(derivation.Net, answer) ? derivation.Type
+                                                                                           : fallback;
 }
 
 std::optional<std::string> CannotBalanceQuestion(const TReactionForm& form) {

@@ -23,8 +23,10 @@ struct TSuggestedAnswer {
 TSuggestedAnswer SuggestedAnswer(std::string_view question);
 
 // The type the type dialog starts on for a form the question editor accepted: the kind of the
-// assistant's suggestion when the form's answer is that suggestion, else fallback.
-std::int32_t StartingType(const TReactionForm& form, std::int32_t fallback);
+// assistant's suggestion when the form's answer is that suggestion, else fallback. Editing a
+// record (before), an answer left as it was keeps the record's type: the teacher chose it.
+std::int32_t StartingType(const TReactionForm& form, std::int32_t fallback,
+                          const TReactionForm* before = nullptr);
 
 // The question to ask before saving a form whose equation cannot be balanced, or nothing when it
 // can be.

@@ -86,7 +86,9 @@ void TReactionEditor::CmChange(TEditorDialogs& dialogs) {
     } else {
         edit.Form = FormOf(*listed);
     }
-    edit.Types = SelectionFromType(edit.Changed ? StartingType(edit.Form, listed->Type) : listed->Type);
+    const TReactionForm before = FormOf(*listed);
+    edit.Types =
+        SelectionFromType(edit.Changed ? StartingType(edit.Form, listed->Type, &before) : listed->Type);
     if (!dialogs.ChooseType(edit.Types, listed->Question))
         return;
     ChargesToSigned(edit.Form);

@@ -208,6 +208,15 @@ TEST(ReactionForm, TheStartingTypeIsTheSuggestionsWhenTheAnswerIsIt) {
     own.Keys("Ag 1+ + N O 3 1- -> Ag N O 3");
     ASSERT_EQ(own.Ok("AgNO3(aq) + NaCl(aq) ->"), "");
     EXPECT_EQ(StartingType(own.Form, rtAcidBase), rtAcidBase);
+
+    // A record whose answer stays as it was keeps the type the teacher gave it.
+    TReaction record("AgNO3(aq) + NaCl(aq) ->", rtMiscellaneous);
+    record.Reactants[0] = {"Ag", 1};
+    record.Reactants[1] = {"Cl", -1};
+    record.Products[0] = {"AgCl", 0};
+    const TReactionForm before = FormOf(record);
+    EXPECT_EQ(StartingType(suggested.Form, rtMiscellaneous, &before), rtMiscellaneous);
+    EXPECT_EQ(StartingType(suggested.Form, rtMiscellaneous, &own.Form), rtPrecipitation);
 }
 
 } // namespace
