@@ -4,6 +4,7 @@
 // given where nothing reacts; most questions of each kind the tables cover get their answer.
 
 #include "assistant/suggest.h"
+#include "library/reaction.h"
 #include "parsed.h"
 
 #include "temp_folder.h"
@@ -13,9 +14,17 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
+
+const std::map<std::string, std::set<std::int32_t>> FiledTypes = {
+    {"precipitation", {rtPrecipitation}},
+    {"acid-base", {rtAcidBase, rtMiscellaneous}},
+    {"gas-forming", {rtMiscellaneous}},
+    {"displacement", {rtRedox}},
+};
 
 struct TFigures {
     int Questions = 0, Right = 0, Declined = 0, NoReaction = 0, Wrong = 0;
@@ -62,6 +71,10 @@ TEST(AuditTest, NoSuggestionIsWrongAndMostAreMade) {
             ++(right ? figures.Right : figures.Wrong);
             EXPECT_TRUE(right) << place << ": suggested " << Notation(derivation.Net) << ", expected "
                                << expected;
+            // Filed as the sample library files its kind, an oxide dissolving with the gases.
+            if (FiledTypes.contains(kind))
+                EXPECT_TRUE(FiledTypes.at(kind).contains(derivation.Type))
+                    << place << ": type " << derivation.Type;
             break;
         }
     }
