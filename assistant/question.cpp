@@ -180,8 +180,9 @@ bool ApplyClause(std::string_view clause, TQuestion& question) {
         question.Heated = true;
         return true;
     }
+    // "?" asks what forms: the question itself.
     if (lower == std::vector<std::string>{"dilute"} ||
-        lower == std::vector<std::string>{"dilute", "solutions"})
+        lower == std::vector<std::string>{"dilute", "solutions"} || lower == std::vector<std::string>{"?"})
         return true;
     if (starts({"excess"}) || starts({"excess", "of"}) || starts({"an", "excess", "of"}))
         return SetAmount(words.back(), TAmount::Excess, question);

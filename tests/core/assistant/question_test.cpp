@@ -35,6 +35,7 @@ TEST(QuestionTest, ReadsTheSpellingsTeachersUse) {
         {"AgNO3(aq) + NaCl(aq) ⟶", "AgNO3(aq) NaCl(aq)"},
         {"AgNO3(aq) + NaCl(aq) =>", "AgNO3(aq) NaCl(aq)"},
         {"AgNO3(aq) + NaCl(aq) =", "AgNO3(aq) NaCl(aq)"},
+        {"AgNO3(aq) + NaCl(aq) -> ?", "AgNO3(aq) NaCl(aq)"},
         {"NaCl (aq) + AgNO3 (aq) ->", "NaCl(aq) AgNO3(aq)"},
         {"NaCl(AQ) + Zn(S) ->", "NaCl(aq) Zn(s)"},
         {"CuSO₄(aq) + Na₂S(aq) ->", "CuSO4(aq) Na2S(aq)"},
