@@ -558,9 +558,8 @@ TDerivation Derive(const TQuestion& question) {
                 return u.Kind == TUnitKind::Metal && MetalOf(u.Species.Formula)->CorrodesInWater;
             }))
             return Declined();
-        TDerivation none;
-        none.Verdict = TVerdict::NoReaction;
-        return none;
+        derivation.Verdict = TVerdict::NoReaction;
+        return derivation;
     }
     // Heat changes solubilities and what metals and halogens do; a proton's transfer it only
     // hastens, driving off any gas.

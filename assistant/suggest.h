@@ -30,7 +30,8 @@ struct TTreatment {
 
 struct TDerivation {
     TVerdict Verdict = TVerdict::Declined;
-    // The rest is filled only for a reaction.
+    // For no reaction, only the reactants of Molecular and of Treatments are filled; when
+    // declined, nothing.
     // The reaction's type code as the sample library files it: precipitation, acid-base, a
     // single displacement as redox, a gas-forming reaction (or an oxide dissolving) as
     // miscellaneous.

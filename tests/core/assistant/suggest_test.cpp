@@ -120,6 +120,19 @@ TEST(SuggestTest, TheDerivationGivesEachEquationAndEachSubstancesTreatment) {
     EXPECT_EQ(Notation(derivation.Molecular), "Ba(OH)2 + NH4NO3 -> NH3 + H2O + Ba(NO3)2");
 }
 
+TEST(SuggestTest, NoReactionGivesTheReactantsAndWhyEachIsWrittenSo) {
+    TDerivation derivation = Derive("HC2H3O2(aq) + NaCl(aq) ->");
+    ASSERT_EQ(derivation.Verdict, TVerdict::NoReaction);
+    EXPECT_EQ(derivation.Molecular.Reactants, (std::vector<TSpecies>{{"HC2H3O2", 0}, {"NaCl", 0}}));
+    EXPECT_TRUE(derivation.Molecular.Products.empty());
+    ASSERT_EQ(derivation.Treatments.size(), 2u);
+    EXPECT_EQ(derivation.Treatments[0].Reason,
+              "a weak acid, mostly not ionised in water: written as a molecule");
+    EXPECT_EQ(derivation.Treatments[1].Written, (std::vector<TSpecies>{{"Na", 1}, {"Cl", -1}}));
+    EXPECT_TRUE(derivation.Complete.Reactants.empty());
+    EXPECT_TRUE(derivation.Net.Reactants.empty());
+}
+
 TEST(SuggestTest, TheTypeIsTheSampleLibrarys) {
     struct {
         const char* Question;
