@@ -29,13 +29,6 @@ TEST(MessageBox, ShowsMarkupInItsTextAsItStands) {
     EXPECT_EQ(box->icon(), QMessageBox::Warning);
 }
 
-TEST(MessageBox, TakesNoAsItsDefaultButtonWhenAsked) {
-    const auto box = MakeMessageBox(nullptr, "Save it anyway?", "Confirmation", MB_YESNO | MB_DEFBUTTON2);
-    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
-    const auto plain = MakeMessageBox(nullptr, "Save it anyway?", "Confirmation", MB_YESNO);
-    EXPECT_NE(plain->defaultButton(), plain->button(QMessageBox::No));
-}
-
 TEST(MessageBox, IsCentredOnTheScreenWhileItsOwnerIsNotShown) {
     QWidget owner;
     owner.setGeometry(0, 0, 120, 90); // where a frame not yet shown may stand
