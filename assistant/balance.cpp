@@ -3,6 +3,7 @@
 #include "assistant/formula_atoms.h"
 #include "assistant/rational.h"
 #include "chem/limits.h"
+#include "chem/notation.h"
 
 #include <algorithm>
 #include <numeric>
@@ -131,7 +132,8 @@ std::string OneSided(const TRow& row) {
     return row.Name + " is only on the " + (reactants ? "reactant" : "product") + " side";
 }
 
-TBalance Decide(const std::vector<TRow>& rows, std::size_t species) {
+TBalance Decide(const std::vector<TRow>& rows, const std::vector<std::string>& names) {
+    std::size_t species = names.size();
     TMatrix m;
     for (const TRow& row : rows)
         m.push_back(row.Values);
@@ -156,6 +158,14 @@ TBalance Decide(const std::vector<TRow>& rows, std::size_t species) {
     for (const TRow& row : rows)
         if (std::string reason = OneSided(row); !reason.empty())
             return {reason, {}, 0};
+    // Where some species balance among themselves, the others are named: they can only be left out.
+    if (!modes.empty()) {
+        std::string zero;
+        for (std::size_t c = 0; c < species; ++c)
+            if (std::none_of(modes.begin(), modes.end(), [c](const auto& mode) { return mode[c] > 0; }))
+                zero += (zero.empty() ? "" : " and ") + names[c];
+        return {zero + " can only have a coefficient of 0", {}, 0};
+    }
     // Name the first row that, taken with the rows before it, leaves no balance.
     for (std::size_t k = 1; k <= rows.size(); ++k) {
         TMatrix prefix(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(k));
@@ -176,6 +186,20 @@ TBalance Balance(const TSpeciesEquation& equation) {
     all.insert(all.end(), equation.Products.begin(), equation.Products.end());
     if (all.size() > MaxSpecies)
         return {"the equation has more than " + std::to_string(MaxSpecies) + " species", {}, 0};
+    std::vector<std::string> names;
+    for (std::size_t c = 0; c < all.size(); ++c) {
+        names.push_back(SpeciesNotation(all[c].Formula, std::to_string(all[c].Charge).c_str()));
+        for (std::size_t d = 0; d < c; ++d)
+            if (all[d] == all[c]) {
+                bool reactants = c < equation.Reactants.size(),
+                     sameSide = reactants == (d < equation.Reactants.size());
+                return {names[c] + (sameSide ? std::string(" is written twice on the ") +
+                                                   (reactants ? "reactant" : "product") + " side"
+                                             : std::string(" is written on both sides")),
+                        {},
+                        0};
+            }
+    }
     std::vector<TRow> rows;
     TRow charge{"", {}};
     for (std::size_t c = 0; c < all.size(); ++c) {
@@ -194,7 +218,7 @@ TBalance Balance(const TSpeciesEquation& equation) {
     }
     rows.push_back(charge);
     try {
-        return Decide(rows, all.size());
+        return Decide(rows, names);
     } catch (const std::exception&) {
         return {"the counts are too large to balance", {}, 0};
     }

@@ -1,15 +1,27 @@
 #include "assistant/chemistry_tables.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 // Sources:
 // - Solubility rules and the activity series of metals in aqueous solution: the solubility
 //   guidelines for common ionic compounds in water and the activity series in Brown, LeMay,
 //   Bursten, Murphy, Woodward, "Chemistry: The Central Science", chapter 4 (aqueous reactions).
-//   Where a compound is only slightly soluble (CaSO4, Ag2SO4, Ca(OH)2), or where what forms is
-//   not the plain salt (Ag2O and HgO for the hydroxides, hydroxide and gas for the carbonates and
-//   sulfides of Al, Cr and Fe(III), complex ions, redox), the table says Uncovered.
+//   Where a compound is only slightly soluble or on the border (CaSO4, SrSO4, Ag2SO4, Hg2SO4,
+//   PbCl2, PbBr2, BaF2, Ca(OH)2, Sr(OH)2, and among the salts of the "always soluble" ions Li2CO3,
+//   Li3PO4, LiF and the perchlorates of K, Rb and Cs), or where what forms is not the plain salt
+//   (Ag2O and HgO for the hydroxides, hydroxide and gas for the carbonates and sulfides of Al,
+//   Cr and Fe(III), CuI and I2 for CuI2, FeI2 and I2 for FeI3, basic salts for HgSO4, complex
+//   ions, redox), the table says Uncovered: such a compound is not written as a solid or as ions.
+//   Solubilities checked against the CRC Handbook of Chemistry and Physics, "Aqueous Solubility
+//   of Inorganic Compounds at Various Temperatures".
+// - Oxidising and reducing species: the standard potentials of the same handbook's
+//   "Electrochemical Series"; which hydroxides dissolve in acetic acid, from their solubility
+//   products ("Solubility Product Constants") with the acid's pKa: Mg(OH)2 (Ksp 5.6e-12) does,
+//   Fe(OH)3, Al(OH)3 and Cu(OH)2 do not. Which sulfides dilute acid dissolves: the qualitative
+//   analysis of the metal ions in the same text, chapter 17 (MnS, FeS, ZnS in the acid-insoluble
+//   sulfide group's filtrate).
 // - pKa values at 25 degrees C: CRC Handbook of Chemistry and Physics, "Dissociation Constants
 //   of Inorganic Acids and Bases" and "Dissociation Constants of Organic Acids and Bases".
 // - Standard reduction potentials of the metals, and the halogen order F2 > Cl2 > Br2 > I2: the
@@ -25,19 +37,33 @@ constexpr TIon Mg{"Mg", 2}, Ca{"Ca", 2}, Sr{"Sr", 2}, Ba{"Ba", 2};
 constexpr TIon Al{"Al", 3}, Cr{"Cr", 3}, Mn{"Mn", 2}, Fe2{"Fe", 2}, Fe3{"Fe", 3}, Co{"Co", 2}, Ni{"Ni", 2};
 constexpr TIon Cu{"Cu", 2}, Zn{"Zn", 2}, Cd{"Cd", 2}, Ag{"Ag", 1}, Hg{"Hg", 2}, Hg2{"Hg2", 2};
 constexpr TIon Sn{"Sn", 2}, Pb{"Pb", 2}, H{"H", 1};
+// The ions of the noble metals, in the activity series only: no salt of the tables holds them.
+constexpr TIon Pt{"Pt", 2}, Au{"Au", 3};
 // Anions.
 constexpr TIon F{"F", -1}, Cl{"Cl", -1}, Br{"Br", -1}, I{"I", -1}, OH{"OH", -1}, O{"O", -2};
 constexpr TIon NO3{"NO3", -1}, NO2{"NO2", -1}, ClO4{"ClO4", -1}, ClO3{"ClO3", -1}, ClO{"ClO", -1};
 constexpr TIon CN{"CN", -1}, C2H3O2{"C2H3O2", -1}, CHO2{"CHO2", -1}, C7H5O2{"C7H5O2", -1};
 constexpr TIon HCO3{"HCO3", -1}, CO3{"CO3", -2}, SO4{"SO4", -2}, SO3{"SO3", -2}, S{"S", -2};
 constexpr TIon CrO4{"CrO4", -2}, PO4{"PO4", -3};
+// Molecules of the tables that oxidise or reduce.
+constexpr TIon HClO{"HClO", 0}, HNO2{"HNO2", 0}, HCHO2{"HCHO2", 0}, H2S{"H2S", 0}, NH3{"NH3", 0};
 
 constexpr TIon CationTable[] = {Li,  Na,  K,  Rb, Cs, NH4, Mg, Ca, Sr, Ba,  Al, Cr, Mn,
                                 Fe2, Fe3, Co, Ni, Cu, Zn,  Cd, Ag, Hg, Hg2, Sn, Pb};
 constexpr TIon AnionTable[] = {F,  Cl,     Br,   I,      OH,   O,   NO3, NO2, ClO4, ClO3, ClO,
                                CN, C2H3O2, CHO2, C7H5O2, HCO3, CO3, SO4, SO3, S,    CrO4, PO4};
 
-constexpr TIon RedoxInertCations[] = {Mg, Ca, Sr, Ba};
+constexpr TIon AlkaliMetalCations[] = {Li, Na, K, Rb, Cs};
+// Ammonium is not among them: halogens take it to chloramines and nitrogen.
+constexpr TIon RedoxInertCations[] = {H, Li, Na, K, Rb, Cs, Mg, Ca, Sr, Ba};
+
+// The oxide ion is not there in water: the oxides of the alkali cations and of these take water
+// up at once, to the hydroxide.
+constexpr TIon SlakingOxideCations[] = {Ca, Sr, Ba};
+
+// The salts of the alkali cations that are not soluble, or only slightly.
+constexpr std::pair<TIon, TIon> AlkaliExceptions[] = {{Li, CO3}, {Li, PO4},  {Li, F},
+                                                      {K, ClO4}, {Rb, ClO4}, {Cs, ClO4}};
 
 // Every compound of an alkali cation is soluble; for the others, by anion: what holds unless
 // the cation is named in one of the lists.
@@ -55,13 +81,13 @@ const std::vector<TSolubilityRule>& SolubilityRules() {
         {ClO4, Soluble, {}, {}, {}},
         {ClO3, Soluble, {}, {}, {}},
         {C2H3O2, Soluble, {}, {}, {Ag, Hg2}},
-        {Cl, Soluble, {Ag, Pb, Hg2}, {}, {Hg}},
-        {Br, Soluble, {Ag, Pb, Hg2}, {}, {Hg}},
+        {Cl, Soluble, {Ag, Hg2}, {}, {Hg, Pb}},
+        {Br, Soluble, {Ag, Hg2}, {}, {Hg, Pb}},
         {I, Soluble, {Ag, Pb, Hg2}, {}, {Hg, Cu, Fe3}},
-        {SO4, Soluble, {Sr, Ba, Pb, Hg2}, {}, {Ca, Ag}},
-        {F, Uncovered, {Mg, Ca, Sr, Ba, Pb}, {Ag}, {}},
+        {SO4, Soluble, {Ba, Pb}, {}, {Ca, Sr, Ag, Hg2, Hg}},
+        {F, Uncovered, {Mg, Ca, Sr, Pb}, {Ag}, {Ba}},
         {CrO4, Uncovered, {Ag, Pb, Ba, Hg2}, {Mg}, {}},
-        {OH, Insoluble, {}, {Sr, Ba}, {Ca, Ag, Hg, Hg2}},
+        {OH, Insoluble, {}, {Ba}, {Ca, Sr, Ag, Hg, Hg2}},
         {CO3, Insoluble, {}, {}, {Al, Cr, Fe3, Hg, Hg2, Sn}},
         {S, Insoluble, {}, {Ca, Sr, Ba}, {Mg, Al, Cr, Fe3, Hg2}},
         {PO4, Insoluble, {}, {}, {Hg, Hg2}},
@@ -82,7 +108,42 @@ const std::vector<TSolubilityRule>& SolubilityRules() {
 constexpr TStrongAcid StrongAcidTable[] = {
     {Cl, false}, {Br, false}, {I, false}, {SO4, false}, {NO3, true}, {ClO4, true},
 };
-constexpr TIon ReducingIonTable[] = {Fe2, Sn, Hg2, I, Br, S, SO3};
+
+// Permanganate, dichromate, chlorite, bromate, iodate and hydrogen peroxide oxidise as strongly,
+// but no salt or acid of the tables holds them: a question with them is not read at all.
+constexpr TIon Reducers[] = {Cl, Br, I, S, H2S, SO3, Fe2, Sn, Hg2, CN, CHO2, HCHO2};
+// Hypochlorite also takes ammonia and the ammonium ion to chloramines.
+constexpr TIon HypochloriteReduces[] = {Cl,  Br, I,    S,     H2S, SO3,  Fe2, Sn,
+                                        Hg2, CN, CHO2, HCHO2, NO2, HNO2, NH4, NH3};
+constexpr TIon ChlorateReduces[] = {Cl, Br, I, S, H2S, SO3, Fe2, Sn, Hg2, CN, CHO2, HCHO2, NO2, HNO2};
+// Dilute nitric and perchloric acids leave chloride alone.
+constexpr TIon AcidReduces[] = {Br, I, S, H2S, SO3, Fe2, Sn, Hg2, NO2, HNO2};
+constexpr TIon StrongReducers[] = {S, H2S, SO3, Fe2, Sn};
+constexpr TIon IronReduces[] = {I, S, H2S, SO3, Sn};
+constexpr TIon CopperReduces[] = {I, SO3, Sn, CN};
+constexpr TIon SilverReduces[] = {Fe2, Sn};
+constexpr TIon MercurousReduces[] = {Sn};
+// Ammonium nitrite, in solution or formed there, gives nitrogen when heated.
+constexpr TIon HeatedNitriteReduces[] = {NH4, NH3};
+
+constexpr TOxidizer OxidizerTable[] = {
+    {ClO, false, true, HypochloriteReduces},
+    {HClO, false, true, HypochloriteReduces},
+    {ClO3, false, true, ChlorateReduces},
+    {NO2, false, true, Reducers},
+    {HNO2, false, true, Reducers},
+    {NO3, true, true, AcidReduces},
+    {ClO4, true, true, AcidReduces},
+    {CrO4, true, true, Reducers},
+    {CrO4, false, true, StrongReducers},
+    {Fe3, false, false, IronReduces},
+    {Cu, false, false, CopperReduces},
+    {Ag, false, false, SilverReduces},
+    {Hg, false, false, SilverReduces},
+    {Hg2, false, false, MercurousReduces},
+    {NO2, false, false, HeatedNitriteReduces, true},
+    {HNO2, false, false, HeatedNitriteReduces, true},
+};
 
 constexpr TConjugatePair WeakAcidTable[] = {
     {{"HF", 0}, F, 3.17},           {{"HNO2", 0}, NO2, 3.25},
@@ -102,7 +163,7 @@ constexpr TConjugatePair PolyproticTable[] = {
     {{"H3PO4", 0}, PO4, 12.35},
 };
 
-// Some sulfides dissolve in acids (FeS, ZnS) and others do not (CuS, HgS, Ag2S).
+// Some sulfides dissolve in acids (FeS, ZnS) and others do not (CuS, HgS, Ag2S): StrongAcidDissolves.
 constexpr TGasFormer GasFormerTable[] = {
     {CO3, "H2CO3", 6.35, true, true},
     {HCO3, "H2CO3", 6.35, false, false},
@@ -119,12 +180,36 @@ constexpr TGasDecomposition GasDecompositionTable[] = {
 // Chromium and mercury are left out: their ions depend on conditions the question rarely states.
 constexpr double None = NoFurtherOxidation;
 constexpr TMetal ActivityTable[] = {
-    {"Li", Li, -3.04, None, true},   {"K", K, -2.93, None, true},    {"Ba", Ba, -2.91, None, true},
-    {"Ca", Ca, -2.87, None, true},   {"Na", Na, -2.71, None, true},  {"Mg", Mg, -2.37, None, false},
-    {"Al", Al, -1.66, None, false},  {"Mn", Mn, -1.19, None, false}, {"Zn", Zn, -0.76, None, false},
-    {"Fe", Fe2, -0.45, 0.77, false}, {"Co", Co, -0.28, None, false}, {"Ni", Ni, -0.26, None, false},
-    {"Sn", Sn, -0.14, 0.15, false},  {"Pb", Pb, -0.13, None, false}, {"H2", H, 0.00, None, false},
-    {"Cu", Cu, 0.34, None, false},   {"Ag", Ag, 0.80, None, false},
+    {"Li", Li, -3.04, None, true, false, false},  {"K", K, -2.93, None, true, false, false},
+    {"Ba", Ba, -2.91, None, true, false, false},  {"Ca", Ca, -2.87, None, true, false, false},
+    {"Na", Na, -2.71, None, true, false, false},  {"Mg", Mg, -2.37, None, false, true, false},
+    {"Al", Al, -1.66, None, false, false, false}, {"Mn", Mn, -1.19, None, false, true, false},
+    {"Zn", Zn, -0.76, None, false, false, true},  {"Fe", Fe2, -0.45, 0.77, false, false, true},
+    {"Cd", Cd, -0.40, None, false, false, true},  {"Co", Co, -0.28, None, false, false, true},
+    {"Ni", Ni, -0.26, None, false, false, true},  {"Sn", Sn, -0.14, 0.15, false, false, true},
+    {"Pb", Pb, -0.13, None, false, false, true},  {"H2", H, 0.00, None, false, false, true},
+    {"Cu", Cu, 0.34, None, false, false, true},   {"Ag", Ag, 0.80, None, false, false, true},
+    {"Pt", Pt, 1.18, None, false, false, true},   {"Au", Au, 1.50, None, false, false, true},
+};
+
+constexpr std::pair<TIon, TIon> WeakAcidDissolvesTable[] = {{Mg, OH}, {Mg, O}};
+// The sulfides of the qualitative analysis group that dilute acid keeps in solution, less those
+// (CoS, NiS) that once formed dissolve only slowly.
+constexpr std::pair<TIon, TIon> StrongAcidDissolvesTable[] = {{Mn, S}, {Fe2, S}, {Zn, S}};
+
+constexpr TOtherFormula OtherFormulaTable[] = {
+    {"CH3COOH", "HC2H3O2"},  {"CH3CO2H", "HC2H3O2"},     {"HCOOH", "HCHO2"},
+    {"C6H5COOH", "HC7H5O2"}, {"NH4OH", "NH3"},           {"CH3COONa", "NaC2H3O2"},
+    {"CH3COOK", "KC2H3O2"},  {"CH3COONH4", "NH4C2H3O2"}, {"HCOONa", "NaCHO2"},
+};
+constexpr TOtherFormula OtherIonFormulaTable[] = {{"CH3COO", "C2H3O2"}, {"CH3CO2", "C2H3O2"}};
+
+constexpr TSubstanceName SubstanceNameTable[] = {
+    {"HF", "hydrofluoric acid"},   {"HNO2", "nitrous acid"},     {"HCHO2", "formic acid"},
+    {"HC7H5O2", "benzoic acid"},   {"HC2H3O2", "acetic acid"},   {"HClO", "hypochlorous acid"},
+    {"HCN", "hydrocyanic acid"},   {"H3PO4", "phosphoric acid"}, {"NH3", "ammonia"},
+    {"CH3NH2", "methylamine"},     {"C2H5NH2", "ethylamine"},    {"(CH3)2NH", "dimethylamine"},
+    {"(CH3)3N", "trimethylamine"}, {"C5H5N", "pyridine"},        {"C6H5NH2", "aniline"},
 };
 
 constexpr THalogen HalogenTable[] = {{"Cl2", Cl}, {"Br2", Br}, {"I2", I}};
@@ -139,20 +224,23 @@ std::span<const TIon> Cations() { return CationTable; }
 std::span<const TIon> Anions() { return AnionTable; }
 
 bool IsAlkaliCation(const TIon& cation) {
-    constexpr TIon alkali[] = {Li, Na, K, Rb, Cs};
-    return In(alkali, cation) || std::any_of(std::begin(WeakBaseTable), std::end(WeakBaseTable),
-                                             [&](const TConjugatePair& pair) { return pair.Acid == cation; });
+    return In(AlkaliMetalCations, cation) ||
+           std::any_of(std::begin(WeakBaseTable), std::end(WeakBaseTable),
+                       [&](const TConjugatePair& pair) { return pair.Acid == cation; });
 }
 
-bool IsRedoxInertCation(const TIon& cation) {
-    return IsAlkaliCation(cation) || In(RedoxInertCations, cation);
-}
+bool IsRedoxInertCation(const TIon& cation) { return In(RedoxInertCations, cation); }
 
 TSolubility SolubilityOf(const TIon& cation, const TIon& anion) {
     if (!In(Cations(), cation) && !IsAlkaliCation(cation))
         return Uncovered;
+    if (anion == O && (IsAlkaliCation(cation) || In(SlakingOxideCations, cation)))
+        return Uncovered;
     if (IsAlkaliCation(cation))
-        return Soluble;
+        return std::find(std::begin(AlkaliExceptions), std::end(AlkaliExceptions),
+                         std::pair{cation, anion}) == std::end(AlkaliExceptions)
+                   ? Soluble
+                   : Uncovered;
     for (const TSolubilityRule& rule : SolubilityRules())
         if (rule.Anion == anion) {
             if (In(rule.Insoluble, cation))
@@ -167,7 +255,7 @@ TSolubility SolubilityOf(const TIon& cation, const TIon& anion) {
 }
 
 std::span<const TStrongAcid> StrongAcids() { return StrongAcidTable; }
-std::span<const TIon> ReducingIons() { return ReducingIonTable; }
+std::span<const TOxidizer> Oxidizers() { return OxidizerTable; }
 
 const TStrongAcid* StrongAcidOf(const TIon& anion) {
     for (const TStrongAcid& acid : StrongAcidTable)
@@ -183,3 +271,17 @@ std::span<const TGasFormer> GasFormers() { return GasFormerTable; }
 std::span<const TGasDecomposition> GasDecompositions() { return GasDecompositionTable; }
 std::span<const TMetal> ActivitySeries() { return ActivityTable; }
 std::span<const THalogen> Halogens() { return HalogenTable; }
+
+bool WeakAcidDissolves(const TIon& cation, const TIon& anion) {
+    return std::find(std::begin(WeakAcidDissolvesTable), std::end(WeakAcidDissolvesTable),
+                     std::pair{cation, anion}) != std::end(WeakAcidDissolvesTable);
+}
+
+bool StrongAcidDissolves(const TIon& cation, const TIon& anion) {
+    return std::find(std::begin(StrongAcidDissolvesTable), std::end(StrongAcidDissolvesTable),
+                     std::pair{cation, anion}) != std::end(StrongAcidDissolvesTable);
+}
+
+std::span<const TOtherFormula> OtherFormulas() { return OtherFormulaTable; }
+std::span<const TOtherFormula> OtherIonFormulas() { return OtherIonFormulaTable; }
+std::span<const TSubstanceName> SubstanceNames() { return SubstanceNameTable; }

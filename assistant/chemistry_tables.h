@@ -21,26 +21,41 @@ std::span<const TIon> Anions();
 enum class TSolubility {
     Soluble,
     Insoluble,
-    // Slightly soluble, or what forms is not the plain salt (an oxide, a hydroxide with a gas,
-    // a complex ion, a redox product): the tables do not say.
+    // Slightly soluble or on the border, or not there in water at all: what forms is not the
+    // plain salt (an oxide, a hydroxide with a gas, a complex ion, a redox product). The tables
+    // do not say.
     Uncovered,
 };
 TSolubility SolubilityOf(const TIon& cation, const TIon& anion);
-// Group 1 cations, ammonium and the cations of the weak bases: soluble with every anion.
+// Group 1 cations, ammonium and the cations of the weak bases: soluble with nearly every anion
+// (SolubilityOf knows the exceptions), and no part of any reaction but a proton's.
 bool IsAlkaliCation(const TIon& cation);
-// The alkali cations and those of the alkaline earth metals: no halogen oxidises or reduces them.
+// The hydrogen ion and the cations of the alkali and alkaline earth metals: no halogen oxidises
+// or reduces them.
 bool IsRedoxInertCation(const TIon& cation);
 
 // The anions of the strong acids, which ionise fully in water. Nitrate and perchlorate make the
-// acid an oxidiser: metals are not simply displacing hydrogen from it, and the ions of
-// ReducingIons() are oxidised.
+// acid an oxidiser: metals are not simply displacing hydrogen from it.
 struct TStrongAcid {
     TIon Anion;
     bool Oxidizing;
 };
 std::span<const TStrongAcid> StrongAcids();
 const TStrongAcid* StrongAcidOf(const TIon& anion);
-std::span<const TIon> ReducingIons();
+
+// An oxidising species and the reducing ones it is known to oxidise in water, which is a redox
+// reaction beyond the tables: a question where the two meet is not answered.
+struct TOxidizer {
+    TIon Species;
+    // Only with the hydrogen ion of a strong acid.
+    bool InAcid;
+    // Whether it also oxidises the metals of the activity series.
+    bool OxidizesMetals;
+    std::span<const TIon> Oxidizes;
+    // Only in a heated solution.
+    bool WhenHeated = false;
+};
+std::span<const TOxidizer> Oxidizers();
 
 // A conjugate pair of a weak electrolyte, with the pKa of the acid at 25 degrees C.
 struct TConjugatePair {
@@ -68,12 +83,13 @@ struct TGasFormer {
     std::string_view Acid;
     double PKa;
     bool Dibasic;
-    // Whether acids dissolve the salts of this anion that water does not.
+    // Whether acids dissolve the salts of this anion that water does not; where not, a strong
+    // acid still dissolves those of StrongAcidDissolves().
     bool SolidsDissolve;
 };
 std::span<const TGasFormer> GasFormers();
-// A weak acid below this pKa frees the gas of a gas former and dissolves hydroxides, oxides and
-// carbonates; a weaker one is not covered.
+// A weak acid below this pKa frees the gas of a gas former and dissolves carbonates, and the
+// hydroxides and oxides of WeakAcidDissolves(); a weaker one is not covered.
 inline constexpr double GasAcidPKa = 5.0;
 // What an acid of GasFormers() becomes: at most two products.
 struct TGasDecomposition {
@@ -81,6 +97,12 @@ struct TGasDecomposition {
     TIon Products[2];
 };
 std::span<const TGasDecomposition> GasDecompositions();
+// The insoluble hydroxides and oxides, by cation and anion, that a weak acid below GasAcidPKa
+// plainly dissolves; the others (Fe(OH)3, Al(OH)3, Cu(OH)2, ...) are too insoluble to say.
+bool WeakAcidDissolves(const TIon& cation, const TIon& anion);
+// The insoluble sulfides that a dilute strong acid dissolves, setting H2S free (MnS, FeS, ZnS);
+// the others (CuS, PbS, Ag2S, ...) stay.
+bool StrongAcidDissolves(const TIon& cation, const TIon& anion);
 
 // The activity series, most active first: each metal displaces the ions of those below it and
 // is oxidised to its ion. Hydrogen ("H2") stands in the series for the hydrogen ion of acids.
@@ -94,6 +116,13 @@ struct TMetal {
     double FurtherPotential;
     // Reacts with the water of a solution before anything else.
     bool ReactsWithWater;
+    // Reacts slowly with water, faster in a salt solution (magnesium): where it displaces nothing,
+    // something still happens.
+    bool CorrodesInWater;
+    // Can be set free from a solution by a more active metal: not those that water takes up
+    // or that water's hydrogen is set free before (the alkali and alkaline earth metals,
+    // aluminium, manganese).
+    bool Deposits;
 };
 inline constexpr double NoFurtherOxidation = 99;
 // Metals closer than this in potential (tin and lead, cobalt and nickel) come to an equilibrium
@@ -107,3 +136,19 @@ struct THalogen {
     TIon Halide;
 };
 std::span<const THalogen> Halogens();
+
+// The other formulas teachers write for a substance of the tables ("CH3COOH" for HC2H3O2,
+// "NH4OH" for aqueous ammonia), and the part of a salt's formula they stand for.
+struct TOtherFormula {
+    std::string_view Written;
+    std::string_view Formula;
+};
+std::span<const TOtherFormula> OtherFormulas();
+std::span<const TOtherFormula> OtherIonFormulas();
+
+// The name of a molecular substance of the tables ("formic acid" for HCHO2), in lower case.
+struct TSubstanceName {
+    std::string_view Formula;
+    std::string_view Name;
+};
+std::span<const TSubstanceName> SubstanceNames();

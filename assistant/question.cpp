@@ -5,83 +5,263 @@
 
 namespace {
 
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    while (!text.empty() && IsSpace(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    while (!text.empty() && IsSpace(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
-std::vector<std::string_view> Words(std::string_view text) {
-    std::vector<std::string_view> words;
-    while (!(text = Trimmed(text)).empty()) {
-        std::size_t end = 0;
-        while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])))
-            ++end;
-        words.push_back(text.substr(0, end));
-        text.remove_prefix(end);
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// Split at any of the separators, each piece trimmed, empty pieces dropped.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
+    std::vector<std::string_view> pieces;
+    while (!text.empty()) {
+        std::size_t end = text.find_first_of(separators);
+        if (std::string_view piece = Trimmed(text.substr(0, end)); !piece.empty())
+            pieces.push_back(piece);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
-    return words;
+    return pieces;
 }
 
-bool IsFormulaCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '(' || c == ')';
+// Subscript digits as plain digits and the arrow characters as "->"; other text as it stands.
+std::string Plain(std::string_view text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::string_view rest = text.substr(i);
+        if (rest.size() >= 3 && rest.starts_with("\xE2\x82") && rest[2] >= '\x80' && rest[2] <= '\x89') {
+            plain += static_cast<char>('0' + (rest[2] - '\x80'));
+            i += 2;
+        } else if (rest.starts_with("\xE2\x86\x92") || rest.starts_with("\xE2\x9F\xB6")) {
+            plain += "->";
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
 }
 
-// "excess KOH(aq)": the words, then the formula with its state in parentheses.
-std::optional<TQuestionReactant> ParseReactant(std::string_view text) {
-    std::vector<std::string_view> words = Words(text);
+// The arrow that ends the reactants: the first of "-->", "->", "=>" or "=", and its length.
+std::pair<std::size_t, std::size_t> Arrow(std::string_view text) {
+    std::pair<std::size_t, std::size_t> best{std::string_view::npos, 0};
+    for (std::string_view arrow : {"-->", "->", "=>", "="}) {
+        std::size_t at = text.find(arrow);
+        if (at < best.first ||
+            (at == best.first && at != std::string_view::npos && arrow.size() > best.second))
+            best = {at, arrow.size()};
+    }
+    return best;
+}
+
+bool IsHeatWord(std::string_view lower) {
+    return lower == "heated" || lower == "warmed" || lower == "hot" || lower == "warm" || lower == "heat";
+}
+
+// A word of conditions, before a reactant or in its state; false when it is none.
+bool ApplyWord(std::string_view word, TQuestionReactant& reactant, TQuestion& question) {
+    std::string lower = Lower(word);
+    if (lower == "excess" || lower == "limiting") {
+        TAmount amount = lower == "excess" ? TAmount::Excess : TAmount::Limiting;
+        if (reactant.Amount != TAmount::Unstated && reactant.Amount != amount)
+            return false;
+        reactant.Amount = amount;
+    } else if (lower == "concentrated" || lower == "conc" || lower == "conc.") {
+        reactant.Concentrated = true;
+    } else if (IsHeatWord(lower)) {
+        question.Heated = true;
+    } else if (lower != "dilute") {
+        return false;
+    }
+    return true;
+}
+
+bool IsFormula(std::string_view formula) {
+    return !formula.empty() && (std::isupper(static_cast<unsigned char>(formula[0])) || formula[0] == '(') &&
+           std::all_of(formula.begin(), formula.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '(' || c == ')';
+           });
+}
+
+bool IsState(std::string_view lower) { return lower == "aq" || lower == "s" || lower == "l" || lower == "g"; }
+
+// The state group of a reactant: the last "(...)" whose first item is a state.
+std::optional<std::pair<std::size_t, std::size_t>> StateGroup(std::string_view text) {
+    for (std::size_t open = text.rfind('('); open != std::string_view::npos;
+         open = open == 0 ? std::string_view::npos : text.rfind('(', open - 1)) {
+        std::size_t close = text.find(')', open);
+        if (close == std::string_view::npos)
+            continue;
+        std::vector<std::string_view> items = Split(text.substr(open + 1, close - open - 1), ",");
+        if (!items.empty() && IsState(Lower(items[0])))
+            return std::pair{open, close};
+    }
+    return std::nullopt;
+}
+
+// "excess KOH(aq)", "2HCl (AQ, dilute)", "NaOH(aq), warmed".
+std::optional<TQuestionReactant> ParseReactant(std::string_view text, TQuestion& question) {
+    std::optional<std::pair<std::size_t, std::size_t>> group = StateGroup(text);
+    if (!group)
+        return std::nullopt;
+    auto [open, close] = *group;
+    TQuestionReactant reactant;
+    std::vector<std::string_view> words = Split(text.substr(0, open), " \t");
     if (words.empty())
         return std::nullopt;
-    TQuestionReactant reactant;
-    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-        if (words[i] == "excess")
-            reactant.Excess = true;
-        else if (words[i] == "concentrated")
-            reactant.Concentrated = true;
-        else if (words[i] != "dilute")
-            return std::nullopt;
-    }
-    std::string_view last = words.back();
-    std::size_t open = last.rfind('(');
-    if (open == std::string_view::npos || open == 0 || !last.ends_with(')'))
-        return std::nullopt;
-    std::string_view state = last.substr(open + 1, last.size() - open - 2);
-    if (state != "aq" && state != "s" && state != "l" && state != "g")
-        return std::nullopt;
-    std::string_view formula = last.substr(0, open);
-    if (!std::all_of(formula.begin(), formula.end(), IsFormulaCharacter))
+    std::string_view formula = words.back();
+    words.pop_back();
+    // "an excess of", and a coefficient standing apart or joined to the formula.
+    std::erase_if(words, [](std::string_view w) { return Lower(w) == "an" || Lower(w) == "of"; });
+    if (!words.empty() && std::all_of(words.back().begin(), words.back().end(),
+                                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        words.pop_back();
+    while (!formula.empty() && std::isdigit(static_cast<unsigned char>(formula[0])))
+        formula.remove_prefix(1);
+    if (!IsFormula(formula))
         return std::nullopt;
     reactant.Formula = formula;
-    reactant.State = state;
+    std::vector<std::string_view> state = Split(text.substr(open + 1, close - open - 1), ",");
+    reactant.State = Lower(state[0]);
+    state.erase(state.begin());
+    words.insert(words.end(), state.begin(), state.end());
+    for (std::string_view word : words)
+        if (!ApplyWord(word, reactant, question))
+            return std::nullopt;
+    for (std::string_view word : Split(text.substr(close + 1), ", \t"))
+        if (!IsHeatWord(Lower(word)))
+            return std::nullopt;
+        else
+            question.Heated = true;
     return reactant;
+}
+
+TQuestionReactant* ReactantNamed(std::string_view word, TQuestion& question) {
+    if (std::optional<std::pair<std::size_t, std::size_t>> group = StateGroup(word))
+        word = Trimmed(word.substr(0, group->first));
+    for (TQuestionReactant& reactant : question.Reactants)
+        if (reactant.Formula == word)
+            return &reactant;
+    return nullptr;
+}
+
+bool SetAmount(std::string_view formula, TAmount amount, TQuestion& question) {
+    TQuestionReactant* reactant = ReactantNamed(formula, question);
+    if (!reactant || (reactant->Amount != TAmount::Unstated && reactant->Amount != amount))
+        return false;
+    reactant->Amount = amount;
+    return true;
+}
+
+// One clause of a note: a condition, an amount of a named reactant, or a name of one.
+bool ApplyClause(std::string_view clause, TQuestion& question) {
+    std::vector<std::string_view> words = Split(clause, " \t");
+    std::vector<std::string> lower;
+    for (std::string_view w : words)
+        lower.push_back(Lower(w));
+    auto starts = [&](std::initializer_list<std::string_view> prefix) {
+        return lower.size() == prefix.size() + 1 && std::equal(prefix.begin(), prefix.end(), lower.begin());
+    };
+    auto ends = [&](std::initializer_list<std::string_view> suffix) {
+        return lower.size() == suffix.size() + 1 &&
+               std::equal(suffix.begin(), suffix.end(), lower.begin() + 1);
+    };
+    if (lower.size() == 1 && IsHeatWord(lower[0])) {
+        question.Heated = true;
+        return true;
+    }
+    // "?" asks what forms: the question itself.
+    if (lower == std::vector<std::string>{"dilute"} ||
+        lower == std::vector<std::string>{"dilute", "solutions"} || lower == std::vector<std::string>{"?"})
+        return true;
+    if (starts({"excess"}) || starts({"excess", "of"}) || starts({"an", "excess", "of"}))
+        return SetAmount(words.back(), TAmount::Excess, question);
+    if (ends({"in", "excess"}) || ends({"is", "in", "excess"}))
+        return SetAmount(words.front(), TAmount::Excess, question);
+    if (starts({"one", "drop", "of"}) || starts({"a", "drop", "of"}) || starts({"a", "few", "drops", "of"}) ||
+        starts({"a", "little"}) || starts({"limiting"}) || starts({"limited"}))
+        return SetAmount(words.back(), TAmount::Limiting, question);
+    if (ends({"limiting"}) || ends({"is", "limiting"}))
+        return SetAmount(words.front(), TAmount::Limiting, question);
+    if (words.size() >= 3 && (lower[1] == "is" || lower[1] == "=") && ReactantNamed(words[0], question)) {
+        std::string name;
+        for (std::size_t i = 2; i < lower.size(); ++i)
+            name += (i > 2 ? " " : "") + lower[i];
+        question.Names.push_back({ReactantNamed(words[0], question)->Formula, name});
+        return true;
+    }
+    return false;
+}
+
+// The note after the arrow: clauses bare or in parentheses, apart by commas, semicolons or "and".
+bool ApplyNote(std::string_view note, TQuestion& question) {
+    std::string text;
+    if (note.find_first_of("()") == std::string_view::npos) {
+        text = note;
+    } else {
+        // Groups in parentheses with nothing between them; a group may hold "NaOH(aq)".
+        int depth = 0;
+        for (char c : note) {
+            if (depth == 0 && c != '(' && !IsSpace(c))
+                return false;
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+            if (depth < 0)
+                return false;
+            text += depth == 0 && c == ')' ? ';' : depth == 1 && c == '(' ? ' ' : c;
+        }
+        if (depth != 0)
+            return false;
+    }
+    std::string clauses;
+    for (std::string_view word : Split(text, " \t"))
+        clauses += Lower(word) == "and" ? std::string(";") : std::string(word) + " ";
+    for (std::string_view clause : Split(clauses, ",;"))
+        if (!ApplyClause(clause, question))
+            return false;
+    return true;
 }
 
 } // namespace
 
-std::optional<std::vector<TQuestionReactant>> ParseQuestion(std::string_view question) {
-    std::size_t arrow = question.find("->");
-    if (arrow == std::string_view::npos)
+std::optional<TQuestion> ParseQuestion(std::string_view written) {
+    std::string text = Plain(written);
+    auto [arrow, length] = Arrow(text);
+    if (arrow == std::string::npos)
         return std::nullopt;
-    std::string_view note = Trimmed(question.substr(arrow + 2));
-    if (!note.empty() &&
-        !(note.starts_with('(') && note.ends_with(')') && note.find_first_of("()", 1) == note.size() - 1))
-        return std::nullopt;
-    std::string_view reactants = Trimmed(question.substr(0, arrow));
-    for (std::string_view condition : {", warmed", ", heated"})
-        if (reactants.ends_with(condition))
-            reactants.remove_suffix(condition.size());
-    std::vector<TQuestionReactant> result;
-    while (true) {
-        std::size_t plus = reactants.find(" + ");
-        std::optional<TQuestionReactant> reactant = ParseReactant(reactants.substr(0, plus));
+    TQuestion question;
+    std::string_view reactants = std::string_view(text).substr(0, arrow);
+    // Split at the "+" signs outside parentheses.
+    std::vector<std::string_view> pieces;
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= reactants.size(); ++i) {
+        if (i == reactants.size() || (reactants[i] == '+' && depth == 0)) {
+            pieces.push_back(reactants.substr(start, i - start));
+            start = i + 1;
+        } else if (reactants[i] == '(') {
+            ++depth;
+        } else if (reactants[i] == ')') {
+            --depth;
+        }
+    }
+    for (std::string_view piece : pieces) {
+        std::optional<TQuestionReactant> reactant = ParseReactant(piece, question);
         if (!reactant)
             return std::nullopt;
-        result.push_back(*reactant);
-        if (plus == std::string_view::npos)
-            break;
-        reactants.remove_prefix(plus + 3);
+        question.Reactants.push_back(*reactant);
     }
-    return result;
+    if (std::string_view note = Trimmed(std::string_view(text).substr(arrow + length));
+        !note.empty() && !ApplyNote(note, question))
+        return std::nullopt;
+    return question;
 }

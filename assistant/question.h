@@ -1,19 +1,42 @@
 #pragma once
-// A question written as reactants with their states: "AgNO3(aq) + NaCl(aq) ->", where a reactant
-// may follow the words "excess", "dilute" or "concentrated", the reactants may end with
-// ", warmed" or ", heated", and a note in parentheses may follow the arrow.
+// A question written as reactants with their states, as teachers write it: "AgNO3(aq) + NaCl(aq) ->",
+// "2HCl(aq)+Na2CO3(aq)→", "NaCl (AQ) + excess AgNO3(aq, excess) =>". Each reactant may carry a
+// coefficient, words before it ("excess", "dilute", "concentrated", "hot") and words in its state
+// ("(aq, excess)"); words after the reactants (", heated") and notes after the arrow ("(NaOH in
+// excess)", "(one drop of HCl)", "(CH3NH2 is methylamine)") say more. Every word is read as one of
+// these or the question is not read at all.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+enum class TAmount {
+    Unstated,
+    Excess,
+    // A drop or a little: the other reactants are then in excess.
+    Limiting,
+};
+
 struct TQuestionReactant {
+    // As written, with subscript digits made plain and any coefficient dropped.
     std::string Formula;
     std::string State; // "aq", "s", "l" or "g"
-    bool Excess = false;
+    TAmount Amount = TAmount::Unstated;
     bool Concentrated = false;
 };
 
-// The reactants in the order written, or nothing when the question is not of that form.
-std::optional<std::vector<TQuestionReactant>> ParseQuestion(std::string_view question);
+// A note naming a reactant's substance: "(HCHO2 is formic acid)".
+struct TNamedFormula {
+    std::string Formula;
+    std::string Name; // in lower case
+};
+
+struct TQuestion {
+    std::vector<TQuestionReactant> Reactants; // in the order written
+    bool Heated = false;                      // heated, warmed or hot
+    std::vector<TNamedFormula> Names;
+};
+
+// The question, or nothing when it is not of that form or holds a word not read as above.
+std::optional<TQuestion> ParseQuestion(std::string_view question);

@@ -3,10 +3,12 @@
 #include "assistant/balance.h"
 #include "assistant/chemistry_tables.h"
 #include "assistant/question.h"
+#include "library/reaction.h"
 #include "library/text_format.h"
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -28,10 +30,12 @@ struct TUnit {
 };
 
 enum class TOutcome { None, Uncovered, Reaction };
+enum class TStepKind { Precipitation, ProtonTransfer, Displacement };
 
 struct TPairResult {
     TOutcome Outcome = TOutcome::Uncovered;
     std::vector<TSpecies> Products;
+    TStepKind Kind = TStepKind::Precipitation;
 };
 
 const TPairResult None{TOutcome::None, {}};
@@ -44,6 +48,10 @@ bool IsAnion(const TUnit& unit) { return unit.Kind == TUnitKind::Ion && unit.Spe
 bool IsHydrogenIon(const TUnit& unit) { return Is(unit, {"H", 1}); }
 
 TIon AsIon(const TSpecies& species) { return {species.Formula, species.Charge}; }
+
+template <typename T> bool Contains(const std::vector<T>& list, const T& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
 
 bool IsBareElement(std::string_view formula) {
     return formula.size() == 1 || (formula.size() == 2 && formula[1] >= 'a' && formula[1] <= 'z');
@@ -81,32 +89,68 @@ const TConjugatePair* PairWithBase(std::span<const TConjugatePair> table, const 
     return Find(table, [&](const TConjugatePair& p) { return Of(p.Base) == base; });
 }
 
-// A question's reactant as the species it brings into the solution; nothing when the tables do
-// not know it in that state.
-std::optional<std::vector<TUnit>> UnitsOf(const TQuestionReactant& reactant, std::size_t index) {
+// The formula of the tables for what the teacher wrote: "CH3COOH" is HC2H3O2, "Pb(CH3COO)2" is
+// Pb(C2H3O2)2.
+std::string TableFormula(std::string formula) {
+    for (const TOtherFormula& other : OtherFormulas())
+        if (formula == other.Written)
+            return std::string(other.Formula);
+    for (const TOtherFormula& other : OtherIonFormulas())
+        if (std::size_t at = formula.find(other.Written); at != std::string::npos)
+            formula.replace(at, other.Written.size(), other.Formula);
+    return formula;
+}
+
+constexpr std::string_view IonsReason = "a soluble ionic compound, a strong electrolyte: written as its ions";
+constexpr std::string_view StrongAcidReason =
+    "a strong acid, ionised completely in water: written as its ions";
+constexpr std::string_view WeakAcidReason = "a weak acid, mostly not ionised in water: written as a molecule";
+constexpr std::string_view WeakBaseReason = "a weak base, mostly not ionised in water: written as a molecule";
+constexpr std::string_view SolidReason = "insoluble in water: written as the solid";
+constexpr std::string_view PrecipitateReason = "insoluble in water, it precipitates: written as the solid";
+constexpr std::string_view MetalReason = "a metal: written as the element";
+constexpr std::string_view ElementReason = "an element: written as its molecule";
+constexpr std::string_view WaterReason = "water, a weak electrolyte: written as a molecule";
+constexpr std::string_view DepositedReason = "a metal set free: written as the element";
+constexpr std::string_view SetFreeReason = "an element set free: written as its molecule";
+constexpr std::string_view GasReason = "a gas that leaves the solution: written as a molecule";
+
+// A question's reactant as the species it brings into the solution, and why; nothing when the
+// tables do not know it in that state.
+struct TReactantUnits {
+    std::vector<TUnit> Units;
+    TTreatment Treatment;
+};
+
+std::optional<TReactantUnits> UnitsOf(const TQuestionReactant& reactant, std::size_t index) {
     if (reactant.Concentrated)
         return std::nullopt;
+    const std::string formula = TableFormula(reactant.Formula);
     auto unit = [&](TSpecies species, TUnitKind kind) {
-        return TUnit{std::move(species), kind, index, reactant.Excess, {}, {}};
+        return TUnit{std::move(species), kind, index, reactant.Amount == TAmount::Excess, {}, {}};
     };
-    const std::string& formula = reactant.Formula;
+    auto result = [&](std::vector<TUnit> units, std::string_view reason) {
+        TReactantUnits r{std::move(units), {formula, false, {}, std::string(reason)}};
+        for (const TUnit& u : r.Units)
+            r.Treatment.Written.push_back(u.Species);
+        return std::optional(r);
+    };
     bool dissolved = reactant.State == "aq";
     if (MetalOf(formula))
-        return reactant.State == "s" ? std::optional(std::vector{unit({formula, 0}, TUnitKind::Metal)})
+        return reactant.State == "s" ? result({unit({formula, 0}, TUnitKind::Metal)}, MetalReason)
                                      : std::nullopt;
     for (const THalogen& halogen : Halogens())
         if (formula == halogen.Element)
-            return std::vector{unit({formula, 0}, TUnitKind::Molecule)};
-    for (auto table : {WeakAcids(), PolyproticAcids()})
-        if (PairWithAcid(table, {formula, 0}))
-            return dissolved ? std::optional(std::vector{unit({formula, 0}, TUnitKind::Molecule)})
-                             : std::nullopt;
+            return reactant.State != "s" ? result({unit({formula, 0}, TUnitKind::Molecule)}, ElementReason)
+                                         : std::nullopt;
+    if (PairWithAcid(WeakAcids(), {formula, 0}) || PairWithAcid(PolyproticAcids(), {formula, 0}))
+        return dissolved ? result({unit({formula, 0}, TUnitKind::Molecule)}, WeakAcidReason) : std::nullopt;
     if (PairWithBase(WeakBases(), {formula, 0}))
-        return dissolved ? std::optional(std::vector{unit({formula, 0}, TUnitKind::Molecule)}) : std::nullopt;
+        return dissolved ? result({unit({formula, 0}, TUnitKind::Molecule)}, WeakBaseReason) : std::nullopt;
     for (const TStrongAcid& acid : StrongAcids())
         if (formula == SaltFormula({"H", 1}, acid.Anion))
-            return dissolved ? std::optional(std::vector{unit({"H", 1}, TUnitKind::Ion),
-                                                         unit(Of(acid.Anion), TUnitKind::Ion)})
+            return dissolved ? result({unit({"H", 1}, TUnitKind::Ion), unit(Of(acid.Anion), TUnitKind::Ion)},
+                                      StrongAcidReason)
                              : std::nullopt;
     std::vector<std::pair<TIon, TIon>> salts;
     for (const TIon& cation : Cations())
@@ -116,21 +160,23 @@ std::optional<std::vector<TUnit>> UnitsOf(const TQuestionReactant& reactant, std
     if (salts.size() != 1)
         return std::nullopt;
     auto [cation, anion] = salts[0];
+    // A salt the tables call slightly soluble, or one that water hydrolyses, decomposes or
+    // turns by redox into something else, is neither dissolved ions nor a plain solid.
     TSolubility solubility = SolubilityOf(cation, anion);
-    if (dissolved && solubility != TSolubility::Insoluble)
-        return std::vector{unit(Of(cation), TUnitKind::Ion), unit(Of(anion), TUnitKind::Ion)};
+    if (dissolved && solubility == TSolubility::Soluble)
+        return result({unit(Of(cation), TUnitKind::Ion), unit(Of(anion), TUnitKind::Ion)}, IonsReason);
     if (reactant.State == "s" && solubility == TSolubility::Insoluble) {
         TUnit solid = unit({formula, 0}, TUnitKind::Solid);
         solid.Cation = cation;
         solid.Anion = anion;
-        return std::vector{solid};
+        return result({solid}, SolidReason);
     }
     return std::nullopt;
 }
 
 void Append(std::vector<TSpecies>& to, const std::vector<TSpecies>& species) {
     for (const TSpecies& s : species)
-        if (std::find(to.begin(), to.end(), s) == to.end())
+        if (!Contains(to, s))
             to.push_back(s);
 }
 
@@ -165,28 +211,39 @@ std::optional<TDonor> DonorOf(const TUnit& unit) {
     return std::nullopt;
 }
 
-enum class TAcceptorKind { Plain, Hydroxide, Gas, Solid };
+// Polybasic: the last base of a polyprotic acid, which takes one proton or several as the
+// amounts go.
+enum class TAcceptorKind { Plain, Hydroxide, Gas, Solid, Polybasic };
 
 struct TAcceptor {
     TAcceptorKind Kind = TAcceptorKind::Plain;
     double PKa = 0;
     bool Dibasic = false;
     std::vector<TSpecies> Products;
+    // A solid: whether a weak acid takes it up too, or only a strong one.
+    bool WeakAcidDissolves = true;
 };
 
 std::optional<TAcceptor> AcceptorOf(const TUnit& unit) {
     TSpecies water = Of(Water.Acid);
     if (unit.Kind == TUnitKind::Solid) {
         if (unit.Anion == Water.Base || unit.Anion == TIon{"O", -2})
-            return TAcceptor{TAcceptorKind::Solid, Water.PKa, false, {Of(unit.Cation), water}};
+            return TAcceptor{TAcceptorKind::Solid,
+                             Water.PKa,
+                             false,
+                             {Of(unit.Cation), water},
+                             WeakAcidDissolves(unit.Cation, unit.Anion)};
         for (const TGasFormer& gas : GasFormers())
-            if (unit.Anion == gas.Base && gas.SolidsDissolve) {
+            if (unit.Anion == gas.Base &&
+                (gas.SolidsDissolve || StrongAcidDissolves(unit.Cation, unit.Anion))) {
                 std::vector<TSpecies> products{Of(unit.Cation)};
                 Append(products, GasProducts(gas.Acid));
-                return TAcceptor{TAcceptorKind::Solid, gas.PKa, false, products};
+                return TAcceptor{TAcceptorKind::Solid, gas.PKa, false, products, gas.SolidsDissolve};
             }
         return std::nullopt;
     }
+    if (PairWithBase(PolyproticAcids(), unit.Species))
+        return TAcceptor{TAcceptorKind::Polybasic, 0, false, {}};
     if (unit.Species == Of(Water.Base))
         return TAcceptor{TAcceptorKind::Hydroxide, Water.PKa, false, {water}};
     if (unit.Kind == TUnitKind::Ion)
@@ -205,8 +262,10 @@ std::optional<TPairResult> AcidBase(const TUnit& donorUnit, const TUnit& accepto
     std::optional<TAcceptor> acceptor = AcceptorOf(acceptorUnit);
     if (!donor || !acceptor)
         return std::nullopt;
-    TPairResult reaction{TOutcome::Reaction, donor->Products};
+    TPairResult reaction{TOutcome::Reaction, donor->Products, TStepKind::ProtonTransfer};
     Append(reaction.Products, acceptor->Products);
+    if (acceptor->Kind == TAcceptorKind::Polybasic)
+        return Uncovered;
     // An acid with several protons gives them all only to a strong base in excess.
     if (donor->Polyprotic)
         return acceptor->Kind == TAcceptorKind::Hydroxide && acceptorUnit.Excess ? reaction : Uncovered;
@@ -214,6 +273,8 @@ std::optional<TPairResult> AcidBase(const TUnit& donorUnit, const TUnit& accepto
         return Uncovered;
     if (donor->Strong)
         return reaction;
+    if (acceptor->Kind == TAcceptorKind::Solid && !acceptor->WeakAcidDissolves)
+        return Uncovered;
     if (acceptor->Kind == TAcceptorKind::Gas || acceptor->Kind == TAcceptorKind::Solid)
         return donor->PKa < GasAcidPKa && donor->PKa < acceptor->PKa ? reaction : Uncovered;
     if (acceptor->PKa - donor->PKa >= FullTransferPKaGap)
@@ -227,21 +288,27 @@ std::optional<TPairResult> AcidBase(const TUnit& donorUnit, const TUnit& accepto
 std::optional<TPairResult> Displacement(const TUnit& a, const TUnit& b, bool oxidizingAcid) {
     if (a.Kind == TUnitKind::Metal) {
         const TMetal* metal = MetalOf(a.Species.Formula);
-        auto series = ActivitySeries();
-        if (metal->ReactsWithWater || !IsCation(b))
-            return IsAnion(b) && !Is(b, Water.Base) ? None : Uncovered;
-        if (IsHydrogenIon(b) && oxidizingAcid)
+        if (metal->ReactsWithWater)
             return Uncovered;
-        const TMetal* other = Find(series, [&](const TMetal& m) { return Is(b, m.Ion); });
-        if (!other)
+        // The anions of the strong acids leave a metal alone, but for iodide, whose silver and
+        // copper salts are insoluble enough to draw the metals below hydrogen into solution;
+        // basic anions take up aluminium and zinc, and oxidising ones were refused before.
+        if (IsAnion(b))
+            return StrongAcidOf(AsIon(b.Species)) && !(Is(b, {"I", -1}) && metal->Potential > 0) ? None
+                                                                                                 : Uncovered;
+        if (!IsCation(b) || (IsHydrogenIon(b) && oxidizingAcid))
+            return Uncovered;
+        const TMetal* other = Find(ActivitySeries(), [&](const TMetal& m) { return Is(b, m.Ion); });
+        // A metal with its own ion may make a lower one of it (Cu and Cu^2+ give CuCl with chloride).
+        if (!other || other == metal)
             return Uncovered;
         if (metal->Potential >= other->Potential)
             return None;
-        if (other->Potential - metal->Potential < DisplacementVolts)
+        if (other->Potential - metal->Potential < DisplacementVolts || !other->Deposits ||
+            other->Potential > metal->FurtherPotential)
             return Uncovered;
-        if (other->Potential > metal->FurtherPotential)
-            return Uncovered;
-        return TPairResult{TOutcome::Reaction, {Of(metal->Ion), {std::string(other->Element), 0}}};
+        return TPairResult{
+            TOutcome::Reaction, {Of(metal->Ion), {std::string(other->Element), 0}}, TStepKind::Displacement};
     }
     if (const THalogen* halogen = HalogenOf(a)) {
         if (IsCation(b))
@@ -249,14 +316,20 @@ std::optional<TPairResult> Displacement(const TUnit& a, const TUnit& b, bool oxi
         if (!IsAnion(b))
             return Uncovered;
         const THalogen* other = Find(Halogens(), [&](const THalogen& h) { return Is(b, h.Halide); });
+        // Fluoride only fluorine could oxidise.
         if (!other)
-            return StrongAcidOf(AsIon(b.Species)) ? None : Uncovered;
-        if (halogen >= other)
+            return StrongAcidOf(AsIon(b.Species)) || Is(b, {"F", -1}) ? None : Uncovered;
+        // A halogen with its own halide makes a trihalide ion.
+        if (halogen == other)
+            return Uncovered;
+        if (halogen > other)
             return None;
         // An excess of halogen oxidises further; an excess of halide takes up the halogen formed.
         if (a.Excess || b.Excess)
             return Uncovered;
-        return TPairResult{TOutcome::Reaction, {Of(halogen->Halide), {std::string(other->Element), 0}}};
+        return TPairResult{TOutcome::Reaction,
+                           {Of(halogen->Halide), {std::string(other->Element), 0}},
+                           TStepKind::Displacement};
     }
     return std::nullopt;
 }
@@ -277,7 +350,9 @@ std::optional<TPairResult> Precipitation(const TUnit& cation, const TUnit& anion
     // An excess of a reagent may take the precipitate up again as a complex ion.
     if (cation.Excess || anion.Excess)
         return Uncovered;
-    return TPairResult{TOutcome::Reaction, {{SaltFormula(AsIon(cation.Species), AsIon(anion.Species)), 0}}};
+    return TPairResult{TOutcome::Reaction,
+                       {{SaltFormula(AsIon(cation.Species), AsIon(anion.Species)), 0}},
+                       TStepKind::Precipitation};
 }
 
 // Pairs known to leave each other alone.
@@ -286,14 +361,24 @@ bool Inert(const TUnit& a, const TUnit& b) {
         return (a.Species.Charge > 0) == (b.Species.Charge > 0);
     if (b.Kind != TUnitKind::Ion)
         return false;
-    bool spectator = IsAlkaliCation(AsIon(b.Species)) || StrongAcidOf(AsIon(b.Species));
+    TIon ion = AsIon(b.Species);
+    // A solid meets an anion that would make no salt of its cation less soluble than itself,
+    // and a cation that is no part of any reaction.
     if (a.Kind == TUnitKind::Solid)
-        return spectator;
-    if (a.Kind == TUnitKind::Molecule && DonorOf(a))
-        return IsCation(b) || spectator;
+        return IsCation(b) ? IsAlkaliCation(ion)
+                           : StrongAcidOf(ion) && ion != a.Anion &&
+                                 SolubilityOf(a.Cation, ion) == TSolubility::Soluble;
+    // A weak acid leaves alone the strong acids' anions, the hydrogen ion and the cations whose
+    // salt with its anion dissolves.
+    if (a.Kind == TUnitKind::Molecule && DonorOf(a)) {
+        if (IsAnion(b))
+            return StrongAcidOf(ion) != nullptr;
+        return IsHydrogenIon(b) ||
+               SolubilityOf(ion, AsIon(DonorOf(a)->Products.front())) == TSolubility::Soluble;
+    }
     // A weak base gives some hydroxide: it leaves alone the cations whose hydroxide dissolves.
     if (a.Kind == TUnitKind::Molecule && AcceptorOf(a))
-        return IsAnion(b) || SolubilityOf(AsIon(b.Species), Water.Base) == TSolubility::Soluble;
+        return IsAnion(b) || SolubilityOf(ion, Water.Base) == TSolubility::Soluble;
     return false;
 }
 
@@ -312,84 +397,187 @@ TPairResult Pair(const TUnit& a, const TUnit& b, bool oxidizingAcid) {
     return none ? None : Uncovered;
 }
 
+// Whether the unit is the species or, a solid, holds it as its cation or anion.
+bool Holds(const TUnit& unit, const TIon& species) {
+    return Is(unit, species) ||
+           (unit.Kind == TUnitKind::Solid && (unit.Cation == species || unit.Anion == species));
+}
+
+// An oxidising species with one it oxidises: a redox reaction the tables do not cover.
+bool MeetsReducer(const std::vector<TUnit>& units, bool heated) {
+    bool acid = std::any_of(units.begin(), units.end(), IsHydrogenIon);
+    for (const TOxidizer& oxidizer : Oxidizers()) {
+        if ((oxidizer.InAcid && !acid) || (oxidizer.WhenHeated && !heated))
+            continue;
+        if (std::none_of(units.begin(), units.end(),
+                         [&](const TUnit& u) { return Holds(u, oxidizer.Species); }))
+            continue;
+        for (const TUnit& u : units)
+            if ((u.Kind == TUnitKind::Metal && oxidizer.OxidizesMetals) ||
+                (u.Kind != TUnitKind::Metal && !Holds(u, oxidizer.Species) &&
+                 std::any_of(oxidizer.Oxidizes.begin(), oxidizer.Oxidizes.end(),
+                             [&](const TIon& reducer) { return Holds(u, reducer); })))
+                return true;
+    }
+    return false;
+}
+
 struct TStep {
     std::size_t A, B;
-    std::vector<TSpecies> Products;
+    TPairResult Result;
 };
+
+TUnit FormedUnit(const TSpecies& s, std::size_t reactant) {
+    return {s, s.Charge != 0 ? TUnitKind::Ion : TUnitKind::Molecule, reactant, false, {}, {}};
+}
 
 // Products that may meet what is left in the solution: ions, and the weak acids and bases.
 bool StaysInSolution(const TSpecies& species) {
-    TUnit unit{species, species.Charge != 0 ? TUnitKind::Ion : TUnitKind::Molecule, 0, false, {}, {}};
+    TUnit unit = FormedUnit(species, 0);
     return unit.Kind == TUnitKind::Ion || DonorOf(unit) || AcceptorOf(unit);
 }
 
-std::optional<TSuggestion> Derive(const std::vector<TQuestionReactant>& reactants) {
+bool IsGas(const TSpecies& species) {
+    if (species == TSpecies{"H2", 0})
+        return true;
+    return std::any_of(GasDecompositions().begin(), GasDecompositions().end(),
+                       [&](const TGasDecomposition& d) {
+                           return d.Products[0].Formula != "H2O" && Of(d.Products[0]) == species;
+                       });
+}
+
+// Why a neutral product is written as it is.
+std::string_view ProductReason(const TSpecies& species, const std::vector<TStep>& steps) {
+    if (species == Of(Water.Acid))
+        return WaterReason;
+    if (IsGas(species))
+        return GasReason;
+    TUnit unit = FormedUnit(species, 0);
+    if (DonorOf(unit))
+        return WeakAcidReason;
+    if (AcceptorOf(unit))
+        return WeakBaseReason;
+    for (const TStep& step : steps)
+        if (step.Result.Kind == TStepKind::Displacement && Contains(step.Result.Products, species))
+            return MetalOf(species.Formula) ? DepositedReason : SetFreeReason;
+    return PrecipitateReason;
+}
+
+std::int32_t TypeOf(const std::vector<TStep>& steps, const std::vector<TUnit>& units) {
+    bool gas = false, oxide = false, displacement = false, proton = false;
+    for (const TStep& step : steps) {
+        const TPairResult& r = step.Result;
+        // Ammonia set free from an ammonium salt by a hydroxide is filed with the gases.
+        bool ammonia =
+            Contains(r.Products, TSpecies{"NH3", 0}) &&
+            (units[step.A].Species == TSpecies{"NH4", 1} || units[step.B].Species == TSpecies{"NH4", 1});
+        gas = gas || ammonia || std::any_of(r.Products.begin(), r.Products.end(), IsGas);
+        oxide = oxide || (r.Kind == TStepKind::ProtonTransfer &&
+                          (units[step.A].Anion == TIon{"O", -2} || units[step.B].Anion == TIon{"O", -2}));
+        displacement = displacement || r.Kind == TStepKind::Displacement;
+        proton = proton || r.Kind == TStepKind::ProtonTransfer;
+    }
+    if (displacement)
+        return rtRedox;
+    if (gas || oxide)
+        return rtMiscellaneous;
+    return proton ? rtAcidBase : rtPrecipitation;
+}
+
+TDerivation Declined() { return {}; }
+
+TDerivation Derive(const TQuestion& question) {
     // Two reactants: with more, the order in which they meet matters.
-    if (reactants.size() != 2)
-        return std::nullopt;
+    if (question.Reactants.size() != 2)
+        return Declined();
+    std::vector<TQuestionReactant> reactants = question.Reactants;
+    // A reactant that is a drop or a little leaves the other in excess.
+    for (std::size_t i = 0; i < 2; ++i)
+        if (reactants[i].Amount == TAmount::Limiting) {
+            if (question.Reactants[1 - i].Amount != TAmount::Unstated)
+                return Declined();
+            reactants[1 - i].Amount = TAmount::Excess;
+            reactants[i].Amount = TAmount::Unstated;
+        }
+    if (reactants[0].Amount == TAmount::Excess && reactants[1].Amount == TAmount::Excess)
+        return Declined();
+
+    TDerivation derivation;
     std::vector<TUnit> units;
     for (std::size_t i = 0; i < reactants.size(); ++i) {
-        std::optional<std::vector<TUnit>> more = UnitsOf(reactants[i], i);
+        std::optional<TReactantUnits> more = UnitsOf(reactants[i], i);
         if (!more)
-            return std::nullopt;
-        units.insert(units.end(), more->begin(), more->end());
+            return Declined();
+        units.insert(units.end(), more->Units.begin(), more->Units.end());
+        derivation.Treatments.push_back(more->Treatment);
+        derivation.Molecular.Reactants.push_back({more->Treatment.Substance, 0});
     }
-    bool acid = std::any_of(units.begin(), units.end(), IsHydrogenIon);
-    bool oxidizingAcid = acid && std::any_of(units.begin(), units.end(), [](const TUnit& u) {
+    // A name given in a note must be the name of the substance the tables know by that formula.
+    for (const TNamedFormula& named : question.Names) {
+        std::string formula = TableFormula(named.Formula);
+        if (!Find(SubstanceNames(),
+                  [&](const TSubstanceName& n) { return n.Formula == formula && n.Name == named.Name; }))
+            return Declined();
+    }
+    if (MeetsReducer(units, question.Heated))
+        return Declined();
+    bool oxidizingAcid = std::any_of(units.begin(), units.end(), IsHydrogenIon) &&
+                         std::any_of(units.begin(), units.end(), [](const TUnit& u) {
                              const TStrongAcid* strong =
                                  IsAnion(u) ? StrongAcidOf(AsIon(u.Species)) : nullptr;
                              return strong && strong->Oxidizing;
                          });
-
-    // An oxidising acid oxidises what can be, which is beyond the tables.
-    auto reducing = [](const TSpecies& s) {
-        auto ions = ReducingIons();
-        return std::find(ions.begin(), ions.end(), AsIon(s)) != ions.end();
-    };
-    if (oxidizingAcid &&
-        std::any_of(units.begin(), units.end(), [&](const TUnit& u) { return reducing(u.Species); }))
-        return std::nullopt;
 
     std::vector<TStep> steps;
     std::vector<bool> used(units.size(), false);
     for (std::size_t i = 0; i < units.size(); ++i)
         for (std::size_t j = i + 1; j < units.size(); ++j) {
             if (units[i].Reactant == units[j].Reactant) {
-                // A salt whose own ions take protons from each other (NH4OH, (NH4)2CO3) is not
-                // in the solution as written.
+                // A salt whose own ions take protons from each other ((NH4)2CO3) is not in the
+                // solution as written.
                 for (auto [x, y] : {std::pair{&units[i], &units[j]}, std::pair{&units[j], &units[i]}})
                     if (std::optional<TPairResult> r = AcidBase(*x, *y); r && r->Outcome != TOutcome::None)
-                        return std::nullopt;
+                        return Declined();
                 continue;
             }
             TPairResult result = Pair(units[i], units[j], oxidizingAcid);
             if (result.Outcome == TOutcome::Uncovered)
-                return std::nullopt;
+                return Declined();
             if (result.Outcome == TOutcome::None)
                 continue;
             // A species taking part in two reactions at once: which wins is not in the tables.
             if (used[i] || used[j])
-                return std::nullopt;
+                return Declined();
             used[i] = used[j] = true;
-            steps.push_back({i, j, result.Products});
+            steps.push_back({i, j, result});
         }
-    if (steps.empty())
-        return std::nullopt;
+    if (steps.empty()) {
+        // Heat may drive off water or a gas that the tables do not follow, and a metal that
+        // water corrodes does not stand unchanged even where it displaces nothing.
+        if (question.Heated || std::any_of(units.begin(), units.end(), [](const TUnit& u) {
+                return u.Kind == TUnitKind::Metal && MetalOf(u.Species.Formula)->CorrodesInWater;
+            }))
+            return Declined();
+        derivation.Verdict = TVerdict::NoReaction;
+        return derivation;
+    }
+    // Heat changes solubilities and what metals and halogens do; a proton's transfer it only
+    // hastens, driving off any gas.
+    if (question.Heated && std::any_of(steps.begin(), steps.end(), [](const TStep& s) {
+            return s.Result.Kind != TStepKind::ProtonTransfer;
+        }))
+        return Declined();
 
-    TSuggestion suggestion;
     std::vector<TSpecies> consumed, left, formed;
     for (std::size_t i = 0; i < units.size(); ++i) {
-        Append(suggestion.Complete.Reactants, {units[i].Species});
+        Append(derivation.Complete.Reactants, {units[i].Species});
         Append(used[i] ? consumed : left, {units[i].Species});
     }
     for (const TStep& step : steps)
-        Append(formed, step.Products);
-    if (oxidizingAcid && std::any_of(formed.begin(), formed.end(), reducing))
-        return std::nullopt;
+        Append(formed, step.Result.Products);
     for (const TSpecies& s : left)
-        if (std::find(consumed.begin(), consumed.end(), s) != consumed.end() ||
-            std::find(formed.begin(), formed.end(), s) != formed.end())
-            return std::nullopt;
+        if (Contains(consumed, s) || Contains(formed, s))
+            return Declined();
 
     // What forms must not go on to react with what is left or with each other.
     std::vector<TUnit> after;
@@ -399,34 +587,57 @@ std::optional<TSuggestion> Derive(const std::vector<TQuestionReactant>& reactant
     std::size_t firstFormed = after.size();
     for (const TSpecies& s : formed)
         if (StaysInSolution(s))
-            after.push_back(
-                {s, s.Charge != 0 ? TUnitKind::Ion : TUnitKind::Molecule, reactants.size(), false, {}, {}});
+            after.push_back(FormedUnit(s, reactants.size()));
     for (std::size_t i = firstFormed; i < after.size(); ++i)
         for (std::size_t j = 0; j < after.size(); ++j)
             if (j != i && (j < firstFormed || j > i) &&
                 Pair(after[i], after[j], oxidizingAcid).Outcome != TOutcome::None)
-                return std::nullopt;
+                return Declined();
+    std::vector<TUnit> all = units;
+    for (const TSpecies& s : formed)
+        all.push_back(FormedUnit(s, reactants.size()));
+    if (MeetsReducer(all, question.Heated))
+        return Declined();
 
-    suggestion.Complete.Products = formed;
-    Append(suggestion.Complete.Products, left);
+    derivation.Complete.Products = formed;
+    Append(derivation.Complete.Products, left);
+    derivation.Spectators = left;
     // The spectator ions are those on both sides.
-    for (const auto& [from, to] : {std::pair{&suggestion.Complete.Reactants, &suggestion.Net.Reactants},
-                                   std::pair{&suggestion.Complete.Products, &suggestion.Net.Products}})
+    for (const auto& [from, to] : {std::pair{&derivation.Complete.Reactants, &derivation.Net.Reactants},
+                                   std::pair{&derivation.Complete.Products, &derivation.Net.Products}})
         std::copy_if(from->begin(), from->end(), std::back_inserter(*to),
-                     [&](const TSpecies& s) { return std::find(left.begin(), left.end(), s) == left.end(); });
+                     [&](const TSpecies& s) { return !Contains(left, s); });
 
     // The answer must be one the program can hold, and sound.
     TReaction record;
-    if (!ParseEquation(Notation(suggestion.Net), record).empty() || !Balance(suggestion.Net).Sound())
-        return std::nullopt;
-    return suggestion;
+    if (!ParseEquation(Notation(derivation.Net), record).empty() || !Balance(derivation.Net).Sound())
+        return Declined();
+
+    // The molecular equation: each neutral product as it is, the ions left paired as one salt.
+    std::vector<TSpecies> cations, anions;
+    for (const TSpecies& s : derivation.Complete.Products) {
+        if (s.Charge == 0) {
+            derivation.Molecular.Products.push_back(s);
+            derivation.Treatments.push_back({s.Formula, true, {s}, std::string(ProductReason(s, steps))});
+        }
+        Append(s.Charge > 0 ? cations : anions, s.Charge != 0 ? std::vector{s} : std::vector<TSpecies>{});
+    }
+    if (cations.size() == 1 && anions.size() == 1) {
+        std::string salt = SaltFormula(AsIon(cations[0]), AsIon(anions[0]));
+        derivation.Molecular.Products.push_back({salt, 0});
+        derivation.Treatments.push_back({salt, true, {cations[0], anions[0]}, std::string(IonsReason)});
+    } else if (!cations.empty() || !anions.empty()) {
+        derivation.Molecular.Products.clear();
+        std::erase_if(derivation.Treatments, [](const TTreatment& t) { return t.Product; });
+    }
+    derivation.Type = TypeOf(steps, units);
+    derivation.Verdict = TVerdict::Reaction;
+    return derivation;
 }
 
 } // namespace
 
-std::optional<TSuggestion> Suggest(std::string_view question) {
-    std::optional<std::vector<TQuestionReactant>> reactants = ParseQuestion(question);
-    if (!reactants)
-        return std::nullopt;
-    return Derive(*reactants);
+TDerivation Derive(std::string_view question) {
+    std::optional<TQuestion> parsed = ParseQuestion(question);
+    return parsed ? Derive(*parsed) : Declined();
 }

@@ -4,11 +4,28 @@
 #include "assistant/suggest.h"
 #include "editor/answer_keys.h"
 
-std::optional<std::vector<std::string>> SuggestedAnswerKeys(std::string_view question) {
-    const std::optional<TSuggestion> suggestion = Suggest(question);
-    if (!suggestion)
-        return std::nullopt;
-    return EquationKeys(suggestion->Net);
+#include <cstring>
+
+TSuggestedAnswer SuggestedAnswer(std::string_view question) {
+    const TDerivation derivation = Derive(question);
+    if (derivation.Verdict == TVerdict::NoReaction)
+        return {{}, NoReactionMessage, "Suggest"};
+    if (derivation.Verdict != TVerdict::Reaction)
+        return {{}, CannotSuggestMessage, "Information"};
+    std::optional<std::vector<std::string>> keys = EquationKeys(derivation.Net);
+    if (!keys)
+        return {{}, CannotSuggestMessage, "Information"};
+    return {std::move(*keys), {}, {}};
+}
+
+std::int32_t StartingType(const TReactionForm& form, std::int32_t fallback, const TReactionForm* before) {
+    const TSpeciesEquation answer = SpeciesEquation(form.Equation);
+    if (before && SameSpecies(answer, SpeciesEquation(before->Equation)))
+        return fallback;
+    const TDerivation derivation =
+        Derive(std::string_view(form.Question, strnlen(form.Question, QuestionSize)));
+    return derivation.Verdict == TVerdict::Reaction && SameSpecies(derivation.Net, answer) ? derivation.Type
+                                                                                           : fallback;
 }
 
 std::optional<std::string> CannotBalanceQuestion(const TReactionForm& form) {

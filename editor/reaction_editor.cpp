@@ -1,6 +1,7 @@
 #include "editor/reaction_editor.h"
 
 #include "editor/answer_keys.h"
+#include "editor/assistant_checks.h"
 #include "editor/row_number.h"
 #include "editor/type_selection.h"
 
@@ -14,11 +15,8 @@ bool TReactionEditor::AllTypesShown() const {
 
 void TReactionEditor::RebuildList() {
     ListedReactions.clear();
-    for (std::int32_t type = 0; type < ReactionTypeCount; ++type)
-        if (ShowTypes[type] == 1)
-            for (const auto& record : Reactions)
-                if (record->Type == type)
-                    ListedReactions.push_back(record.get());
+    for (std::size_t i : ListedOrder(Reactions, ShowTypes))
+        ListedReactions.push_back(Reactions[i].get());
 }
 
 void TReactionEditor::ShowOnly(const TTypeSelection& types) {
@@ -69,7 +67,7 @@ void TReactionEditor::CmAdd(TEditorDialogs& dialogs) {
     TEdit edit(TEdit::TKind::Add);
     if (!dialogs.EditQuestion(edit.Form, "", {}))
         return;
-    edit.Types = SelectionFromType(rtMiscellaneous);
+    edit.Types = SelectionFromType(StartingType(edit.Form, rtMiscellaneous));
     if (!dialogs.ChooseType(edit.Types, edit.Form.Question))
         return;
     ChargesToSigned(edit.Form);
@@ -99,7 +97,9 @@ void TReactionEditor::ChangeRow(TEditorDialogs& dialogs, std::size_t row) {
     } else {
         edit.Form = FormOf(*listed);
     }
-    edit.Types = SelectionFromType(listed->Type);
+    const TReactionForm before = FormOf(*listed);
+    edit.Types =
+        SelectionFromType(edit.Changed ? StartingType(edit.Form, listed->Type, &before) : listed->Type);
     if (!dialogs.ChooseType(edit.Types, listed->Question))
         return;
     ChargesToSigned(edit.Form);

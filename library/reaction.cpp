@@ -33,3 +33,13 @@ bool operator==(const TReaction& a, const TReaction& b) {
     return a.Type == b.Type && a.QuestionText() == b.QuestionText() && SameSlots(a.Reactants, b.Reactants) &&
            SameSlots(a.Products, b.Products);
 }
+
+std::vector<std::size_t> ListedOrder(const TReactionList& reactions, const TTypeSelection& shown) {
+    std::vector<std::size_t> order;
+    for (std::int32_t type = 0; type < ReactionTypeCount; ++type)
+        if (shown[type] == 1)
+            for (std::size_t i = 0; i < reactions.size(); ++i)
+                if (reactions[i]->Type == type)
+                    order.push_back(i);
+    return order;
+}

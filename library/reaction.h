@@ -53,6 +53,10 @@ bool operator==(const TReaction& a, const TReaction& b);
 
 using TReactionList = std::vector<std::unique_ptr<TReaction>>;
 
+// The indices of the records of the shown types in the order the editor lists them: grouped by
+// type in code order, in library order within a type. Other codes are never listed.
+std::vector<std::size_t> ListedOrder(const TReactionList& reactions, const TTypeSelection& shown);
+
 // The quiz's per-reaction draw flag: true when the reaction is not to be drawn.
 struct TTaken {
     bool Taken = false;

@@ -2,26 +2,78 @@
 
 #include "assistant/balance.h"
 #include "assistant/suggest.h"
+#include "chem/limits.h"
 #include "library/file_access.h"
 #include "library/reaction_file.h"
+#include "library/text_encoding.h"
 #include "library/text_format.h"
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <string>
 
 namespace {
 
-// Prints what is wrong with each reaction; true when every reaction can be balanced.
-bool CheckReaction(const TReaction& reaction, const std::string& place) {
+// The most characters of a question the check shows.
+constexpr std::size_t CheckQuestionCharacters = 60;
+
+// "1 reaction", "2 reactions".
+std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+struct TCheckCounts {
+    std::size_t Unbalanced = 0, Differing = 0, Unsuggested = 0;
+};
+
+// Prints what is wrong with a reaction, named by where it is.
+void CheckReaction(const TReaction& reaction, const std::string& name, TCheckCounts& counts) {
     TSpeciesEquation stored = SpeciesEquation(EquationText(reaction));
     TBalance balance = Balance(stored);
-    if (!balance.Sound())
-        std::cout << place << ": cannot be balanced: " << balance.Reason << "\n";
-    if (std::optional<TSuggestion> suggestion = Suggest(reaction.QuestionText());
-        suggestion && !SameSpecies(suggestion->Net, stored))
-        std::cout << place << ": the suggested answer differs\n  stored:    " << Notation(stored)
-                  << "\n  suggested: " << Notation(suggestion->Net) << "\n";
-    return balance.Sound();
+    if (!balance.Sound()) {
+        ++counts.Unbalanced;
+        std::cout << name << ": cannot be balanced: " << balance.Reason << "\n";
+    }
+    TDerivation derivation = Derive(reaction.QuestionText());
+    if (derivation.Verdict == TVerdict::Declined) {
+        ++counts.Unsuggested;
+    } else if (derivation.Verdict == TVerdict::NoReaction) {
+        ++counts.Differing;
+        std::cout << name << ": the assistant expects no reaction\n  stored:    " << Notation(stored) << "\n";
+    } else if (!SameSpecies(derivation.Net, stored)) {
+        ++counts.Differing;
+        std::cout << name << ": the suggested answer differs\n  stored:    " << Notation(stored)
+                  << "\n  suggested: " << Notation(derivation.Net) << "\n";
+    }
+}
+
+// Checks each reaction in the order the editor lists them, all types shown, each named by its row
+// there, its place in the file (placeOf) and its question; those of other type codes come last.
+// True when every reaction can be balanced.
+bool CheckReactions(const TReactionList& reactions, const auto& placeOf) {
+    TTypeSelection all;
+    all.fill(1);
+    std::vector<std::size_t> order = ListedOrder(reactions, all);
+    std::size_t listed = order.size();
+    for (std::size_t i = 0; i < reactions.size(); ++i)
+        if (std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(listed), i) ==
+            order.begin() + static_cast<std::ptrdiff_t>(listed))
+            order.push_back(i);
+    TCheckCounts counts;
+    for (std::size_t row = 0; row < order.size(); ++row) {
+        const TReaction& reaction = *reactions[order[row]];
+        std::string question = TextAsUtf8(reaction.QuestionText());
+        std::size_t cut = Utf8PrefixLength(question, CheckQuestionCharacters);
+        std::string name = (row < listed ? "row " + std::to_string(row + 1) : std::string("not listed")) +
+                           " (" + placeOf(order[row]) + ") \"" + question.substr(0, cut) +
+                           (cut < question.size() ? "...\"" : "\"");
+        CheckReaction(reaction, name, counts);
+    }
+    std::cout << Counted(reactions.size(), "reaction", "reactions") << ": " << counts.Unbalanced
+              << " cannot be balanced, " << counts.Differing << " differ from a suggestion, "
+              << counts.Unsuggested << " have no suggestion\n";
+    return counts.Unbalanced == 0;
 }
 
 int Check(const std::string& path) {
@@ -30,15 +82,13 @@ int Check(const std::string& path) {
         std::cerr << "kemtutor-rxn: " << reason << "\n";
         return 1;
     }
-    bool sound = true;
     // A binary library always holds NUL bytes, in its count and after its texts; a text never does.
     if (content.find('\0') == std::string::npos) {
         TImportedLibrary library = ImportLibraryText(content, path);
         for (const std::string& fault : library.Faults)
             std::cerr << fault << "\n";
-        for (std::size_t i = 0; i < library.Reactions.size(); ++i)
-            sound =
-                CheckReaction(*library.Reactions[i], path + ":" + std::to_string(library.Lines[i])) && sound;
+        bool sound = CheckReactions(
+            library.Reactions, [&](std::size_t i) { return path + ":" + std::to_string(library.Lines[i]); });
         return sound && library.Faults.empty() ? 0 : 1;
     }
     TReactionList list;
@@ -47,8 +97,7 @@ int Check(const std::string& path) {
         std::cerr << "kemtutor-rxn: cannot open " << path << ": " << outcome.Reason << "\n";
         return 1;
     }
-    for (std::size_t i = 0; i < list.size(); ++i)
-        sound = CheckReaction(*list[i], path + ": record " + std::to_string(i + 1)) && sound;
+    bool sound = CheckReactions(list, [](std::size_t i) { return "record " + std::to_string(i + 1); });
     if (outcome.Status == TReadStatus::Damaged) {
         std::cerr << "kemtutor-rxn: " << path << " is damaged (" << outcome.Reason << "); "
                   << outcome.RecordsRead << " records read\n";
@@ -58,16 +107,60 @@ int Check(const std::string& path) {
 }
 
 int SuggestAnswer(std::string_view question) {
-    std::optional<TSuggestion> suggestion = Suggest(question);
-    if (!suggestion) {
-        std::cerr << CannotSuggestMessage << "\n";
-        return 1;
+    TDerivation derivation = Derive(question);
+    switch (derivation.Verdict) {
+    case TVerdict::Reaction:
+        std::cout << Notation(derivation.Net) << "\n";
+        return 0;
+    case TVerdict::NoReaction:
+        std::cout << "no reaction\n";
+        return NoReactionExit;
+    case TVerdict::Declined:
+        break;
     }
-    std::cout << Notation(suggestion->Net) << "\n";
-    return 0;
+    std::cerr << CannotSuggestMessage << "\n";
+    return 1;
+}
+
+// What keeps an equation out of the library's notation, whatever its balance: too many species
+// a side, a formula too long, a count of 10 or more. Empty when none does.
+std::string NotationLimit(std::string_view equation) {
+    int side = 0;
+    int counts[2] = {0, 0};
+    while (!equation.empty()) {
+        std::size_t space = equation.find(' ');
+        std::string_view token = equation.substr(0, space);
+        equation.remove_prefix(space == std::string_view::npos ? equation.size() : space + 1);
+        if (token == "->")
+            side = 1;
+        if (token.empty() || token == "+" || token == "->" || token.starts_with('{'))
+            continue;
+        if (++counts[side] > SlotsPerSide)
+            return "it has more than " + std::to_string(SlotsPerSide) +
+                   (side == 0 ? " reactants" : " products");
+        std::string_view formula =
+            token.substr(0, std::min(token.find('^'), token.find_last_not_of("+-") + 1));
+        for (std::size_t i = 0; i < formula.size(); ++i) {
+            std::size_t end = i;
+            while (end < formula.size() && std::isdigit(static_cast<unsigned char>(formula[end])))
+                ++end;
+            if (end - i >= 2 && i > 0)
+                return "the count " + std::string(formula.substr(i, end - i)) + " in " +
+                       std::string(formula) + " is more than 9";
+            i = std::max(i, end);
+        }
+        if (formula.size() > MaxFormulaText)
+            return "the formula " + std::string(formula) + " is longer than " +
+                   std::to_string(MaxFormulaText) + " characters";
+    }
+    return {};
 }
 
 int BalanceEquation(std::string_view equation) {
+    if (std::string limit = NotationLimit(equation); !limit.empty()) {
+        std::cerr << "This equation cannot be written in Kem Tutor's notation: " << limit << ".\n";
+        return 1;
+    }
     TReaction reaction;
     std::string reason = ParseEquation(equation, reaction);
     TBalance balance;

@@ -2,7 +2,6 @@
 
 #include "answer/gui/answer_window.h"
 #include "answer/key_entry.h"
-#include "assistant/suggest.h"
 #include "editor/assistant_checks.h"
 #include "library/text_encoding.h"
 #include "platform/message_box.h"
@@ -84,20 +83,19 @@ void TNewQuestionDialog::CmOk() {
         return;
     if (const std::optional<std::string> question = CannotBalanceQuestion(*Form);
         question && platform::MessageBox(this, QString::fromStdString(*question), "Confirmation",
-                                         MB_YESNO | MB_ICONQUESTION) != IDYES)
+                                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     EndDialog(IDOK);
 }
 
 void TNewQuestionDialog::CmSuggest() {
-    const std::optional<std::vector<std::string>> keys =
-        SuggestedAnswerKeys(QuestionEdit->text().toStdString());
-    if (!keys) {
-        platform::MessageBox(this, platform::ToQString(CannotSuggestMessage), "Information",
+    const TSuggestedAnswer answer = SuggestedAnswer(QuestionEdit->text().toStdString());
+    if (answer.Keys.empty()) {
+        platform::MessageBox(this, platform::ToQString(answer.Message), platform::ToQString(answer.Caption),
                              MB_OK | MB_ICONINFORMATION);
         return;
     }
-    EnterAnswer(*keys);
+    EnterAnswer(answer.Keys);
 }
 
 void TNewQuestionDialog::EnterAnswer(const std::vector<std::string>& keys) {

@@ -1,5 +1,6 @@
 // The assistant on any text, read as a question, an equation and a formula: a suggestion is
-// always an equation the library holds and that balances.
+// always an equation the library holds and that balances, filed under a type the library holds,
+// and a verdict of no reaction comes with no equation.
 
 #include "assistant/balance.h"
 #include "assistant/formula_atoms.h"
@@ -10,10 +11,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    if (std::optional<TSuggestion> suggestion = Suggest(text)) {
+    TDerivation derivation = Derive(text);
+    if (derivation.Verdict == TVerdict::Reaction) {
         TReaction record;
-        if (!ParseEquation(Notation(suggestion->Net), record).empty() || !Balance(suggestion->Net).Sound())
+        if (!ParseEquation(Notation(derivation.Net), record).empty() || !Balance(derivation.Net).Sound() ||
+            derivation.Type < 0 || derivation.Type >= ReactionTypeCount)
             __builtin_trap();
+    } else if (!derivation.Net.Reactants.empty() || !derivation.Complete.Reactants.empty()) {
+        __builtin_trap();
     }
     TReaction reaction;
     if (ParseEquation(text, reaction).empty()) {

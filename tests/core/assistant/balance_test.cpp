@@ -74,8 +74,6 @@ TEST(BalanceTest, SoundEquationsGetTheirSmallestCoefficients) {
         {"H+ + SO4^2- + Ba^2+ + OH- -> BaSO4 + H2O", {1, 1, 1, 1, 1, 1}, 2},
         // Nitric acid oxidising copper: to NO2 and to NO at once, a positive mix of two.
         {"Cu + H+ + NO3- -> Cu^2+ + NO + NO2 + H2O", {2, 6, 2, 2, 1, 1, 3}, 2},
-        // The same species on both sides is no fault.
-        {"Ba^2+ + SO4^2- + BaSO4 -> BaSO4", {1, 1, 1, 2}, 2},
     };
     for (const TCase& c : cases) {
         TBalance balance = Balance(Parsed(c.Equation));
@@ -100,7 +98,14 @@ TEST(BalanceTest, UnsoundEquationsSayWhatDoesNotBalance) {
         // Named is the first element, in the order they appear, that no balance of those
         // before it can take.
         {"H2O -> H2O2", "O does not balance"},
-        {"Ca(OH)2 -> Ca^2+ + OH- + H2O", "H does not balance"},
+        // Where the others balance, the species that can only be left out.
+        {"Ca(OH)2 -> Ca^2+ + OH- + H2O", "H2O can only have a coefficient of 0"},
+        {"Ag+ + Cl- + Cl2 -> AgCl", "Cl2 can only have a coefficient of 0"},
+        {"Ag+ + Cl- + Cl2 -> AgCl + Ag", "Cl2 and Ag can only have a coefficient of 0"},
+        // A species written twice is no equation to balance.
+        {"Ba^2+ + SO4^2- + BaSO4 -> BaSO4", "BaSO4 is written on both sides"},
+        {"Ag+ + Ag+ + Cl- -> AgCl", "Ag+ is written twice on the reactant side"},
+        {"Ag+ + Cl- -> AgCl + AgCl", "AgCl is written twice on the product side"},
     };
     for (const TCase& c : cases) {
         TBalance balance = Balance(Parsed(c.Equation));

@@ -1,5 +1,5 @@
 // The sample library against the assistant: every stored equation can be balanced, and every
-// suggestion the assistant makes is the stored answer.
+// suggestion the assistant makes is the stored answer, filed under the stored type.
 
 #include "assistant/balance.h"
 #include "assistant/suggest.h"
@@ -32,10 +32,13 @@ TEST(SampleLibraryTest, EveryEquationBalancesAndEverySuggestionIsTheStoredOne) {
 
         TCount& count = counts[reaction.Type];
         ++count.Questions;
-        if (std::optional<TSuggestion> suggestion = Suggest(reaction.Question)) {
+        TDerivation derivation = Derive(reaction.QuestionText());
+        EXPECT_NE(derivation.Verdict, TVerdict::NoReaction) << place;
+        if (derivation.Verdict == TVerdict::Reaction) {
             ++count.Suggested;
-            EXPECT_TRUE(SameSpecies(suggestion->Net, stored))
-                << place << ": suggested " << Notation(suggestion->Net) << ", stored " << Notation(stored);
+            EXPECT_TRUE(SameSpecies(derivation.Net, stored))
+                << place << ": suggested " << Notation(derivation.Net) << ", stored " << Notation(stored);
+            EXPECT_EQ(derivation.Type, reaction.Type) << place;
         }
     }
     // The questions the tables cover: none of the complex ions, and of the redox reactions the

@@ -1,5 +1,7 @@
 #include "editor/reaction_form.h"
 
+#include "editor/assistant_checks.h"
+
 #include "core/answer/keys.h"
 
 #include <gmock/gmock.h>
@@ -189,6 +191,32 @@ TEST(ReactionForm, ARecordsFormKeepsItsChargesThroughTheSignedFormBackToTheSlots
     WriteSlots(form, copy);
     EXPECT_EQ(copy.Reactants[0].Charge, -3);
     EXPECT_STREQ(copy.Reactants[1].Formula, "");
+}
+
+} // namespace
+
+namespace {
+
+// The type dialog starts on the kind of the assistant's suggestion when the answer is that suggestion.
+TEST(ReactionForm, TheStartingTypeIsTheSuggestionsWhenTheAnswerIsIt) {
+    TEditor suggested;
+    suggested.Keys("Ag 1+ + Cl 1- -> Ag Cl");
+    ASSERT_EQ(suggested.Ok("AgNO3(aq) + NaCl(aq) ->"), "");
+    EXPECT_EQ(StartingType(suggested.Form, rtMiscellaneous), rtPrecipitation);
+
+    TEditor own;
+    own.Keys("Ag 1+ + N O 3 1- -> Ag N O 3");
+    ASSERT_EQ(own.Ok("AgNO3(aq) + NaCl(aq) ->"), "");
+    EXPECT_EQ(StartingType(own.Form, rtAcidBase), rtAcidBase);
+
+    // A record whose answer stays as it was keeps the type the teacher gave it.
+    TReaction record("AgNO3(aq) + NaCl(aq) ->", rtMiscellaneous);
+    record.Reactants[0] = {"Ag", 1};
+    record.Reactants[1] = {"Cl", -1};
+    record.Products[0] = {"AgCl", 0};
+    const TReactionForm before = FormOf(record);
+    EXPECT_EQ(StartingType(suggested.Form, rtMiscellaneous, &before), rtMiscellaneous);
+    EXPECT_EQ(StartingType(suggested.Form, rtMiscellaneous, &own.Form), rtPrecipitation);
 }
 
 } // namespace

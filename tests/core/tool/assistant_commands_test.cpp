@@ -20,22 +20,43 @@ constexpr const char* Library = "# a comment\n"
                                 "precipitation\tQ\tAg+ + Cl- -> Ag2Cl\n"
                                 "redox\tZn(s) + CuSO4(aq) ->\tZn + Cu^2+ -> Zn^2+ + Cu^2+\n"
                                 "acid-base\tHCl(aq) + NH3(aq) ->\tNH3 + H+ -> NH4+\n"
-                                "acid-base\tHCl(aq) + NaOH(aq) ->\tH+ + Na+ + OH- -> H2O + Na+\n";
+                                "acid-base\tHCl(aq) + NaOH(aq) ->\tH+ + NaOH -> H2O + Na+\n"
+                                "7\tAgNO3(aq) + KBr(aq) ->\tAg+ + Br- -> AgBr\n"
+                                "precipitation\tNaCl(aq) + KNO3(aq) ->\tNa+ + NO3- -> NaNO3\n"
+                                "miscellaneous\tA long question that a teacher wrote, whose text goes on "
+                                "past sixty characters.\tH+ -> H+\n";
 
-TEST_F(AssistantCommandsTest, CheckNamesUnbalancedAndDifferingReactionsOfAText) {
+TEST_F(AssistantCommandsTest, CheckNamesEachReactionByItsRowAndPlaceAndCountsThem) {
     WriteFileText(Folder.File("a.tsv"), Library);
     TToolRun run = Run("check " + Quoted("a.tsv"));
     std::string file = Folder.File("a.tsv");
     EXPECT_EQ(run.Exit, 1);
-    EXPECT_EQ(run.Out, file + ":4: cannot be balanced: the charge does not balance\n" + file +
-                           ":5: cannot be balanced: the charge does not balance\n" + file +
-                           ":5: the suggested answer differs\n"
-                           "  stored:    Zn + Cu^2+ -> Zn^2+ + Cu^2+\n"
-                           "  suggested: Zn + Cu^2+ -> Zn^2+ + Cu\n" +
-                           file +
-                           ":7: the suggested answer differs\n"
-                           "  stored:    H+ + Na+ + OH- -> H2O + Na+\n"
-                           "  suggested: H+ + OH- -> H2O\n");
+    // Rows as the editor numbers them: precipitation, acid-base, redox, ..., miscellaneous.
+    EXPECT_EQ(run.Out,
+              "row 2 (" + file +
+                  ":4) \"Q\": cannot be balanced: the charge does not balance\n"
+                  "row 3 (" +
+                  file +
+                  ":9) \"NaCl(aq) + KNO3(aq) ->\": the assistant expects no reaction\n"
+                  "  stored:    Na+ + NO3- -> NaNO3\n"
+                  "row 5 (" +
+                  file +
+                  ":7) \"HCl(aq) + NaOH(aq) ->\": the suggested answer differs\n"
+                  "  stored:    H+ + NaOH -> H2O + Na+\n"
+                  "  suggested: H+ + OH- -> H2O\n"
+                  "row 6 (" +
+                  file +
+                  ":5) \"Zn(s) + CuSO4(aq) ->\": cannot be balanced: Cu^2+ is written on both sides\n"
+                  "row 6 (" +
+                  file +
+                  ":5) \"Zn(s) + CuSO4(aq) ->\": the suggested answer differs\n"
+                  "  stored:    Zn + Cu^2+ -> Zn^2+ + Cu^2+\n"
+                  "  suggested: Zn + Cu^2+ -> Zn^2+ + Cu\n"
+                  "row 7 (" +
+                  file +
+                  ":10) \"A long question that a teacher wrote, whose text goes on pas...\": "
+                  "cannot be balanced: H+ is written on both sides\n"
+                  "8 reactions: 3 cannot be balanced, 3 differ from a suggestion, 2 have no suggestion\n");
     EXPECT_EQ(run.Err, "");
 }
 
@@ -44,24 +65,32 @@ TEST_F(AssistantCommandsTest, CheckReadsABinaryLibraryByRecord) {
     ASSERT_EQ(Run("import " + Quoted("a.tsv") + " " + Quoted("a.rxn")).Exit, 0);
     TToolRun run = Run("check " + Quoted("a.rxn"));
     EXPECT_EQ(run.Exit, 1);
-    EXPECT_TRUE(run.Out.starts_with(Folder.File("a.rxn") +
-                                    ": record 2: cannot be balanced: the charge does not balance\n" +
-                                    Folder.File("a.rxn") + ": record 3: cannot be balanced: "))
+    EXPECT_TRUE(
+        run.Out.starts_with("row 2 (record 2) \"Q\": cannot be balanced: the charge does not balance\n"
+                            "row 3 (record 7) \"NaCl(aq) + KNO3(aq) ->\": "))
+        << run.Out;
+    EXPECT_TRUE(run.Out.ends_with("8 reactions: 3 cannot be balanced, 3 differ from a suggestion, 2 have no "
+                                  "suggestion\n"))
         << run.Out;
 }
 
-TEST_F(AssistantCommandsTest, CheckOfASoundLibraryIsQuiet) {
+TEST_F(AssistantCommandsTest, CheckOfASoundLibraryGivesItsSummaryOnly) {
     // Differing suggestions alone are reported but are no failure.
-    WriteFileText(Folder.File("a.tsv"), "acid-base\tHCl(aq) + NaOH(aq) ->\tH+ + Na+ + OH- -> H2O + Na+\n");
+    WriteFileText(Folder.File("a.tsv"), "acid-base\tHCl(aq) + NaOH(aq) ->\tH+ + NaOH -> H2O + Na+\n");
     TToolRun differs = Run("check " + Quoted("a.tsv"));
     EXPECT_EQ(differs.Exit, 0);
-    EXPECT_NE(differs.Out, "");
+    EXPECT_TRUE(
+        differs.Out.ends_with("1 reaction: 0 cannot be balanced, 1 differ from a suggestion, 0 have no "
+                              "suggestion\n"))
+        << differs.Out;
 
     for (std::string path :
          {std::string(KEM_DATA_DIR "/reactions.tsv"), std::string(KEM_BUILD_DATA_DIR "/kemtutor.rxn")}) {
         TToolRun run = Run("check '" + path + "'");
         EXPECT_EQ(run.Exit, 0) << path;
-        EXPECT_EQ(run.Out + run.Err, "") << path;
+        EXPECT_EQ(run.Out + run.Err,
+                  "60 reactions: 0 cannot be balanced, 0 differ from a suggestion, 20 have no suggestion\n")
+            << path;
     }
 }
 
@@ -71,7 +100,8 @@ TEST_F(AssistantCommandsTest, CheckFailsOnFilesItCannotRead) {
     EXPECT_EQ(bad.Exit, 1);
     EXPECT_EQ(bad.Err,
               Folder.File("bad.tsv") + ":1: formula \"Qq\": \"Qq\" is not an element of the keyboard\n");
-    EXPECT_EQ(bad.Out, "");
+    EXPECT_EQ(bad.Out,
+              "1 reaction: 0 cannot be balanced, 0 differ from a suggestion, 1 have no suggestion\n");
 
     TToolRun missing = Run("check " + Quoted("missing.rxn"));
     EXPECT_EQ(missing.Exit, 1);
@@ -84,11 +114,16 @@ TEST_F(AssistantCommandsTest, CheckFailsOnFilesItCannotRead) {
     EXPECT_NE(damaged.Err.find("is damaged"), std::string::npos) << damaged.Err;
 }
 
-TEST_F(AssistantCommandsTest, SuggestPrintsTheAnswerOrDeclines) {
-    TToolRun run = Run("suggest 'AgNO3(aq) + NaCl(aq) ->'");
+TEST_F(AssistantCommandsTest, SuggestPrintsTheAnswerNoReactionOrDeclines) {
+    TToolRun run = Run("suggest 'AgNO3(aq)+NaCl(aq)→'");
     EXPECT_EQ(run.Exit, 0);
     EXPECT_EQ(run.Out, "Ag+ + Cl- -> AgCl\n");
     EXPECT_EQ(run.Err, "");
+
+    TToolRun none = Run("suggest 'Cu(s) + HCl(aq) ->'");
+    EXPECT_EQ(none.Exit, 3);
+    EXPECT_EQ(none.Out, "no reaction\n");
+    EXPECT_EQ(none.Err, "");
 
     TToolRun declined = Run("suggest 'Zinc metal is placed in copper(II) sulfate solution.'");
     EXPECT_EQ(declined.Exit, 1);
@@ -116,6 +151,19 @@ TEST_F(AssistantCommandsTest, BalancePrintsTheSmallestCoefficientsOrTheReason) {
         {"Ag+ + Qq -> AgQq", 1, "",
          "This equation cannot be balanced: formula \"Qq\": \"Qq\" is not an element of the keyboard.\n"},
         {"Ag+ + Cl-", 1, "", "This equation cannot be balanced: the equation has no \"->\".\n"},
+        {"Ag+ + Ag+ + Cl- -> AgCl", 1, "",
+         "This equation cannot be balanced: Ag+ is written twice on the reactant side.\n"},
+        {"Ag+ + Cl- + Cl2 -> AgCl", 1, "",
+         "This equation cannot be balanced: Cl2 can only have a coefficient of 0.\n"},
+        // What the notation cannot hold, whether or not it balances.
+        {"C12H22O11 + O2 -> CO2 + H2O", 1, "",
+         "This equation cannot be written in Kem Tutor's notation: the count 12 in C12H22O11 is more than "
+         "9.\n"},
+        {"Ca3(PO4)2 + H2SO4 -> CaSO4 + Ca(H2PO4)2", 1, "",
+         "This equation cannot be written in Kem Tutor's notation: the formula Ca(H2PO4)2 is longer than 9 "
+         "characters.\n"},
+        {"H+ + OH- + Na+ + Cl- + K+ + Br- -> H2O", 1, "",
+         "This equation cannot be written in Kem Tutor's notation: it has more than 5 reactants.\n"},
     };
     for (const TCase& c : cases) {
         TToolRun run = Run(std::string("balance '") + c.Equation + "'");

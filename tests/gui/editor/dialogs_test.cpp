@@ -82,8 +82,6 @@ QString AnswerShown(const TNewQuestionDialog& dialog) {
     return QAccessible::queryAccessibleInterface(dialog.AnswerWindow)->text(QAccessible::Description);
 }
 
-// "&Suggest" replaces the answer with the suggestion, entered on the keys so that Undo takes it
-// back key by key; a question it cannot answer leaves the answer as it was.
 // Types each character of text into widget as a key press carrying it.
 void Type(QWidget* widget, const QString& text) {
     for (QChar c : text) {
@@ -136,6 +134,9 @@ TEST(NewQuestionDialog, TheQuestionBoxTakesWhatTheRecordHoldsAndShowsTheRoomLeft
     EXPECT_EQ(hooks.Messages()[0].Caption, "Warning");
 }
 
+// "&Suggest" replaces the answer with the suggestion, entered on the keys so that Undo takes it
+// back key by key; a question it cannot answer, or whose substances do not react, leaves the
+// answer as it was.
 TEST(NewQuestionDialog, SuggestFillsTheAnswerOrSaysItCannot) {
     TReactionForm form;
     TTestHooks hooks;
@@ -152,14 +153,21 @@ TEST(NewQuestionDialog, SuggestFillsTheAnswerOrSaysItCannot) {
         dialog.QuestionEdit->setText("What happens when zinc is put into copper sulfate?");
         Click(d, SuggestButtonId);
         EXPECT_EQ(AnswerShown(dialog), "Ag+ + Cl- -> Ag");
+        dialog.QuestionEdit->setText("Cu(s) + HCl(aq) ->");
+        Click(d, 208);
+        EXPECT_EQ(AnswerShown(dialog), "Ag+ + Cl- -> Ag");
         Click(d, IDCANCEL);
     });
     hooks.ExpectMessage(IDOK);
+    hooks.ExpectMessage(IDOK);
     EXPECT_EQ(dialog.Execute(), IDCANCEL);
     EXPECT_THAT(hooks.Problems(), IsEmpty());
-    ASSERT_EQ(hooks.Messages().size(), 1u);
+    ASSERT_EQ(hooks.Messages().size(), 2u);
     EXPECT_EQ(hooks.Messages()[0].Text, "Kem Tutor cannot suggest an answer for this question.");
     EXPECT_EQ(hooks.Messages()[0].Caption, "Information");
+    EXPECT_EQ(hooks.Messages()[1].Text, "These substances are not expected to react.");
+    EXPECT_EQ(hooks.Messages()[1].Caption, "Suggest");
+    EXPECT_EQ(hooks.Messages()[1].Buttons, MB_OK);
 }
 
 // An equation that cannot be balanced is saved only when the teacher says so; No keeps editing.
@@ -183,6 +191,8 @@ TEST(NewQuestionDialog, OkOnAnEquationThatCannotBeBalancedAsksFirst) {
     EXPECT_EQ(hooks.Messages()[0].Text,
               "This equation cannot be balanced: the charge does not balance. Save it anyway?");
     EXPECT_EQ(hooks.Messages()[0].Caption, "Confirmation");
+    EXPECT_EQ(hooks.Messages()[0].Buttons, MB_YESNO);
+    EXPECT_EQ(hooks.Messages()[0].Default, MB_DEFBUTTON2);
     EXPECT_STREQ(form.Equation.Formula(TSide::Products, 0), "Ag2Cl");
 }
 

@@ -327,7 +327,7 @@ TEST(ReactWindow, ASaveOverAFileChangedBehindItAsksAndReloadAddsTheChangeAgain) 
         theirs.push_back(MakeReaction("Theirs", rtRedox, {{"Fe", 3}}, {{"Fe", 2}}));
         WriteLibrary(std::move(theirs));
     }
-    EnterQuestion(hooks, "Ours", "H -> H");
+    EnterQuestion(hooks, "Ours", "Ba 2+ + S O 4 2- -> Ba S O 4");
     ChooseType(hooks, rtPrecipitation);
     hooks.ExpectMessage(IDRELOAD);
     window.CmAdd();
@@ -356,6 +356,44 @@ TEST(ReactWindow, ASaveOverAFileChangedBehindItAsksAndReloadAddsTheChangeAgain) 
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
+// After "&Suggest" the type dialog starts on the kind of the suggestion, as the sample library
+// files it; an answer other than the suggestion starts it on Miscellaneous.
+TEST(ReactWindow, TheTypeDialogStartsOnTheKindOfTheSuggestion) {
+    TWorkingFolder folder;
+    WriteLibrary(Sample());
+    TTestHooks hooks;
+    TLibraryFile file;
+    TReactWindow window(nullptr, file);
+    struct {
+        const char* Question;
+        bool Suggest;
+        int Type;
+    } cases[] = {
+        {"AgNO3(aq) + NaCl(aq) ->", true, rtPrecipitation},
+        {"HCl(aq) + NaOH(aq) ->", true, rtAcidBase},
+        {"Zn(s) + HCl(aq) ->", true, rtRedox},
+        {"Na2CO3(aq)+HCl(aq)->", true, rtMiscellaneous},
+        {"AgNO3(aq) + NaCl(aq) ->", false, rtMiscellaneous},
+    };
+    for (const auto& c : cases) {
+        hooks.ExpectDialog([&](QDialog& d) {
+            dynamic_cast<TNewQuestionDialog&>(d).QuestionEdit->setText(c.Question);
+            if (c.Suggest)
+                Click(d, 208);
+            else
+                Keys(d, "Ag 1+ + N O 3 1- -> Ag N O 3");
+            Click(d, IDOK);
+        });
+        hooks.ExpectDialog([&](QDialog& d) {
+            EXPECT_TRUE(ControlOf<QRadioButton>(d, 101 + c.Type)->isChecked()) << c.Question;
+            Click(d, IDOK);
+        });
+        window.CmAdd();
+        EXPECT_EQ(window.Editor.Reactions.back()->Type, c.Type) << c.Question;
+    }
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
 TEST(ReactWindow, AFailedSaveShowsItsMessageAndLeavesTheFileWhole) {
     TWorkingFolder folder;
     WriteLibrary(Sample());
@@ -371,7 +409,7 @@ TEST(ReactWindow, AFailedSaveShowsItsMessageAndLeavesTheFileWhole) {
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{static_cast<rlim_t>(size), oldLimit.rlim_max};
     setrlimit(RLIMIT_FSIZE, &limit);
-    EnterQuestion(hooks, "New", "H -> H");
+    EnterQuestion(hooks, "New", "Ba 2+ + S O 4 2- -> Ba S O 4");
     ChooseType(hooks, -1);
     hooks.ExpectMessage(IDOK);
     window.CmAdd();

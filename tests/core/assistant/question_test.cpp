@@ -1,0 +1,102 @@
+// The question reader: each spelling a teacher uses read as what it means, every other word
+// refusing the question.
+
+#include "assistant/question.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A reactant as "FORMULA(state)" with "+" for excess, "-" for limiting and "!" for concentrated.
+std::string Shown(const TQuestion& question) {
+    std::string text;
+    for (const TQuestionReactant& r : question.Reactants) {
+        text += (text.empty() ? "" : " ") + r.Formula + "(" + r.State + ")";
+        text += r.Amount == TAmount::Excess ? "+" : r.Amount == TAmount::Limiting ? "-" : "";
+        text += r.Concentrated ? "!" : "";
+    }
+    if (question.Heated)
+        text += " heated";
+    for (const TNamedFormula& named : question.Names)
+        text += " " + named.Formula + "=" + named.Name;
+    return text;
+}
+
+TEST(QuestionTest, ReadsTheSpellingsTeachersUse) {
+    struct {
+        const char* Question;
+        const char* Read;
+    } cases[] = {
+        {"AgNO3(aq) + NaCl(aq) ->", "AgNO3(aq) NaCl(aq)"},
+        {"AgNO3(aq)+NaCl(aq)->", "AgNO3(aq) NaCl(aq)"},
+        {"2 HCl(aq) + Na2CO3(aq) ->", "HCl(aq) Na2CO3(aq)"},
+        {"2HCl(aq) + Na2CO3(aq) -->", "HCl(aq) Na2CO3(aq)"},
+        {"AgNO3(aq) + NaCl(aq) → ", "AgNO3(aq) NaCl(aq)"},
+        {"AgNO3(aq) + NaCl(aq) ⟶", "AgNO3(aq) NaCl(aq)"},
+        {"AgNO3(aq) + NaCl(aq) =>", "AgNO3(aq) NaCl(aq)"},
+        {"AgNO3(aq) + NaCl(aq) =", "AgNO3(aq) NaCl(aq)"},
+        {"AgNO3(aq) + NaCl(aq) -> ?", "AgNO3(aq) NaCl(aq)"},
+        {"NaCl (aq) + AgNO3 (aq) ->", "NaCl(aq) AgNO3(aq)"},
+        {"NaCl(AQ) + Zn(S) ->", "NaCl(aq) Zn(s)"},
+        {"CuSO₄(aq) + Na₂S(aq) ->", "CuSO4(aq) Na2S(aq)"},
+        {"(NH4)2SO4(aq) + Ca(OH)2(s) ->", "(NH4)2SO4(aq) Ca(OH)2(s)"},
+        // Amounts, wherever they stand.
+        {"excess KOH(aq) + H3PO4(aq) ->", "KOH(aq)+ H3PO4(aq)"},
+        {"Excess KOH(aq) + H3PO4(aq) ->", "KOH(aq)+ H3PO4(aq)"},
+        {"an excess of KOH(aq) + H3PO4(aq) ->", "KOH(aq)+ H3PO4(aq)"},
+        {"KOH(aq, excess) + H3PO4(aq) ->", "KOH(aq)+ H3PO4(aq)"},
+        {"KOH(aq,Excess) + H3PO4(aq) ->", "KOH(aq)+ H3PO4(aq)"},
+        {"H3PO4(aq) + KOH(aq) -> (KOH in excess)", "H3PO4(aq) KOH(aq)+"},
+        {"H3PO4(aq) + KOH(aq) -> (KOH is in excess)", "H3PO4(aq) KOH(aq)+"},
+        {"H3PO4(aq) + KOH(aq) -> (excess KOH(aq))", "H3PO4(aq) KOH(aq)+"},
+        {"Na2CO3(aq) + HCl(aq) -> (one drop of HCl)", "Na2CO3(aq) HCl(aq)-"},
+        {"Na2CO3(aq) + HCl(aq) -> (a few drops of HCl)", "Na2CO3(aq) HCl(aq)-"},
+        {"Na2CO3(aq) + HCl(aq) -> (HCl limiting)", "Na2CO3(aq) HCl(aq)-"},
+        {"Na2CO3(aq) + HCl(aq) -> (a little HCl)", "Na2CO3(aq) HCl(aq)-"},
+        // Strength and heat.
+        {"dilute HCl(aq) + Zn(s) ->", "HCl(aq) Zn(s)"},
+        {"Dilute HCl(aq) + Zn(s) -> (dilute)", "HCl(aq) Zn(s)"},
+        {"concentrated HCl(aq) + Zn(s) ->", "HCl(aq)! Zn(s)"},
+        {"HCl(aq, conc.) + Zn(s) ->", "HCl(aq)! Zn(s)"},
+        {"NH4Cl(aq) + NaOH(aq), warmed ->", "NH4Cl(aq) NaOH(aq) heated"},
+        {"NH4Cl(aq) + NaOH(aq) heated ->", "NH4Cl(aq) NaOH(aq) heated"},
+        {"NH4Cl(aq) + hot NaOH(aq) ->", "NH4Cl(aq) NaOH(aq) heated"},
+        {"NH4Cl(aq) + NaOH(aq) -> (Heated)", "NH4Cl(aq) NaOH(aq) heated"},
+        {"NH4Cl(aq) + NaOH(aq) -> heat", "NH4Cl(aq) NaOH(aq) heated"},
+        // Notes together, and names.
+        {"NaOH(aq) + HCl(aq) -> (warm; HCl in excess)", "NaOH(aq) HCl(aq)+ heated"},
+        {"NaOH(aq) + HCl(aq) -> (heated) (excess HCl)", "NaOH(aq) HCl(aq)+ heated"},
+        {"HCHO2(aq) + LiOH(aq) -> (HCHO2 is formic acid)", "HCHO2(aq) LiOH(aq) HCHO2=formic acid"},
+        {"HCHO2(aq) + LiOH(aq) -> (HCHO2 = Formic Acid)", "HCHO2(aq) LiOH(aq) HCHO2=formic acid"},
+    };
+    for (const auto& c : cases) {
+        std::optional<TQuestion> question = ParseQuestion(c.Question);
+        ASSERT_TRUE(question) << c.Question;
+        EXPECT_EQ(Shown(*question), c.Read) << c.Question;
+    }
+}
+
+TEST(QuestionTest, RefusesWhatItCannotRead) {
+    for (const char* question : {
+             "",
+             "->",
+             "AgNO3 + NaCl ->",
+             "AgNO3(aq) + NaCl(aq)",
+             "AgNO3(aq) + NaCl(x) ->",
+             "AgNO3(aq) + + NaCl(aq) ->",
+             "silver nitrate(aq) + NaCl(aq) ->",
+             "AgNO3(aq) + cold NaCl(aq) ->",
+             "AgNO3(aq) + NaCl(aq) -> AgCl(s) + NaNO3(aq)",
+             "AgNO3(aq) + NaCl(aq) -> (a white precipitate)",
+             "AgNO3(aq) + NaCl(aq) -> (excess AgNO3",
+             "AgNO3(aq) + NaCl(aq) -> (Zn in excess)",
+             "AgNO3(aq) + NaCl(aq) -> (excess AgNO3) and more",
+             "AgNO3(aq, excess) + NaCl(aq) -> (one drop of AgNO3)",
+             "AgNO3(aq, excess, limiting) + NaCl(aq) ->",
+             "AgNO3(aq) + NaCl(aq), stirred ->",
+             "AgNO3(aq) + NaCl(aq) -> (NaCl is)",
+         })
+        EXPECT_EQ(ParseQuestion(question), std::nullopt) << question;
+}
+
+} // namespace
