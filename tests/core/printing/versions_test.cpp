@@ -35,15 +35,18 @@ TEST(VersionOrdersTest, EveryVersionHoldsEveryQuestionOnceInAnOrderOfItsOwn) {
                     EXPECT_TRUE(
                         std::is_permutation(order.begin(), order.end(), listOrder.begin(), listOrder.end()));
                 const std::set<TVersionOrder> distinct(orders.begin(), orders.end());
-                if (questions >= 3)
+                if (questions >= 3) {
                     EXPECT_EQ(distinct.size(), orders.size());
+                }
                 // Orders moving every question: 1 of 2 questions, 2 of 3, 9 of 4, plenty beyond.
                 const int derangements = questions == 2 ? 1 : questions == 3 ? 2 : questions >= 4 ? 9 : 0;
-                for (int v = 1; v < count; ++v)
-                    if (v <= derangements || questions == 2)
+                for (int v = 1; v < count; ++v) {
+                    if (v <= derangements || questions == 2) {
                         EXPECT_EQ(InPlace(orders[v]), 0u) << "version " << v;
-                    else if (questions == 3)
+                    } else if (questions == 3) {
                         EXPECT_EQ(InPlace(orders[v]), 1u) << "version " << v;
+                    }
+                }
             }
 }
 

@@ -95,8 +95,9 @@ TEST_F(MenusTest, EachItemOfAMenuHasAnAltKeyOfItsOwn) {
                 const QString text = action->text();
                 const qsizetype amp = text.indexOf('&');
                 ASSERT_TRUE(amp >= 0 && amp + 1 < text.size()) << text.toStdString();
-                if (text != "Save Quiz as &PDF...")
+                if (text != "Save Quiz as &PDF...") {
                     EXPECT_TRUE(keys.insert(text[amp + 1].toLower()).second) << text.toStdString();
+                }
             }
         }
     }
