@@ -48,3 +48,7 @@ std::string Notation(const TSpeciesEquation& equation, const std::vector<long lo
 bool SameSpecies(const TSpeciesEquation& a, const TSpeciesEquation& b) {
     return SameSide(a.Reactants, b.Reactants) && SameSide(a.Products, b.Products);
 }
+
+bool Holds(const std::vector<TSpecies>& side, const TSpecies& species) {
+    return std::find(side.begin(), side.end(), species) != side.end();
+}

@@ -26,5 +26,7 @@ TSpeciesEquation SpeciesEquation(const TEquationText& text);
 // The library text notation ("Ag+ + Cl- -> AgCl"); with coefficients, each one above 1 is
 // written before its species ("CO3^2- + 2 H+ -> CO2 + H2O").
 std::string Notation(const TSpeciesEquation& equation, const std::vector<long long>& coefficients = {});
+// Whether the species is one of side's.
+bool Holds(const std::vector<TSpecies>& side, const TSpecies& species);
 // The same species on each side, in whatever order.
 bool SameSpecies(const TSpeciesEquation& a, const TSpeciesEquation& b);

@@ -2,12 +2,12 @@
 
 #include "assistant/balance.h"
 #include "assistant/chemistry_tables.h"
+#include "assistant/in_water.h"
 #include "assistant/question.h"
 #include "library/reaction.h"
 #include "library/text_format.h"
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
 
 namespace {
@@ -51,22 +51,6 @@ TIon AsIon(const TSpecies& species) { return {species.Formula, species.Charge}; 
 
 template <typename T> bool Contains(const std::vector<T>& list, const T& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
-}
-
-bool IsBareElement(std::string_view formula) {
-    return formula.size() == 1 || (formula.size() == 2 && formula[1] >= 'a' && formula[1] <= 'z');
-}
-
-// The neutral salt of two ions, written as chemists do: "Ca3(PO4)2", "Hg2Cl2", "(NH4)2SO4".
-std::string SaltFormula(const TIon& cation, const TIon& anion) {
-    int g = std::gcd(cation.Charge, -anion.Charge);
-    auto part = [](const TIon& ion, int count) {
-        std::string text(ion.Formula);
-        if (count == 1)
-            return text;
-        return (IsBareElement(text) ? text : "(" + text + ")") + std::to_string(count);
-    };
-    return part(cation, -anion.Charge / g) + part(anion, cation.Charge / g);
 }
 
 template <typename T, typename F> const T* Find(std::span<const T> table, F matches) {
@@ -152,14 +136,10 @@ std::optional<TReactantUnits> UnitsOf(const TQuestionReactant& reactant, std::si
             return dissolved ? result({unit({"H", 1}, TUnitKind::Ion), unit(Of(acid.Anion), TUnitKind::Ion)},
                                       StrongAcidReason)
                              : std::nullopt;
-    std::vector<std::pair<TIon, TIon>> salts;
-    for (const TIon& cation : Cations())
-        for (const TIon& anion : Anions())
-            if (formula == SaltFormula(cation, anion))
-                salts.emplace_back(cation, anion);
-    if (salts.size() != 1)
+    const std::optional<std::pair<TIon, TIon>> salt = SaltIons(formula);
+    if (!salt)
         return std::nullopt;
-    auto [cation, anion] = salts[0];
+    auto [cation, anion] = *salt;
     // A salt the tables call slightly soluble, or one that water hydrolyses, decomposes or
     // turns by redox into something else, is neither dissolved ions nor a plain solid.
     TSolubility solubility = SolubilityOf(cation, anion);

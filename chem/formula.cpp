@@ -1,5 +1,6 @@
 #include "chem/formula.h"
 
+#include "chem/charge.h"
 #include "chem/limits.h"
 
 #include <algorithm>
@@ -53,4 +54,16 @@ std::string TFormula::Text() const {
     std::transform(Symbols.begin(), Symbols.end(), std::back_inserter(text),
                    [](const TSymbol& s) { return s.Char; });
     return text;
+}
+
+TFormula SpeciesFormula(std::string_view formulaText, int charge) {
+    TFormula formula;
+    for (char c : formulaText)
+        formula.Symbols.emplace_back(c, c >= '0' && c <= '9' ? skSubscript : skNormal);
+    char display[FieldSize] = {};
+    WriteChargeDecimal(display, charge);
+    ChargeToDisplay(display);
+    for (const char* c = display; *c; ++c)
+        formula.Symbols.emplace_back(*c, skSuperscript);
+    return formula;
 }

@@ -3,6 +3,7 @@
 #include "chem/symbol.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TDC;
@@ -32,3 +33,7 @@ struct TFormula {
     // The characters of all symbols, in order.
     std::string Text() const;
 };
+
+// A species as the keyboard would build it: the formula text with its count digits lowered, then
+// the display form of the charge raised ("SO4" and -2 give SO4 with the 4 lowered and "2-" raised).
+TFormula SpeciesFormula(std::string_view formulaText, int charge);

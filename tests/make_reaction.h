@@ -2,6 +2,7 @@
 // Reaction records made by hand for tests.
 
 #include "library/reaction.h"
+#include "library/text_format.h"
 
 #include <cstdint>
 #include <cstring>
@@ -27,5 +28,12 @@ inline std::unique_ptr<TReaction> MakeReaction(std::string_view question, std::i
         std::strcpy(reaction->Products[i].Formula, products[i].Formula);
         reaction->Products[i].Charge = products[i].Charge;
     }
+    return reaction;
+}
+
+// A reaction of the question with its answer in the library notation ("Ag+ + Cl- -> AgCl").
+inline std::unique_ptr<TReaction> MakeReaction(std::string_view question, std::string_view answer) {
+    auto reaction = std::make_unique<TReaction>(question, 0);
+    ParseEquation(answer, *reaction);
     return reaction;
 }

@@ -89,6 +89,24 @@ TLines MissingSubstanceLines(bool reactantSide) {
     return {first, TextLine("Use the buttons above to create a new substance.")};
 }
 
+TLines ReasonLines(const TReason& reason) {
+    TLine first = FormulaLine(SpeciesFormula(reason.Subject.Formula, reason.Subject.Charge));
+    const std::size_t brk = reason.Text.find_first_of(":;");
+    if (brk == std::string::npos || brk + 2 > reason.Text.size()) {
+        AppendText(first, reason.Text);
+        return {first};
+    }
+    AppendText(first, std::string_view(reason.Text).substr(0, brk + 1));
+    return {first, TextLine(std::string_view(reason.Text).substr(brk + 2))};
+}
+
+TLines TextLines(const std::vector<std::string>& texts) {
+    TLines lines;
+    for (const std::string& text : texts)
+        lines.push_back(TextLine(text));
+    return lines;
+}
+
 void DrawLines(TDC& text, TDC& formula, const TLines& lines, int x) {
     int y = 0;
     for (const TLine& line : lines) {

@@ -3,6 +3,7 @@
 // and their drawing and their plain text for screen readers.
 
 #include "chem/formula.h"
+#include "tutoring/reasons.h"
 
 #include <string>
 #include <string_view>
@@ -30,6 +31,11 @@ TLines StaticLines(const TFormula& formula);
 // the answer.
 TLines WrongSubstanceLines(const TFormula& formula, bool reactantSide, bool repeated);
 TLines MissingSubstanceLines(bool reactantSide);
+// A reason below the wrong-substance message: its species, then its text, broken after the
+// first colon or semicolon so that it fits the message window.
+TLines ReasonLines(const TReason& reason);
+// Lines of plain text, the hints of the missing-substance dialog.
+TLines TextLines(const std::vector<std::string>& texts);
 
 // Draws the lines from (x, 0), text in text's font and the formulas in formula's, each line one and
 // a half letter heights of its tallest font below the last; every line after the first starts at

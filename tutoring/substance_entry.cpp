@@ -1,5 +1,7 @@
 #include "tutoring/substance_entry.h"
 
+#include "tutoring/hints.h"
+#include "tutoring/reasons.h"
 #include "tutoring/searches.h"
 
 #include <algorithm>
@@ -29,6 +31,17 @@ TLines TSubstanceEntry::Message() const {
     if (Adds())
         return MissingSubstanceLines(reactantSide);
     return WrongSubstanceLines(*Wrong(), reactantSide, IsRepeated(ShownEquation.Formulas(Side), Index));
+}
+
+TLines TSubstanceEntry::Reason(const TReaction& reaction) const {
+    if (Adds())
+        return {};
+    const std::optional<TReason> reason = WrongSubstanceReason(reaction, *Wrong(), Side);
+    return reason ? ReasonLines(*reason) : TLines{};
+}
+
+TLines TSubstanceEntry::Hints(const TReaction& reaction) const {
+    return Adds() ? TextLines(MissingSubstanceHints(reaction, ShownEquation, Side)) : TLines{};
 }
 
 void TSubstanceEntry::CmOk(TEquation& answer) {

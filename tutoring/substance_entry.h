@@ -4,6 +4,7 @@
 
 #include "answer/keyboard.h"
 #include "chem/equation.h"
+#include "library/reaction.h"
 #include "tutoring/message_lines.h"
 
 class TSubstanceEntry {
@@ -21,6 +22,12 @@ public:
     const TFormula& Entry() const { return Adds() ? NewEntry : WorkSide()[Index]; }
     // The dialog's message: which side lacks a substance, or why the substance does not belong.
     TLines Message() const;
+    // What follows the message where the assistant derives the question: the reason the
+    // substance does not belong; none where there is no reason for certain, and for a missing one.
+    TLines Reason(const TReaction& reaction) const;
+    // For a missing substance, the hints "&Hint" shows one by one, about the first substance the
+    // side lacked when the dialog opened; none for a substance that does not belong.
+    TLines Hints(const TReaction& reaction) const;
     TFormulaKeyboard& Keyboard() { return EntryKeyboard; }
     const TFormulaKeyboard& Keyboard() const { return EntryKeyboard; }
 

@@ -1,13 +1,20 @@
 // A student who answers every correction dialog as its prompt asks, over every reaction of the
 // sample library and the usual wrong answers to it, must be led to 3 points, and is never told a
 // thing that is not so, given a species by a cut that no chemist writes, or left with an empty
-// substance.
+// substance. It nearly always gets there on what the program tells it: the question, the
+// prompts, the hints and the reasons, and a table of common ions. Every reason it is shown must
+// hold by the assistant's derivation.
 
 #include "answer/scoring.h"
 #include "assistant/chemistry_tables.h"
+#include "assistant/formula_atoms.h"
+#include "assistant/in_water.h"
+#include "assistant/suggest.h"
 #include "tutor_fixture.h"
 #include "tutoring/charge_choice.h"
 #include "tutoring/dissociation.h"
+#include "tutoring/hints.h"
+#include "tutoring/reasons.h"
 #include "tutoring/searches.h"
 #include "tutoring/substance_entry.h"
 
@@ -24,7 +31,7 @@
 
 namespace {
 
-struct TSpecies {
+struct TWanted {
     std::string Formula;
     std::string Charge; // signed form
 };
@@ -49,8 +56,109 @@ std::optional<std::vector<std::string>> MolecularReactants(std::string question)
     return formulas;
 }
 
-// The student reads the correct equation only to build or re-enter a substance that no prompt
-// names; NeededEquation records that.
+// A table of common ions as general-chemistry books print it.
+const std::vector<TSpecies>& CommonIons() {
+    static const std::vector<TSpecies> ions = [] {
+        std::vector<TSpecies> table;
+        for (const char* notation :
+             {"H+",     "H3O+",   "Li+",     "Na+",    "K+",      "Rb+",     "Cs+",      "NH4+",    "Ag+",
+              "Cu+",    "Hg2^2+", "Mg^2+",   "Ca^2+",  "Sr^2+",   "Ba^2+",   "Zn^2+",    "Cd^2+",   "Cu^2+",
+              "Fe^2+",  "Co^2+",  "Ni^2+",   "Mn^2+",  "Pb^2+",   "Sn^2+",   "Hg^2+",    "Cr^2+",   "Al^3+",
+              "Fe^3+",  "Cr^3+",  "Co^3+",   "Sn^4+",  "Pb^4+",   "F-",      "Cl-",      "Br-",     "I-",
+              "H-",     "OH-",    "CN-",     "SCN-",   "NO3-",    "NO2-",    "ClO4-",    "ClO3-",   "ClO2-",
+              "ClO-",   "MnO4-",  "C2H3O2-", "HCO3-",  "HSO4-",   "HSO3-",   "H2PO4-",   "O^2-",    "S^2-",
+              "O2^2-",  "CO3^2-", "SO4^2-",  "SO3^2-", "S2O3^2-", "CrO4^2-", "Cr2O7^2-", "C2O4^2-", "HPO4^2-",
+              "PO4^3-", "N^3-"}) {
+            const std::string text = notation;
+            const std::size_t caret = text.find('^');
+            if (caret != std::string::npos)
+                table.push_back({text.substr(0, caret), ChargeFromText(text.substr(caret + 1).c_str())});
+            else
+                table.push_back({text.substr(0, text.size() - 1), text.back() == '+' ? 1 : -1});
+        }
+        return table;
+    }();
+    return ions;
+}
+
+// Molecules every student knows by formula.
+constexpr const char* CommonMolecules[] = {"H2O", "CO2", "SO2", "H2S", "NH3", "NO", "NO2", "O2", "H2", "CO"};
+
+std::set<std::string> ElementsOf(std::string_view formula) {
+    std::set<std::string> elements;
+    for (const auto& [element, count] : FormulaAtoms(formula).Counts)
+        elements.insert(element);
+    return elements;
+}
+
+// What the student works out from the question alone: the formulas written in it, the ions they
+// are made of by the table, the salts of those ions, the acids of their anions, and each element
+// as it stands on its own.
+struct TKnowledge {
+    std::vector<TSpecies> FromQuestion;
+    std::vector<TSpecies> FromTable;
+};
+
+TKnowledge KnowledgeOf(std::string question) {
+    question = std::regex_replace(question, std::regex(R"(\((aq|s|l|g)\))"), " ");
+    TKnowledge known;
+    auto add = [](std::vector<TSpecies>& to, const TSpecies& s) {
+        if (std::find(to.begin(), to.end(), s) == to.end())
+            to.push_back(s);
+    };
+    std::vector<TSpecies> cations, anions;
+    const std::regex word(R"([A-Z][A-Za-z0-9()]*)");
+    for (auto it = std::sregex_iterator(question.begin(), question.end(), word); it != std::sregex_iterator();
+         ++it) {
+        const std::string formula = it->str();
+        if (!FormulaAtoms(formula).Fault.empty())
+            continue;
+        add(known.FromQuestion, {formula, 0});
+        for (const TSpecies& c : CommonIons())
+            for (const TSpecies& a : CommonIons())
+                if (c.Charge > 0 && a.Charge < 0 &&
+                    SaltFormula({c.Formula, c.Charge}, {a.Formula, a.Charge}) == formula) {
+                    add(cations, c);
+                    add(anions, a);
+                }
+    }
+    for (const TSpecies& c : cations)
+        add(known.FromQuestion, c);
+    for (const TSpecies& a : anions) {
+        add(known.FromQuestion, a);
+        for (const TSpecies& c : cations)
+            if (c.Formula != "H")
+                add(known.FromQuestion, {SaltFormula({c.Formula, c.Charge}, {a.Formula, a.Charge}), 0});
+        if (a.Formula != "OH")
+            add(known.FromQuestion, {SaltFormula({"H", 1}, {a.Formula, a.Charge}), 0});
+    }
+    for (const TSpecies& ion : CommonIons())
+        add(known.FromTable, ion);
+    for (const char* molecule : CommonMolecules)
+        add(known.FromTable, {molecule, 0});
+    return known;
+}
+
+// How an element stands on its own: the diatomic ones in pairs.
+std::string ElementFormula(const std::string& element) {
+    for (const char* diatomic : {"H", "N", "O", "F", "Cl", "Br", "I"})
+        if (element == diatomic)
+            return element + "2";
+    return element;
+}
+
+// The elements named by "It contains C, H and O.".
+std::set<std::string> HintedElements(const std::string& hint) {
+    std::set<std::string> elements;
+    const std::regex symbol(R"([A-Z][a-z]?)");
+    const std::string list = hint.substr(std::string("It contains ").size());
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), symbol); it != std::sregex_iterator(); ++it)
+        elements.insert(it->str());
+    return elements;
+}
+
+// The student reads the correct equation only to build a substance that the hints do not pin
+// down; NeededEquation records that, and Why says what was lacking.
 class TStudent : public TTutoringDialogs {
 public:
     TStudent(const TReaction& reaction, TEquation& answer)
@@ -84,30 +192,26 @@ public:
         return GiveUp(std::string("no oxidation number ") + correctCharge + " in the list");
     }
 
-    // Cuts where a species frees a missing substance of the side, gives each species that is
-    // missing its charge and the other the rest of the compound's; skips when no cut frees one.
+    // Cuts where both species are ions it knows and gives each its charge; skips when no cut
+    // gives two.
     int AskDissociation(TSide side, int index) override {
         if (!Count())
             return IDCANCEL;
         const TFormula& formula = Answer.Formulas(side)[index];
         if (IsSpeciesOf(Correct, side, formula))
             Untrue.push_back("told that " + Notation(formula) + " is not a " + SideWord(side));
-        const std::vector<TSpecies> missing = Missing(side);
         for (int k = 0; k < formula.Length(); ++k) {
             TDissociation split(Reaction, Answer, side, index);
             std::vector<int> widths(formula.Symbols.size(), 10);
             split.PlaceLine(widths, TDissociation::TextX + 10 * (k + 1));
             if (split.Dissociate() != TCutResult::Done)
                 continue;
-            const std::optional<std::string> charge1 = ChargeOf(missing, split.Species(1));
-            const std::optional<std::string> charge2 = ChargeOf(missing, split.Species(2));
-            if (!charge1 && !charge2)
+            const std::optional<int> charge1 = KnownCharge(ScoredFormulaText(split.Species(1)));
+            const std::optional<int> charge2 = KnownCharge(ScoredFormulaText(split.Species(2)));
+            if (!charge1 || !charge2)
                 continue;
-            const int total = ChargeFromText(std::string(ShownCharge(formula)).c_str());
-            const int rest = total - std::stoi(charge1 ? *charge1 : *charge2);
-            const std::string restChoice = Display(rest);
-            split.ChooseCharge(1, charge1 ? Display(std::stoi(*charge1)) : restChoice);
-            split.ChooseCharge(2, charge2 ? Display(std::stoi(*charge2)) : restChoice);
+            split.ChooseCharge(1, Display(*charge1));
+            split.ChooseCharge(2, Display(*charge2));
             for (int n : {1, 2})
                 if (!RealSpecies.count(ScoredFormulaText(split.Species(n))))
                     Untrue.push_back("cutting " + Notation(formula) + " made " + Notation(split.Species(n)));
@@ -117,7 +221,8 @@ public:
         return IDSKIP;
     }
 
-    // Re-enters the substance as one the side lacks, else deletes it.
+    // Re-enters the substance that a reason names as written whole, else deletes it: the
+    // missing-substance dialog then says what to build.
     int AskCorrectSubstance(TSide side, int index) override {
         if (!Count())
             return IDCANCEL;
@@ -127,13 +232,18 @@ public:
         const bool repeated = message.find(" is already in this reaction.") != std::string::npos;
         if (repeated != (IsSpeciesOf(Correct, side, wrong) && IsRepeated(Answer.Formulas(side), index)))
             Untrue.push_back("told " + message.substr(0, message.find('\n')));
-        const std::vector<TSpecies> lacking = Lacking(side);
-        if (lacking.empty()) {
-            entry.CmDeleteFormula(Answer);
-            return IDOK;
-        }
-        NeededEquation = true;
-        return Enter(entry, lacking.front());
+        Rejected.insert(FormulaNotation(wrong));
+        const TLines reasonLines = entry.Reason(Reaction);
+        const std::optional<TReason> reason = WrongSubstanceReason(Reaction, wrong, side);
+        if (reason.has_value() != !reasonLines.empty())
+            Untrue.push_back("the reason shown is not the one derived for " + Notation(wrong));
+        if (reason)
+            Reasons.push_back({side, wrong, *reason});
+        if (reason && reason->Text.ends_with("written whole.") &&
+            FindByFormulaText(Answer.Formulas(side), reason->Subject.Formula) < 0)
+            return Enter(entry, {reason->Subject.Formula, std::to_string(reason->Subject.Charge)});
+        entry.CmDeleteFormula(Answer);
+        return IDOK;
     }
 
     int AskMissingSubstance(TSide side) override {
@@ -141,13 +251,30 @@ public:
             return IDCANCEL;
         if (Missing(side).empty())
             Untrue.push_back(std::string("told that a ") + SideWord(side) + " is missing");
-        const std::vector<TSpecies> lacking = Lacking(side);
+        const std::vector<TWanted> lacking = Lacking(side);
         if (lacking.empty())
             return GiveUp("asked for a missing substance that the side has");
-        NeededEquation = true;
         TSubstanceEntry entry(Answer, side, -1);
+        const std::vector<TSpecies> fits = Fitting(LinesNotation(entry.Hints(Reaction)));
+        if (fits.size() == 1)
+            return Enter(entry, {fits[0].Formula, std::to_string(fits[0].Charge)});
+        NeededEquation = true;
+        if (Why.empty()) {
+            Why = fits.empty() ? "the hints fit no species the student knows"
+                               : "the hints fit several species:";
+            for (const TSpecies& s : fits)
+                Why += " " + SpeciesNotation(s.Formula, std::to_string(s.Charge).c_str());
+        }
         return Enter(entry, lacking.front());
     }
+
+    struct TShownReason {
+        TSide Side;
+        TFormula Wrong;
+        TReason Reason;
+    };
+    std::vector<TShownReason> Reasons;
+    std::string Why; // why the student needed the correct equation
 
     void HideAnswerDialog() override {}
     void ShowAnswerDialog() override {}
@@ -175,21 +302,30 @@ private:
         return std::to_string(std::abs(charge)) + (charge > 0 ? "+" : "-");
     }
 
-    static std::optional<std::string> ChargeOf(const std::vector<TSpecies>& missing,
-                                               const TFormula& species) {
-        for (const TSpecies& s : missing)
-            if (s.Formula == ScoredFormulaText(species))
-                return s.Charge;
+    // The charge of the one ion of this formula that it works out from the question, else of the
+    // one in the table.
+    std::optional<int> KnownCharge(const std::string& formula) const {
+        const TKnowledge known = KnowledgeOf(Reaction.Question);
+        for (const std::vector<TSpecies>* ions : {&known.FromQuestion, &known.FromTable}) {
+            std::set<int> charges;
+            for (const TSpecies& s : *ions)
+                if (s.Formula == formula && s.Charge != 0)
+                    charges.insert(s.Charge);
+            if (charges.size() == 1)
+                return *charges.begin();
+            if (charges.size() > 1)
+                return std::nullopt;
+        }
         return std::nullopt;
     }
 
     // What the correct equation still lacks on the side after scoring the answer as it stands.
-    std::vector<TSpecies> Missing(TSide side) const {
+    std::vector<TWanted> Missing(TSide side) const {
         TEquationText correctText;
         TEquationText answerText;
         BuildTexts(Reaction, Answer, correctText, answerText);
         ScoreAnswer(correctText, answerText);
-        std::vector<TSpecies> missing;
+        std::vector<TWanted> missing;
         for (int i = 0; i < SlotsPerSide; ++i)
             if (*correctText.Formula(side, i))
                 missing.push_back({correctText.Formula(side, i), correctText.Charge(side, i)});
@@ -197,15 +333,15 @@ private:
     }
 
     // The missing substances whose formula the side does not hold at all.
-    std::vector<TSpecies> Lacking(TSide side) const {
-        std::vector<TSpecies> lacking;
-        for (const TSpecies& s : Missing(side))
+    std::vector<TWanted> Lacking(TSide side) const {
+        std::vector<TWanted> lacking;
+        for (const TWanted& s : Missing(side))
             if (FindByFormulaText(Answer.Formulas(side), s.Formula) < 0)
                 lacking.push_back(s);
         return lacking;
     }
 
-    int Enter(TSubstanceEntry& entry, const TSpecies& species) {
+    int Enter(TSubstanceEntry& entry, const TWanted& species) {
         const std::string keys = SubstanceKeyText(species.Formula, std::stoi(species.Charge));
         if (const std::string refused = Type(entry.Keyboard(), TKeyboardDialog::EditSubstance, keys);
             !refused.empty())
@@ -214,12 +350,48 @@ private:
         return IDOK;
     }
 
+    // The species it knows that fit the hints and that the program has not called wrong: those
+    // it works out from the question if any fit, else those of the table.
+    std::vector<TSpecies> Fitting(const std::string& hintText) const {
+        std::vector<std::string> hints;
+        std::istringstream lines(hintText);
+        for (std::string line; std::getline(lines, line);)
+            hints.push_back(line);
+        if (hints.size() < 2)
+            return {};
+        const bool positive = hints[0].ends_with("a positive ion.");
+        const bool negative = hints[0].ends_with("a negative ion.");
+        const std::set<std::string> elements = HintedElements(hints[1]);
+        auto fits = [&](const TSpecies& s) {
+            return (positive   ? s.Charge > 0
+                    : negative ? s.Charge < 0
+                               : s.Charge == 0) &&
+                   ElementsOf(s.Formula) == elements &&
+                   !Rejected.count(SpeciesNotation(s.Formula, std::to_string(s.Charge).c_str()));
+        };
+        const TKnowledge known = KnowledgeOf(Reaction.Question);
+        std::vector<TSpecies> question;
+        std::copy_if(known.FromQuestion.begin(), known.FromQuestion.end(), std::back_inserter(question),
+                     fits);
+        if (!positive && !negative && elements.size() == 1) {
+            const TSpecies element{ElementFormula(*elements.begin()), 0};
+            if (fits(element) && std::find(question.begin(), question.end(), element) == question.end())
+                question.push_back(element);
+        }
+        if (!question.empty())
+            return question;
+        std::vector<TSpecies> table;
+        std::copy_if(known.FromTable.begin(), known.FromTable.end(), std::back_inserter(table), fits);
+        return table;
+    }
+
     const TReaction& Reaction;
     TEquation& Answer;
     const TEquationText Correct;
     // What a cut may make: a species of the correct equation, a compound of the question or an
     // ion of the salts the assistant knows.
     std::set<std::string> RealSpecies;
+    std::set<std::string> Rejected; // what the program called wrong, in the library notation
 };
 
 // The reaction's species in the library notation.
@@ -298,6 +470,42 @@ std::vector<TStart> WrongAnswers(const TReaction& reaction) {
     return starts;
 }
 
+// What the reason says, checked against the derivation of the question: "" when it holds.
+std::string ReasonFault(const TReaction& reaction, TSide side, const TSpecies& wrong, const TReason& reason) {
+    const TDerivation derived = Derive(reaction.Question);
+    if (derived.Verdict != TVerdict::Reaction ||
+        !SameSpecies(derived.Net, SpeciesEquation(EquationText(reaction))))
+        return "a reason for a question the assistant does not derive";
+    const bool reactants = side == TSide::Reactants;
+    const std::vector<TSpecies>& complete =
+        reactants ? derived.Complete.Reactants : derived.Complete.Products;
+    const std::vector<TSpecies>& net = reactants ? derived.Net.Reactants : derived.Net.Products;
+    if (Holds(net, wrong))
+        return "a reason for a species of the net ionic equation";
+    const TInWater subject = InWater(reason.Subject.Formula);
+    if (reason.Text.starts_with(" is a spectator ion"))
+        return reason.Subject == wrong && Holds(derived.Complete.Reactants, wrong) &&
+                       Holds(derived.Complete.Products, wrong)
+                   ? ""
+                   : "not on both sides of the complete ionic equation";
+    if (reason.Text.starts_with(" is soluble"))
+        return reason.Subject == wrong && !Holds(complete, wrong) && IsSplit(subject.Kind) &&
+                       std::all_of(subject.Ions.begin(), subject.Ions.end(),
+                                   [&](const TSpecies& ion) { return Holds(complete, ion); })
+                   ? ""
+                   : "not split into its ions in the complete ionic equation";
+    const std::pair<const char*, TWaterKind> whole[] = {{" is a weak acid", TWaterKind::WeakAcid},
+                                                        {" is a weak base", TWaterKind::WeakBase},
+                                                        {" is insoluble", TWaterKind::Insoluble},
+                                                        {" is a gas", TWaterKind::Gas}};
+    for (const auto& [text, kind] : whole)
+        if (reason.Text.starts_with(text))
+            return Holds(net, reason.Subject) && subject.Kind == kind && Holds(subject.Ions, wrong)
+                       ? ""
+                       : "not a whole substance of the net ionic equation that the species belongs to";
+    return "a reason of no known kind";
+}
+
 TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
     std::ifstream file(KEM_DATA_DIR "/reactions.tsv");
     ASSERT_TRUE(file) << KEM_DATA_DIR "/reactions.tsv";
@@ -309,10 +517,13 @@ TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
     struct TTally {
         int Starts = 0;
         int Three = 0;
-        int NeededEquation = 0;
+        int OnWhatItIsTold = 0;
     };
     std::map<int, TTally> tally;
     std::vector<std::string> failures;
+    std::vector<std::string> falseReasons;
+    std::map<std::string, std::vector<std::string>> needed; // by why
+    int reasonsShown = 0;
     for (const auto& reaction : library.Reactions)
         for (const TStart& start : WrongAnswers(*reaction)) {
             TEquation answer = AnswerOf(start.Answer);
@@ -330,6 +541,18 @@ TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
                 std::string(reaction->Question) + " | " + start.Kind + ": " + start.Answer;
             for (const std::string& untrue : student.Untrue)
                 failures.push_back(run + " | " + untrue);
+            for (const auto& shown : student.Reasons) {
+                ++reasonsShown;
+                char formula[FieldSize] = {};
+                char charge[FieldSize] = {};
+                shown.Wrong.SplitText(formula, charge);
+                ChargeToSigned(charge);
+                const TSpecies wrong{formula, ChargeFromText(charge)};
+                if (const std::string fault = ReasonFault(*reaction, shown.Side, wrong, shown.Reason);
+                    !fault.empty())
+                    falseReasons.push_back(run + " | " + FormulaNotation(shown.Wrong) + ": " +
+                                           shown.Reason.Subject.Formula + shown.Reason.Text + " | " + fault);
+            }
             for (TSide side : {TSide::Reactants, TSide::Products})
                 for (const TFormula& f : answer.Formulas(side))
                     if (f.Symbols.empty())
@@ -337,19 +560,37 @@ TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
                                            " | ended with an empty substance: " + EquationNotation(answer));
             if (result.ReachedThree && result.Points == MaxPoints) {
                 ++t.Three;
-                t.NeededEquation += student.NeededEquation;
+                t.OnWhatItIsTold += !student.NeededEquation;
+                if (student.NeededEquation)
+                    needed[student.Why].push_back(run);
             } else {
                 failures.push_back(run + " | ended at " + std::to_string(result.Points) + " with " +
                                    EquationNotation(answer) +
                                    (student.Trouble.empty() ? "" : " | " + student.Trouble));
             }
         }
-    for (const auto& [type, t] : tally)
+    TTally all;
+    for (const auto& [type, t] : tally) {
         std::cout << std::string(ReactionTypeLabels[type].substr(1)) << ": " << t.Three << " of " << t.Starts
-                  << " starts reach 3, " << t.NeededEquation << " of them needed the correct equation\n";
+                  << " starts reach 3, " << t.OnWhatItIsTold << " on what the program tells\n";
+        EXPECT_GE(t.OnWhatItIsTold * 100, t.Starts * 85) << ReactionTypeLabels[type];
+        all.Starts += t.Starts;
+        all.OnWhatItIsTold += t.OnWhatItIsTold;
+    }
+    std::cout << "All: " << all.OnWhatItIsTold << " of " << all.Starts << " on what the program tells; "
+              << reasonsShown << " reasons shown\n";
+    EXPECT_GE(all.OnWhatItIsTold * 100, all.Starts * 90);
+    for (const auto& [why, starts] : needed) {
+        std::cout << "needed the correct equation, " << why << ":\n";
+        for (const std::string& start : starts)
+            std::cout << "    " << start << "\n";
+    }
     for (const std::string& failure : failures)
         std::cout << "not tutored to 3, or told or made something untrue: " << failure << "\n";
     EXPECT_TRUE(failures.empty());
+    for (const std::string& reason : falseReasons)
+        std::cout << "reason not held by the derivation: " << reason << "\n";
+    EXPECT_TRUE(falseReasons.empty());
 }
 
 } // namespace

@@ -1,0 +1,71 @@
+#include "tutoring/reasons.h"
+
+#include "assistant/in_water.h"
+#include "assistant/suggest.h"
+#include "chem/charge.h"
+
+#include <algorithm>
+
+namespace {
+
+TSpecies SpeciesOf(const TFormula& formula) {
+    char text[FieldSize] = {};
+    char charge[FieldSize] = {};
+    formula.SplitText(text, charge);
+    ChargeToSigned(charge);
+    return {text, ChargeFromText(charge)};
+}
+
+const char* WholeText(TWaterKind kind) {
+    switch (kind) {
+    case TWaterKind::WeakAcid:
+        return " is a weak acid: it is written whole.";
+    case TWaterKind::WeakBase:
+        return " is a weak base: it is written whole.";
+    case TWaterKind::Insoluble:
+        return " is insoluble: it is written whole.";
+    case TWaterKind::Gas:
+        return " is a gas: it is written whole.";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::optional<TReason> WrongSubstanceReason(const TReaction& reaction, const TFormula& wrong, TSide side) {
+    const TDerivation derived = Derive(reaction.Question);
+    if (derived.Verdict != TVerdict::Reaction ||
+        !SameSpecies(derived.Net, SpeciesEquation(EquationText(reaction))))
+        return std::nullopt;
+    const TSpecies species = SpeciesOf(wrong);
+    const bool reactants = side == TSide::Reactants;
+    const std::vector<TSpecies>& complete =
+        reactants ? derived.Complete.Reactants : derived.Complete.Products;
+    const std::vector<TSpecies>& net = reactants ? derived.Net.Reactants : derived.Net.Products;
+    // A second copy of a species that belongs is not wrong for any reason of its own.
+    if (Holds(net, species))
+        return std::nullopt;
+    if (species.Charge != 0 && Holds(derived.Complete.Reactants, species) &&
+        Holds(derived.Complete.Products, species))
+        return TReason{species, " is a spectator ion: it is on both sides of the complete ionic equation, "
+                                "so it is left out."};
+    if (species.Charge == 0) {
+        const TInWater water = InWater(species.Formula);
+        if (IsSplit(water.Kind) && !Holds(complete, species) &&
+            std::all_of(water.Ions.begin(), water.Ions.end(),
+                        [&](const TSpecies& ion) { return Holds(complete, ion); }))
+            return TReason{species,
+                           " is soluble and written as its ions; only an ion that reacts belongs in the "
+                           "net ionic equation."};
+        return std::nullopt;
+    }
+    for (const TSpecies& whole : net) {
+        if (whole.Charge != 0)
+            continue;
+        const TInWater water = InWater(whole.Formula);
+        if (const char* text = WholeText(water.Kind); text && Holds(water.Ions, species))
+            return TReason{whole, text};
+    }
+    return std::nullopt;
+}
