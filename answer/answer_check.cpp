@@ -10,6 +10,7 @@ int TAnswerCheck::CheckAnswer() {
     BuildTexts(Reaction, Answer, correctText, AnswerText);
     const int points = ScoreAnswer(correctText, AnswerText);
     if (points < MaxPoints) {
+        Tutored = true;
         if (!Tutoring)
             return points;
         const TTutoringResult tutored = Tutoring->Run(Reaction, Answer, correctText, AnswerText);
@@ -23,7 +24,7 @@ int TAnswerCheck::CheckAnswer() {
 TCheckResult TAnswerCheck::CmOk() {
     const int points = CheckAnswer();
     if (points == MaxPoints)
-        return {IDOK, points};
+        return {IDOK, points, Tutored};
     AnswerText = Answer.ToText();
-    return {IDBELOWTHREE, points};
+    return {IDBELOWTHREE, points, Tutored};
 }

@@ -32,6 +32,7 @@ inline constexpr const char* CongratulationsCaption = "Congratulations";
 struct TCheckResult {
     int Code; // IDOK (3 points) or IDBELOWTHREE
     int Points;
+    bool Tutored; // the first scoring was below 3 points
 };
 
 class TAnswerCheck {
@@ -54,4 +55,5 @@ private:
     TEquationText& AnswerText;
     TMessageSink& Messages;
     TTutoring* Tutoring;
+    bool Tutored = false;
 };

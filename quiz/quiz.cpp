@@ -9,6 +9,7 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
     for (;;) {
         if (AllTaken()) {
             dialogs.ShowCompleted();
+            End(dialogs);
             return;
         }
         const std::size_t index = Draw(random);
@@ -17,17 +18,25 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
         const TReaction& reaction = *ReactionList[index];
         TEquationText answerText;
         int points = 0;
-        const int result = dialogs.AskQuestion(reaction, answerText, points);
+        bool tutored = false;
+        const int result = dialogs.AskQuestion(reaction, answerText, points, tutored);
         if (result == IDCANCEL) {
             dialogs.Repaint();
+            End(dialogs);
             return;
         }
+        Summary.Add(reaction.Type, points, tutored);
         Score += points;
         Total += MaxPoints;
         if (result == IDBELOWTHREE)
             dialogs.ShowResult(EquationText(reaction), answerText, reaction.Question, points, Score, Total);
         dialogs.Repaint();
     }
+}
+
+void TQuiz::End(TQuizDialogs& dialogs) const {
+    if (!Summary.Empty())
+        dialogs.ShowSummary(Summary.Text());
 }
 
 std::string TQuiz::ScoreLine() const {
@@ -48,6 +57,7 @@ bool TQuiz::SelectTypes(TQuizDialogs& dialogs) {
     }
     Score = 0;
     Total = 0;
+    Summary = {};
     return true;
 }
 

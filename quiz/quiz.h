@@ -5,6 +5,7 @@
 #include "answer/answer_check.h"
 #include "chem/equation_text.h"
 #include "library/reaction.h"
+#include "quiz/quiz_summary.h"
 
 #include <array>
 #include <functional>
@@ -18,13 +19,17 @@ public:
     // The type dialog: one entry per type code, 1 for a chosen type. False when cancelled.
     virtual bool SelectTypes(TTypeSelection& selection) = 0;
     // The answer dialog for one reaction: returns 1 (3 points), 7 (checked, fewer than 3 points;
-    // answerText holds the final answer) or 2 (quit); points is set for 1 and 7.
-    virtual int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points) = 0;
+    // answerText holds the final answer) or 2 (quit); points is set for 1 and 7, and tutored, when
+    // the first check was below 3 points.
+    virtual int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points,
+                            bool& tutored) = 0;
     // The result dialog after a question that earned fewer than 3 points.
     virtual void ShowResult(const TEquationText& correctText, const TEquationText& answerText,
                             const std::string& question, int points, int score, int total) = 0;
     // "You have completed all of the reactions ..."
     virtual void ShowCompleted() = 0;
+    // The summary per reaction type as the quiz ends, when a question was checked.
+    virtual void ShowSummary(const std::string& text) = 0;
     // The score line has changed.
     virtual void Repaint() = 0;
 };
@@ -40,6 +45,8 @@ public:
     int Total = 0;
     const TReactionList ReactionList;
     std::vector<TTaken> TakenList;
+    // Of the current quiz, or the last one.
+    TQuizSummary Summary;
 
     // Runs one whole quiz.
     void CmStart(TQuizDialogs& dialogs, const TRandom& random);
@@ -48,6 +55,7 @@ public:
 
 private:
     bool SelectTypes(TQuizDialogs& dialogs);
+    void End(TQuizDialogs& dialogs) const;
     bool AllTaken() const;
     std::size_t Draw(const TRandom& random) const;
 };

@@ -26,5 +26,6 @@ void TEquationDialog::CmOk() {
     AnswerWindow->Invalidate();
     const TCheckResult result = check.CmOk();
     *Points = result.Points;
+    WasTutored = result.Tutored;
     EndDialog(result.Code);
 }

@@ -22,6 +22,8 @@ public:
                     TTutorMaker makeTutor = {});
 
     const TReaction& Reaction;
+    // After "&Check": whether the first scoring was below 3 points.
+    bool Tutored() const { return WasTutored; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -32,4 +34,5 @@ private:
     TEquationText* AnswerText;
     int* Points;
     TTutorMaker MakeTutor;
+    bool WasTutored = false;
 };

@@ -38,9 +38,12 @@ public:
         TTypeDialog dialog(&Window, &selection);
         return dialog.Execute() == IDOK;
     }
-    int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points) override {
+    int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points,
+                    bool& tutored) override {
         TEquationDialog dialog(&Window, reaction, &answerText, &points, MakeTutor);
-        return dialog.Execute();
+        const int result = dialog.Execute();
+        tutored = dialog.Tutored();
+        return result;
     }
     void ShowResult(const TEquationText& correctText, const TEquationText& answerText,
                     const std::string& question, int points, int score, int total) override {
@@ -49,6 +52,10 @@ public:
     }
     void ShowCompleted() override {
         platform::MessageBox(&Window, QuizCompletedText, "Information", MB_OK | MB_ICONEXCLAMATION);
+    }
+    void ShowSummary(const std::string& text) override {
+        platform::MessageBox(&Window, QString::fromStdString(text), QuizSummaryCaption,
+                             MB_OK | MB_ICONINFORMATION);
     }
     void Repaint() override { Window.Invalidate(); }
 

@@ -56,6 +56,7 @@ TEST(AnswerCheck, ARightAnswerIsCongratulatedWithoutTutoring) {
     const TCheckResult result = check.Run("Cl- + Ag+ -> AgCl", &tutoring);
     EXPECT_EQ(result.Code, IDOK);
     EXPECT_EQ(result.Points, 3);
+    EXPECT_FALSE(result.Tutored);
     EXPECT_EQ(check.Messages.Shown, std::vector<std::string>{Congratulations});
     EXPECT_EQ(tutoring.CorrectTextSeen, "");
 }
@@ -79,6 +80,7 @@ TEST(AnswerCheck, TutoringThatReachesThreeIsCongratulated) {
     const TCheckResult result = check.Run("Ag + Cl- -> AgCl", &tutoring);
     EXPECT_EQ(result.Code, IDOK);
     EXPECT_EQ(result.Points, 3);
+    EXPECT_TRUE(result.Tutored);
     EXPECT_EQ(check.Messages.Shown, std::vector<std::string>{Congratulations});
     // The tutoring starts from the texts as the scoring left them.
     EXPECT_EQ(tutoring.CorrectTextSeen, "Ag+ ->");

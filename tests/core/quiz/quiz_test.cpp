@@ -24,6 +24,7 @@ TReactionList Library(std::initializer_list<int> types) {
 struct TAnswer {
     int Result;
     int Points;
+    bool Tutored = false;
 };
 
 // Scripted dialogs: the type selection to make and the answers to give, recording what was asked.
@@ -45,14 +46,19 @@ public:
         selection = Choice;
         return true;
     }
-    int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points) override {
+    std::vector<std::string> Summaries;
+
+    int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points,
+                    bool& tutored) override {
         EXPECT_EQ(answerText, TEquationText{});
         Asked.push_back(reaction.Question);
         TAnswer answer = Answers.empty() ? TAnswer{IDOK, 3} : Answers.front();
         if (!Answers.empty())
             Answers.pop_front();
-        if (answer.Result != IDCANCEL)
+        if (answer.Result != IDCANCEL) {
             points = answer.Points;
+            tutored = answer.Tutored;
+        }
         return answer.Result;
     }
     void ShowResult(const TEquationText& correctText, const TEquationText&, const std::string& question,
@@ -63,6 +69,7 @@ public:
                           std::to_string(total));
     }
     void ShowCompleted() override { ++Completed; }
+    void ShowSummary(const std::string& text) override { Summaries.push_back(text); }
     void Repaint() override { ++Repaints; }
 };
 
@@ -167,6 +174,35 @@ TEST(Quiz, AnEmptyLibraryCompletesAtOnce) {
     quiz.CmStart(dialogs, Seeded(0));
     EXPECT_EQ(dialogs.Completed, 1);
     EXPECT_EQ(quiz.Total, 0);
+}
+
+TEST(Quiz, EndsWithASummaryPerTypeOfWhatWasChecked) {
+    struct TCase {
+        std::vector<TAnswer> Answers;
+        std::vector<std::string> Summaries;
+    };
+    const TCase cases[] = {
+        // Every question asked: right at once, led to 3, below 3; the quit question is not counted.
+        {{{IDOK, 3, false}, {IDOK, 3, true}, {IDBELOWTHREE, 1, true}},
+         {"Your questions by reaction type:\n"
+          "Precipitation: 2 asked, 1 right at the first check, 1 led to 3 by the tutor, 0 ended below 3.\n"
+          "Redox: 1 asked, 0 right at the first check, 0 led to 3 by the tutor, 1 ended below 3."}},
+        {{{IDBELOWTHREE, 0, true}, {IDCANCEL, 0}},
+         {"Your questions by reaction type:\n"
+          "Precipitation: 1 asked, 0 right at the first check, 0 led to "
+          "3 by the tutor, 1 ended below 3."}},
+        // Quit before any check: nothing to sum up.
+        {{{IDCANCEL, 0}}, {}},
+    };
+    for (const TCase& c : cases) {
+        TQuiz quiz(Library({0, 0, 2}));
+        TFakeQuizDialogs dialogs;
+        dialogs.Choice = {1, 1, 1, 1, 1};
+        dialogs.Answers = {c.Answers.begin(), c.Answers.end()};
+        // The draw goes through the reactions in order: precipitation, precipitation, redox.
+        quiz.CmStart(dialogs, [n = 0u]() mutable { return n++; });
+        EXPECT_EQ(dialogs.Summaries, c.Summaries);
+    }
 }
 
 } // namespace

@@ -91,12 +91,13 @@ TEST(QuizWindow, AsksOnlyTheChosenTypesAndCongratulatesRightAnswersInAnyOrder) {
         hooks.ExpectMessage(IDOK);
     }
     hooks.ExpectMessage(IDOK);
+    hooks.ExpectMessage(IDOK); // the summary
     window.CmStart();
 
     EXPECT_THAT(hooks.Problems(), IsEmpty());
     std::sort(asked.begin(), asked.end());
     EXPECT_THAT(asked, ElementsAre("AgNO3(aq) + NaCl(aq) ->", "Zn(s) + CuSO4(aq) ->"));
-    ASSERT_EQ(hooks.Messages().size(), 3u);
+    ASSERT_EQ(hooks.Messages().size(), 4u);
     EXPECT_EQ(hooks.Messages()[0].Text, "Very good, you have the correct net ionic equation.");
     EXPECT_EQ(hooks.Messages()[0].Caption, "Congratulations");
     EXPECT_EQ(hooks.Messages()[0].Icon, MB_ICONEXCLAMATION);
@@ -104,6 +105,12 @@ TEST(QuizWindow, AsksOnlyTheChosenTypesAndCongratulatesRightAnswersInAnyOrder) {
               "You have completed all of the reactions or there are no reactions in "
               "the chosen categories");
     EXPECT_EQ(hooks.Messages()[2].Caption, "Information");
+    EXPECT_EQ(hooks.Messages()[3].Caption, "Quiz Summary");
+    EXPECT_EQ(
+        hooks.Messages()[3].Text,
+        "Your questions by reaction type:\n"
+        "Precipitation: 1 asked, 1 right at the first check, 0 led to 3 by the tutor, 0 ended below 3.\n"
+        "Miscellaneous: 1 asked, 1 right at the first check, 0 led to 3 by the tutor, 0 ended below 3.");
     EXPECT_EQ(window.accessibleDescription(), "You have scored 6 out of 6 points.");
 }
 
@@ -126,9 +133,14 @@ TEST(QuizWindow, AnAnswerBelowThreeShowsTheResultWithTheSameTotalsAsTheScoreLine
     QStringList lines;
     ExpectResult(hooks, lines);
     hooks.ExpectMessage(IDOK);
+    hooks.ExpectMessage(IDOK); // the summary
     window.CmStart();
 
     EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_EQ(
+        hooks.Messages().back().Text,
+        "Your questions by reaction type:\n"
+        "Miscellaneous: 1 asked, 0 right at the first check, 0 led to 3 by the tutor, 1 ended below 3.");
     EXPECT_THAT(lines, ElementsAre("Zn(s) + CuSO4(aq) ->", "Your Answer :", "Zn + Cu^2+ -> Zn^2+",
                                    "Correct Answer :", "Zn + Cu^2+ -> Zn^2+ + Cu",
                                    "You earn 2 out of 3 on this question.",
@@ -149,6 +161,7 @@ TEST(QuizWindow, AQuizWithNothingChosenLeavesNoScoreLineToReadOrSee) {
     });
     hooks.ExpectMessage(IDOK); // Congratulations
     hooks.ExpectMessage(IDOK);
+    hooks.ExpectMessage(IDOK); // the summary
     window.CmStart();
     ASSERT_EQ(window.accessibleDescription(), "You have scored 3 out of 3 points.");
 
@@ -186,6 +199,7 @@ TEST(QuizWindow, AnswerInATutoringDialogShowsTheResultWithTheAnswerAsLastEdited)
     QStringList lines;
     ExpectResult(hooks, lines);
     hooks.ExpectMessage(IDOK);
+    hooks.ExpectMessage(IDOK); // the summary
     window.CmStart();
 
     EXPECT_THAT(hooks.Problems(), IsEmpty());

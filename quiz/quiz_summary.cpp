@@ -1,0 +1,38 @@
+#include "quiz/quiz_summary.h"
+
+#include "answer/answer_check.h"
+
+#include <algorithm>
+
+void TQuizSummary::Add(int type, int points, bool tutored) {
+    if (type < 0 || type >= ReactionTypeCount)
+        return;
+    TTypeTally& tally = Types[type];
+    ++tally.Asked;
+    if (points < MaxPoints)
+        ++tally.BelowThree;
+    else if (tutored)
+        ++tally.LedToThree;
+    else
+        ++tally.RightAtFirstCheck;
+}
+
+bool TQuizSummary::Empty() const {
+    return std::all_of(Types.begin(), Types.end(), [](const TTypeTally& t) { return t.Asked == 0; });
+}
+
+std::string TQuizSummary::Text() const {
+    std::string text = "Your questions by reaction type:";
+    for (int type = 0; type < ReactionTypeCount; ++type) {
+        const TTypeTally& t = Types[type];
+        if (t.Asked == 0)
+            continue;
+        std::string label(ReactionTypeLabels[type]);
+        std::erase(label, '&');
+        text += "\n" + label + ": " + std::to_string(t.Asked) + " asked, " +
+                std::to_string(t.RightAtFirstCheck) + " right at the first check, " +
+                std::to_string(t.LedToThree) + " led to 3 by the tutor, " + std::to_string(t.BelowThree) +
+                " ended below 3.";
+    }
+    return text;
+}
