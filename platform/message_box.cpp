@@ -89,10 +89,13 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text,
     return box;
 }
 
-int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags) {
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags,
+               const QStringList& more) {
     if (TTestHooks::Active)
-        return TTestHooks::Active->AnswerMessage(text, caption, flags);
+        return TTestHooks::Active->AnswerMessage(text, caption, flags, more);
     const std::unique_ptr<QMessageBox> box = MakeMessageBox(owner, text, caption, flags);
+    for (int i = 0; i < more.size(); ++i)
+        box->addButton(more[i], QMessageBox::ActionRole)->setProperty(AnswerProperty, IDMORE + i);
     box->exec();
     const QAbstractButton* chosen = box->clickedButton();
     return chosen ? chosen->property(AnswerProperty).toInt() : CloseAnswer(flags);

@@ -5,6 +5,7 @@
 #include "base/result_codes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -28,12 +29,16 @@ inline constexpr unsigned MB_DEFBUTTON1 = 0x000;
 inline constexpr unsigned MB_DEFBUTTON2 = 0x100;
 inline constexpr unsigned MB_DEFMASK = 0xF00;
 
+// What a box ends with for the first button after its own; the next ones count up from it.
+inline constexpr int IDMORE = 100;
+
 namespace platform {
 
 // Shows the box modally and returns the button chosen: IDOK, IDCANCEL, IDYES, IDNO, IDRELOAD or
-// IDOVERWRITE. Under
-// TTestHooks the box is recorded and answered by the script instead.
-int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags);
+// IDOVERWRITE, or for the buttons of more, after the box's own, IDMORE and the index of the one
+// chosen. Under TTestHooks the box is recorded and answered by the script instead.
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags,
+               const QStringList& more = {});
 
 // The box MessageBox shows: its text in plain text, placed over owner's window, or centred on the
 // screen when that window is not shown.

@@ -87,9 +87,13 @@ int TTestHooks::RunDialog(QDialog& dialog) {
     return dialog.result();
 }
 
-int TTestHooks::AnswerMessage(const QString& text, const QString& caption, unsigned flags) {
+int TTestHooks::AnswerMessage(const QString& text, const QString& caption, unsigned flags,
+                              const QStringList& more) {
+    std::vector<std::string> labels;
+    for (const QString& label : more)
+        labels.push_back(label.toStdString());
     MessageLog.push_back({text.toStdString(), caption.toStdString(), flags & MB_ICONMASK,
-                          flags & MB_BUTTONMASK, flags & MB_DEFMASK});
+                          flags & MB_BUTTONMASK, flags & MB_DEFMASK, labels});
     const std::string box = "message box " + Quoted(caption) + " " + Quoted(text);
     if (Answers.empty()) {
         Failures.push_back("unexpected " + box);
@@ -97,7 +101,9 @@ int TTestHooks::AnswerMessage(const QString& text, const QString& caption, unsig
     }
     const int answer = Answers.front();
     Answers.pop_front();
-    if (!Offers(flags & MB_BUTTONMASK, answer)) {
+    const bool offered =
+        answer >= IDMORE ? answer < IDMORE + more.size() : Offers(flags & MB_BUTTONMASK, answer);
+    if (!offered) {
         Failures.push_back("answer " + std::to_string(answer) + " is not a button of " + box);
         return CloseAnswer(flags);
     }

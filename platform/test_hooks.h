@@ -38,9 +38,10 @@ void Click(QDialog& dialog, int id);
 struct TMessageRecord {
     std::string Text;
     std::string Caption;
-    unsigned Icon;    // MB_ICON... or 0
-    unsigned Buttons; // MB_OK, MB_YESNO, MB_YESNOCANCEL or MB_RELOADOVERWRITECANCEL
-    unsigned Default; // MB_DEFBUTTON1 or MB_DEFBUTTON2
+    unsigned Icon;                 // MB_ICON... or 0
+    unsigned Buttons;              // MB_OK, MB_YESNO, MB_YESNOCANCEL or MB_RELOADOVERWRITECANCEL
+    unsigned Default;              // MB_DEFBUTTON1 or MB_DEFBUTTON2
+    std::vector<std::string> More; // the labels of the buttons after those
 };
 
 class TTestHooks {
@@ -69,11 +70,12 @@ public:
 
 private:
     friend int RunModal(QDialog& dialog);
-    friend int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags);
+    friend int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags,
+                          const QStringList& more);
     friend void Click(QDialog& dialog, int id);
 
     int RunDialog(QDialog& dialog);
-    int AnswerMessage(const QString& text, const QString& caption, unsigned flags);
+    int AnswerMessage(const QString& text, const QString& caption, unsigned flags, const QStringList& more);
 
     static TTestHooks* Active;
     static TReporter Reporter;

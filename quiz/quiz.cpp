@@ -29,7 +29,7 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
         Score += points;
         Total += MaxPoints;
         if (result == IDBELOWTHREE)
-            dialogs.ShowResult(EquationText(reaction), answerText, reaction.Question, points, Score, Total);
+            dialogs.ShowResult(reaction, EquationText(reaction), answerText, points, Score, Total);
         dialogs.Repaint();
     }
 }

@@ -24,8 +24,8 @@ public:
     virtual int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points,
                             bool& tutored) = 0;
     // The result dialog after a question that earned fewer than 3 points.
-    virtual void ShowResult(const TEquationText& correctText, const TEquationText& answerText,
-                            const std::string& question, int points, int score, int total) = 0;
+    virtual void ShowResult(const TReaction& reaction, const TEquationText& correctText,
+                            const TEquationText& answerText, int points, int score, int total) = 0;
     // "You have completed all of the reactions ..."
     virtual void ShowCompleted() = 0;
     // The summary per reaction type as the quiz ends, when a question was checked.

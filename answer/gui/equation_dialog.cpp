@@ -4,10 +4,11 @@
 #include "platform/message_boxes.h"
 
 TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, TEquationText* answerText,
-                                 int* points, TTutorMaker makeTutor)
+                                 int* points, TTutorMaker makeTutor, TMessagesMaker makeMessages)
     : TEquationKeyDialog(parent, TKeyboardDialog::Answer, QRect(35, 39, 330, 252), TKeyboardVariant::Answer,
                          true),
-      Reaction(reaction), AnswerText(answerText), Points(points), MakeTutor(std::move(makeTutor)) {
+      Reaction(reaction), AnswerText(answerText), Points(points), MakeTutor(std::move(makeTutor)),
+      MakeMessages(std::move(makeMessages)) {
     AddQuestion(reaction.Question);
     SetHelpSection("keyboard");
     Bind(IDOK, [this] { CmOk(); });
@@ -19,9 +20,10 @@ void TEquationDialog::resizeEvent(QResizeEvent* event) {
 }
 
 void TEquationDialog::CmOk() {
-    TMessageBoxes messages(this);
+    const std::unique_ptr<TMessageSink> messages =
+        MakeMessages ? MakeMessages(*this) : std::make_unique<TMessageBoxes>(this);
     const std::unique_ptr<TTutoring> tutoring = MakeTutor ? MakeTutor(*this) : nullptr;
-    TAnswerCheck check(Reaction, Answer, *AnswerText, messages, tutoring.get());
+    TAnswerCheck check(Reaction, Answer, *AnswerText, *messages, tutoring.get());
     // Repainted as the check leaves it, before the first tutoring dialog opens over it.
     AnswerWindow->Invalidate();
     const TCheckResult result = check.CmOk();

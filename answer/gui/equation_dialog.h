@@ -13,13 +13,17 @@ class TEquationDialog;
 // Makes the tutoring of a check, run over the answer dialog; the tutoring subsystem provides it.
 using TTutorMaker = std::function<std::unique_ptr<TTutoring>(TEquationDialog& answerDialog)>;
 
+// Makes the message sink of a check over the answer dialog, for boxes that offer more than OK.
+using TMessagesMaker = std::function<std::unique_ptr<TMessageSink>(TEquationDialog& answerDialog)>;
+
 class TEquationDialog : public TEquationKeyDialog {
     Q_OBJECT
 public:
     // Ends with IDOK (3 points), IDBELOWTHREE (fewer; answerText holds the final answer) or IDCANCEL
-    // (Quit). Without makeTutor an answer below 3 points ends as "&Answer" would.
+    // (Quit). Without makeTutor an answer below 3 points ends as "&Answer" would; without
+    // makeMessages the check's boxes are plain ones.
     TEquationDialog(QWidget* parent, const TReaction& reaction, TEquationText* answerText, int* points,
-                    TTutorMaker makeTutor = {});
+                    TTutorMaker makeTutor = {}, TMessagesMaker makeMessages = {});
 
     const TReaction& Reaction;
     // After "&Check": whether the first scoring was below 3 points.
@@ -34,5 +38,6 @@ private:
     TEquationText* AnswerText;
     int* Points;
     TTutorMaker MakeTutor;
+    TMessagesMaker MakeMessages;
     bool WasTutored = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/qt_dc.h"
 #include "quiz/gui/result_window.h"
 #include "resources/commands.h"
+#include "tutoring/gui/steps_window.h"
 #include "tutoring/gui/tutor.h"
 
 #include <QGuiApplication>
@@ -40,14 +41,15 @@ public:
     }
     int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points,
                     bool& tutored) override {
-        TEquationDialog dialog(&Window, reaction, &answerText, &points, MakeTutor);
+        TEquationDialog dialog(&Window, reaction, &answerText, &points, MakeTutor, MakeStepsBoxes);
         const int result = dialog.Execute();
         tutored = dialog.Tutored();
         return result;
     }
-    void ShowResult(const TEquationText& correctText, const TEquationText& answerText,
-                    const std::string& question, int points, int score, int total) override {
-        TResultWindow dialog(&Window, correctText, answerText, question, points, score, total);
+    void ShowResult(const TReaction& reaction, const TEquationText& correctText,
+                    const TEquationText& answerText, int points, int score, int total) override {
+        TResultWindow dialog(&Window, correctText, answerText, reaction.Question, points, score, total,
+                             QuestionSteps(reaction));
         dialog.Execute();
     }
     void ShowCompleted() override {

@@ -2,8 +2,10 @@
 
 #include "platform/formula_style.h"
 #include "platform/qt_dc.h"
+#include "tutoring/gui/steps_window.h"
 
 #include <QPainter>
+#include <QPushButton>
 #include <QStringList>
 
 #include <algorithm>
@@ -30,14 +32,22 @@ TResultLayout Measure(QWidget& window, const TEquationText& correctText, const T
 
 TResultWindow::TResultWindow(QWidget* parent, const TEquationText& correctText,
                              const TEquationText& answerText, const std::string& question, int points,
-                             int score, int total)
+                             int score, int total, std::optional<TSteps> steps)
     : TDialog(parent, ResultTemplate),
-      Items(Measure(*this, correctText, answerText, question, points, score, total)) {
+      Items(Measure(*this, correctText, answerText, question, points, score, total)),
+      Steps(std::move(steps)) {
     QStringList lines;
     for (const std::string& line : Items.Lines)
         lines << QString::fromStdString(line);
     setAccessibleDescription(lines.join('\n'));
     GrowToFit();
+    if (!Steps)
+        return;
+    QWidget* ok = Control(IDOK);
+    auto* stepsButton = new QPushButton(StepsLabel);
+    AddControl(StepsButton, stepsButton,
+               ok->geometry().translated(ok->width() + Units().Rect(0, 0, 8, 0).width(), 0));
+    Bind(StepsButton, [this] { ShowSteps(this, *Steps); });
 }
 
 // The rows in the formula style take more room than the template was made for: the dialog grows

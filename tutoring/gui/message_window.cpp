@@ -11,35 +11,24 @@
 
 #include <algorithm>
 
-namespace {
+TFontDC::TFontDC(QPainter& painter, const QFont& font, int lineAscent)
+    : Painter(painter), Font(font), Shift(lineAscent - QFontMetrics(font).ascent()) {}
 
-// Draws in one font of a line that mixes two, on the baseline of the taller.
-class TFontDC : public TDC {
-public:
-    TFontDC(QPainter& painter, const QFont& font, int lineAscent)
-        : Painter(painter), Font(font), Shift(lineAscent - QFontMetrics(font).ascent()) {}
+void TFontDC::TextOut(int x, int y, std::string_view text, TScript script) {
+    Painter.setFont(Font);
+    platform::TQtDC(Painter).TextOut(x, y + Shift, text, script);
+}
 
-    void TextOut(int x, int y, std::string_view text, TScript script) override {
-        Painter.setFont(Font);
-        platform::TQtDC(Painter).TextOut(x, y + Shift, text, script);
-    }
-    TSize GetTextExtent(std::string_view text, TScript script) override {
-        Painter.setFont(Font);
-        return platform::TQtDC(Painter).GetTextExtent(text, script);
-    }
-    void Line(int x1, int y1, int x2, int y2) override { Painter.drawLine(x1, y1, x2, y2); }
+TSize TFontDC::GetTextExtent(std::string_view text, TScript script) {
+    Painter.setFont(Font);
+    return platform::TQtDC(Painter).GetTextExtent(text, script);
+}
 
-private:
-    QPainter& Painter;
-    QFont Font;
-    int Shift;
-};
+void TFontDC::Line(int x1, int y1, int x2, int y2) { Painter.drawLine(x1, y1 + Shift, x2, y2 + Shift); }
 
 int LineAscent(const QFont& text) {
     return std::max(QFontMetrics(text).ascent(), QFontMetrics(platform::FormulaFont()).ascent());
 }
-
-} // namespace
 
 int FormulaHeight() { return QFontMetrics(platform::FormulaFont()).height(); }
 
@@ -75,23 +64,33 @@ void THintWindow::ExposeLines(const QString& text) { setAccessibleDescription(te
 
 namespace {
 
+constexpr const char* ReadAsMessage = "kemReadAsMessage";
+
 QAccessibleInterface* MessageAccessible(const QString&, QObject* object) {
-    if (auto* message = qobject_cast<TMessageWindow*>(object))
-        return new QAccessibleWidget(message, QAccessible::StaticText);
+    auto* view = qobject_cast<QWidget*>(object);
+    if (view && view->property(ReadAsMessage).toBool())
+        return new QAccessibleWidget(view, QAccessible::StaticText);
     return nullptr;
 }
 
 } // namespace
 
-TMessageWindow::TMessageWindow(QWidget* dialog) : THintWindow(dialog, QString()) {
+void ReadFirstAsMessage(QWidget& view) {
     [[maybe_unused]] static const bool readAsText = (QAccessible::installFactory(MessageAccessible), true);
-    lower();
+    view.setProperty(ReadAsMessage, true);
+    view.lower();
 }
 
-void TMessageWindow::ExposeLines(const QString& text) {
-    setAccessibleName(text);
-    parentWidget()->setAccessibleDescription(text);
+void ExposeMessage(QWidget& view, const QString& text) {
+    view.setAccessibleName(text);
+    view.parentWidget()->setAccessibleDescription(text);
 }
+
+TMessageWindow::TMessageWindow(QWidget* dialog) : THintWindow(dialog, QString()) {
+    ReadFirstAsMessage(*this);
+}
+
+void TMessageWindow::ExposeLines(const QString& text) { ExposeMessage(*this, text); }
 
 int THintWindow::LinesHeight() const {
     QImage surface(1, 1, QImage::Format_RGB32);

@@ -5,10 +5,29 @@
 
 #include "tutoring/message_lines.h"
 
+#include "chem/dc.h"
+
+#include <QFont>
 #include <QFrame>
 
 class QAbstractScrollArea;
 class QPainter;
+
+// Draws in one font of a line that mixes two, on the baseline of the taller.
+class TFontDC : public TDC {
+public:
+    TFontDC(QPainter& painter, const QFont& font, int lineAscent);
+    void TextOut(int x, int y, std::string_view text, TScript script) override;
+    TSize GetTextExtent(std::string_view text, TScript script) override;
+    void Line(int x1, int y1, int x2, int y2) override;
+
+private:
+    QPainter& Painter;
+    QFont Font;
+    int Shift;
+};
+// The ascent of a line of text in this font with formulas in the formula style.
+int LineAscent(const QFont& text);
 
 // The templates leave the height of text for the system font; where a view drawn in the formula
 // style needs more, everything from y down moves by dy and the dialog grows by as much.
@@ -44,9 +63,13 @@ private:
     TLines Shown;
 };
 
-// The message of a tutoring dialog. A screen reader reads it as a static text of the message, the
-// first of the dialog's children, and as the dialog's own description, so that opening the dialog
-// reads the message before the control that has the focus.
+// A drawn view that a screen reader reads as a static text of its message, the first of the
+// dialog's children, and as the dialog's own description, so that opening the dialog reads the
+// message before the control that has the focus.
+void ReadFirstAsMessage(QWidget& view);
+void ExposeMessage(QWidget& view, const QString& text);
+
+// The message of a tutoring dialog, read as ReadFirstAsMessage says.
 class TMessageWindow : public THintWindow {
     Q_OBJECT
 public:

@@ -9,6 +9,9 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace {} // namespace
 
@@ -56,7 +59,12 @@ TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dial
     AnswerWindow = new TAnswerWindow(this, false);
     AnswerWindow->SetEquation(&Entry.Shown());
     MessageWindow = new TMessageWindow(this);
-    MessageWindow->SetLines(Entry.Message());
+    Message = Entry.Message();
+    std::ranges::copy(Entry.Reason(reaction), std::back_inserter(Message));
+    Hints = Entry.Hints(reaction);
+    TLines roomy = Message;
+    roomy.insert(roomy.end(), Hints.begin(), Hints.end());
+    MessageWindow->SetLines(roomy);
     EditWindow = new TEditWindow(this, Entry.Entry());
 
     // Under the keyboard: the answer, the message and the entry, then the command row.
@@ -68,6 +76,7 @@ TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dial
             keysBottom = std::max(keysBottom, Control(key.Id)->geometry().bottom());
     const int answerHeight = AnswerViewHeight(*AnswerWindow);
     const int messageHeight = MessageWindow->LinesHeight();
+    MessageWindow->SetLines(Message);
     const int editHeight = formulaHeight + 4;
     const int commandsTop = Control(IDOK)->geometry().top();
     MakeRoom(*this, commandsTop,
@@ -90,7 +99,22 @@ TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dial
 
 TAddSubstanceDialog::TAddSubstanceDialog(QWidget* parent, const TReaction& reaction, TEquation& answer,
                                          TSide side)
-    : TEditSubstanceDialog(parent, TKeyboardDialog::AddSubstance, reaction, answer, side, -1) {}
+    : TEditSubstanceDialog(parent, TKeyboardDialog::AddSubstance, reaction, answer, side, -1) {
+    // Beside the entry, at the right edge, the size of the command buttons.
+    auto* hint = new QPushButton("&Hint");
+    const QSize size = Control(IDOK)->size();
+    AddControl(HintButtonId, hint, QRect(QPoint(width() - 10 - size.width(), EditWindow->y()), size));
+    hint->setEnabled(!Hints.empty());
+    Bind(HintButtonId, [this] { CmHint(); });
+}
+
+void TAddSubstanceDialog::CmHint() {
+    ++HintsShown;
+    TLines lines = Message;
+    lines.insert(lines.end(), Hints.begin(), Hints.begin() + static_cast<std::ptrdiff_t>(HintsShown));
+    MessageWindow->SetLines(std::move(lines));
+    Control(HintButtonId)->setEnabled(HintsShown < Hints.size());
+}
 
 void TEditSubstanceDialog::showEvent(QShowEvent* event) {
     TKeyDialog::showEvent(event);

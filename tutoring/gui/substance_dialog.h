@@ -5,6 +5,7 @@
 
 #include "answer/gui/keyboard_dialog.h"
 #include "library/reaction.h"
+#include "tutoring/message_lines.h"
 #include "tutoring/substance_entry.h"
 
 #include <QFrame>
@@ -49,6 +50,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+    // The message as it opened: the Part's lines and, for a wrong substance, its reason.
+    TLines Message;
+    // For a missing substance, the hints "&Hint" adds one by one below the message; the message
+    // window has room for them from the start.
+    TLines Hints;
+
 private:
     void Command(void (TSubstanceEntry::*command)(TEquation&));
     void KeyboardCommand(void (TFormulaKeyboard::*command)());
@@ -62,4 +69,10 @@ class TAddSubstanceDialog : public TEditSubstanceDialog {
     Q_OBJECT
 public:
     TAddSubstanceDialog(QWidget* parent, const TReaction& reaction, TEquation& answer, TSide side);
+
+private:
+    // "&Hint": the next hint below the message; disabled once all are shown.
+    void CmHint();
+
+    std::size_t HintsShown = 0;
 };

@@ -61,8 +61,9 @@ public:
         }
         return answer.Result;
     }
-    void ShowResult(const TEquationText& correctText, const TEquationText&, const std::string& question,
+    void ShowResult(const TReaction& reaction, const TEquationText& correctText, const TEquationText&,
                     int points, int score, int total) override {
+        const std::string question = reaction.Question;
         EXPECT_STREQ(correctText.Formula(TSide::Reactants, 0), "Ag");
         EXPECT_STREQ(correctText.Charge(TSide::Reactants, 0), "1");
         Results.push_back(question + ": " + std::to_string(points) + " " + std::to_string(score) + "/" +

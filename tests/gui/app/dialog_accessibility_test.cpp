@@ -12,6 +12,7 @@
 #include "printing/gui/printout_dialog.h"
 #include "tutoring/gui/change_charge_dialog.h"
 #include "tutoring/gui/split_it_dialog.h"
+#include "tutoring/gui/steps_window.h"
 #include "tutoring/gui/substance_dialog.h"
 
 #include <QAbstractButton>
@@ -100,11 +101,27 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
          },
          {{"AgNO3(aq) + NaCl(aq) ->", ""}, {"Answer", "AgNO3 + Ag^2+ -> AgCl"}, {"Substance", ""}},
          "AgNO3 is not a reactant. It should be reentered below or deleted.\n"
-         "Use the buttons above to create a replacement or click the delete key."},
+         "Use the buttons above to create a replacement or click the delete key.\n"
+         "AgNO3 is soluble and written as its ions;\n"
+         "only an ion that reacts belongs in the net ionic equation."},
         {"the missing-substance dialog",
          [&] { return std::make_unique<TAddSubstanceDialog>(nullptr, reaction, answer, TSide::Products); },
          {{"AgNO3(aq) + NaCl(aq) ->", ""}},
          "There is a product missing in this reaction.\nUse the buttons above to create a new substance."},
+        {"the steps window",
+         [&] { return std::make_unique<TStepsWindow>(nullptr, *QuestionSteps(reaction)); },
+         {},
+         "Molecular equation:\n"
+         "AgNO3 + NaCl -> AgCl + NaNO3\n"
+         "Complete ionic equation, the spectator ions struck through:\n"
+         "Ag+ + NO3- (spectator) + Na+ (spectator) + Cl- -> AgCl + NO3- (spectator) + Na+ (spectator)\n"
+         "Net ionic equation:\n"
+         "Ag+ + Cl- -> AgCl\n"
+         "Each substance:\n"
+         "AgNO3 is a soluble ionic compound, a strong electrolyte: written as its ions, Ag+ and NO3-.\n"
+         "NaCl is a soluble ionic compound, a strong electrolyte: written as its ions, Na+ and Cl-.\n"
+         "AgCl is insoluble in water, it precipitates: written as the solid.\n"
+         "NaNO3 is a soluble ionic compound, a strong electrolyte: written as its ions, Na+ and NO3-."},
         {"the question editor",
          [&] { return std::make_unique<TNewQuestionDialog>(nullptr, &form, "Zn + CuSO4"); },
          {{"Answer", ""}}},

@@ -1,11 +1,16 @@
 #include "quiz/gui/result_window.h"
 
+#include "make_reaction.h"
 #include "platform/formula_style.h"
+#include "platform/test_hooks.h"
+#include "tutoring/gui/steps_window.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -76,6 +81,43 @@ TEST_F(ResultWindowTest, EquationsAreInTheFormulaStyleAndReadWithPlainCharges) {
     EXPECT_TRUE(read.contains("Pb^2+ + CrO4- ->\n")) << read.toStdString();
     EXPECT_TRUE(read.contains("Pb^2+ + CrO4^2- -> PbCrO4\n")) << read.toStdString();
     EXPECT_FALSE(read.contains(QChar(0x2212)));
+}
+
+// "&Steps" opens the steps of a question the assistant derives; a declined one has no such button.
+TEST(ResultWindowSteps, OfferedOnlyWhereTheQuestionHasSteps) {
+    TEquationText answer;
+    Put(answer, TSide::Reactants, 0, "AgNO3", "");
+    Put(answer, TSide::Products, 0, "AgCl", "");
+    const TEquationText correct = EquationText(*MakeReaction("AgNO3(aq) + NaCl(aq) ->", "Ag+ + Cl- -> AgCl"));
+    platform::TTestHooks hooks;
+    std::string shown;
+    hooks.ExpectDialog([&shown](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Steps");
+        shown = d.accessibleDescription().toStdString();
+        platform::Click(d, IDOK);
+    });
+    {
+        TResultWindow dialog(nullptr, correct, answer, "AgNO3(aq) + NaCl(aq) ->", 1, 1, 3,
+                             QuestionSteps(*MakeReaction("AgNO3(aq) + NaCl(aq) ->", "Ag+ + Cl- -> AgCl")));
+        auto* steps = platform::ControlOf<QAbstractButton>(dialog, StepsButton);
+        ASSERT_NE(steps, nullptr);
+        EXPECT_EQ(steps->text(), "&Steps");
+        EXPECT_FALSE(steps->geometry().intersects(dialog.Control(IDOK)->geometry()));
+        platform::Click(dialog, StepsButton);
+    }
+    EXPECT_THAT(hooks.Problems(), testing::IsEmpty());
+    for (const char* equation :
+         {"AgNO3 + NaCl -> AgCl + NaNO3",
+          "Ag+ + NO3- (spectator) + Na+ (spectator) + Cl- -> AgCl + NO3- (spectator) + "
+          "Na+ (spectator)",
+          "Ag+ + Cl- -> AgCl"})
+        EXPECT_NE(shown.find(std::string("\n") + equation + "\n"), std::string::npos) << equation;
+
+    const auto declined =
+        MakeReaction("AgCl(s) dissolves when excess NH3(aq) is added.", "AgCl + NH3 -> Ag(NH3)2+ + Cl-");
+    TResultWindow dialog(nullptr, EquationText(*declined), answer, declined->Question, 0, 0, 3,
+                         QuestionSteps(*declined));
+    EXPECT_EQ(platform::ControlOf(dialog, StepsButton), nullptr);
 }
 
 } // namespace

@@ -32,10 +32,6 @@ using testing::IsEmpty;
 
 namespace {
 
-std::string Description(QWidget* widget) {
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description).toStdString();
-}
-
 std::vector<std::string> Captions(const TTestHooks& hooks) {
     std::vector<std::string> captions;
     for (const platform::TMessageRecord& message : hooks.Messages())

@@ -4,6 +4,7 @@
 #include "gui/press_keys.h"
 #include "platform/test_hooks.h"
 
+#include <QAccessible>
 #include <QComboBox>
 
 #include <gtest/gtest.h>
@@ -16,4 +17,9 @@ inline void Choose(QDialog& dialog, int id, const QString& entry) {
     ASSERT_GE(index, 0) << entry.toStdString();
     list->setCurrentIndex(index);
     emit list->activated(index);
+}
+
+// What a screen reader gets as the widget's description.
+inline std::string Description(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description).toStdString();
 }
