@@ -46,6 +46,7 @@ void TStepsView::paintEvent(QPaintEvent*) {
 }
 
 TStepsWindow::TStepsWindow(QWidget* parent, const TSteps& steps) : TDialog(parent, StepsTemplate) {
+    SetHelpSection("steps");
     View = new TStepsView(this, steps.Rows());
     const QSize view = View->sizeHint();
     AddControl(-1, View, QRect(QPoint(10, 10), view));
