@@ -72,12 +72,13 @@ TEST(MessageBox, OffersItsButtonsInOrderWithTheDefaultAsked) {
 
 // The box as the user ends it: a button, or Escape.
 TEST(MessageBox, GivesTheAnswerOfTheButtonChosen) {
-    const auto answer = [](unsigned flags, const std::function<void(QMessageBox&)>& act) {
+    const auto answer = [](unsigned flags, const std::function<void(QMessageBox&)>& act,
+                           const QStringList& more = {}) {
         QTimer::singleShot(0, [act] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 act(*box);
         });
-        return platform::MessageBox(nullptr, "Text", "Caption", flags);
+        return platform::MessageBox(nullptr, "Text", "Caption", flags, more);
     };
     const auto press = [](const QString& text) {
         return [text](QMessageBox& box) {
@@ -93,6 +94,10 @@ TEST(MessageBox, GivesTheAnswerOfTheButtonChosen) {
     EXPECT_EQ(answer(MB_YESNO | MB_DEFBUTTON2, press("&Yes")), IDYES);
     EXPECT_EQ(answer(MB_YESNO | MB_DEFBUTTON2, escape), IDNO);
     EXPECT_EQ(answer(MB_OK, escape), IDOK);
+    // Buttons of the box's own after the standard ones.
+    EXPECT_EQ(answer(MB_OK, press("&Steps"), {"&Steps", "&More"}), IDMORE);
+    EXPECT_EQ(answer(MB_OK, press("&More"), {"&Steps", "&More"}), IDMORE + 1);
+    EXPECT_EQ(answer(MB_OK, escape, {"&Steps"}), IDOK);
 }
 
 } // namespace
