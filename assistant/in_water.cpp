@@ -27,11 +27,7 @@ std::optional<TInWater> AcidOrBase(std::string_view formula) {
     return std::nullopt;
 }
 
-std::optional<TInWater> GasOrElement(std::string_view formula) {
-    if (formula == Water.Acid.Formula)
-        return TInWater{TWaterKind::Water, {}};
-    if (formula == "H2")
-        return TInWater{TWaterKind::Gas, {}};
+std::optional<TInWater> Gas(std::string_view formula) {
     for (const TGasDecomposition& d : GasDecompositions())
         for (const TIon& product : d.Products)
             if (product.Charge == 0 && formula == product.Formula && formula != Water.Acid.Formula) {
@@ -41,12 +37,6 @@ std::optional<TInWater> GasOrElement(std::string_view formula) {
                         gas.Ions.push_back(Of(former.Base));
                 return gas;
             }
-    for (const TMetal& metal : ActivitySeries())
-        if (formula == metal.Element && metal.Element != "H2")
-            return TInWater{TWaterKind::Metal, {}};
-    for (const THalogen& halogen : Halogens())
-        if (formula == halogen.Element)
-            return TInWater{TWaterKind::Molecular, {}};
     return std::nullopt;
 }
 
@@ -80,7 +70,7 @@ bool IsSplit(TWaterKind kind) { return kind == TWaterKind::StrongAcid || kind ==
 TInWater InWater(std::string_view formula) {
     if (std::optional<TInWater> known = AcidOrBase(formula))
         return *known;
-    if (std::optional<TInWater> known = GasOrElement(formula))
+    if (std::optional<TInWater> known = Gas(formula))
         return *known;
     const std::optional<std::pair<TIon, TIon>> salt = SaltIons(formula);
     if (!salt)

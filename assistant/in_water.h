@@ -1,8 +1,8 @@
 #pragma once
-// What a neutral substance is in water, by the tables of chemistry_tables.h alone: split into
-// its ions (a strong acid, a soluble ionic compound) or kept whole (a weak acid or base, an
-// insoluble compound, a gas, water, a metal, a molecular element). Whatever the tables do not
-// say for certain is Unknown.
+// What a neutral compound is in water, by the tables of chemistry_tables.h alone: split into its
+// ions (a strong acid, a soluble ionic compound) or kept whole though a student might write it as
+// ions (a weak acid or base, an insoluble compound, a gas that comes from an acid's anion). Any
+// other substance, and whatever the tables do not say for certain, is Unknown.
 
 #include "assistant/chemistry_tables.h"
 #include "assistant/species.h"
@@ -20,9 +20,6 @@ enum class TWaterKind {
     WeakBase,
     Insoluble,
     Gas,
-    Water,
-    Metal,
-    Molecular,
     Unknown,
 };
 

@@ -39,11 +39,8 @@ TEST(InWaterTest, KindsAndIons) {
         {"CO2", Gas, "CO3^2- + HCO3- ->"},
         {"SO2", Gas, "SO3^2- ->"},
         {"H2S", Gas, "S^2- ->"},
-        {"H2", Gas, "->"},
-        {"H2O", Water, "->"},
-        {"Zn", Metal, "->"},
-        {"Cl2", Molecular, "->"},
-        // Left open: slightly soluble, not the plain salt in water, or outside the tables.
+        // Left open: slightly soluble, not the plain salt in water, outside the tables, or no
+        // compound a student writes as ions.
         {"CaSO4", Unknown, "->"},
         {"Ca(OH)2", Unknown, "->"},
         {"Ag2SO4", Unknown, "->"},
@@ -54,6 +51,10 @@ TEST(InWaterTest, KindsAndIons) {
         {"O2", Unknown, "->"},
         {"NO", Unknown, "->"},
         {"Hg", Unknown, "->"},
+        {"H2", Unknown, "->"},
+        {"H2O", Unknown, "->"},
+        {"Zn", Unknown, "->"},
+        {"Cl2", Unknown, "->"},
     };
     for (const TCase& c : cases) {
         const TInWater water = InWater(c.Formula);
