@@ -16,7 +16,7 @@ void AppendEquation(TStepRow& row, const TSpeciesEquation& equation, const TStep
         for (std::size_t i = 0; i < species.size(); ++i) {
             if (i > 0)
                 row.push_back(Separator(" + "));
-            row.push_back({{}, species[i], spectators && spectators->IsSpectator(species[i]), true});
+            row.push_back({{}, species[i], spectators && spectators->IsSpectator(species[i])});
         }
     };
     side(equation.Reactants);
@@ -52,7 +52,7 @@ TStepRow SubstanceRow(const TTreatment& substance) {
     for (std::size_t i = 0; i < ions.size(); ++i) {
         if (i > 0)
             row.push_back(Text(i + 1 == ions.size() ? " and " : ", "));
-        row.push_back({{}, ions[i], false, true});
+        row.push_back({{}, ions[i]});
     }
     row.push_back(Text("."));
     return row;

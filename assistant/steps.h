@@ -13,7 +13,7 @@
 #include <vector>
 
 // A piece of a line: text, or a species drawn as a formula, struck through as a spectator. The
-// " + " and " -> " of an equation are text in the formula's font.
+// " + " and " -> " of an equation are text drawn in the formula's font.
 struct TStepPiece {
     std::string Text;
     std::optional<TSpecies> Species;
