@@ -84,10 +84,11 @@ const std::vector<TSpecies>& CommonIons() {
 // Molecules every student knows by formula.
 constexpr const char* CommonMolecules[] = {"H2O", "CO2", "SO2", "H2S", "NH3", "NO", "NO2", "O2", "H2", "CO"};
 
-std::set<std::string> ElementsOf(std::string_view formula) {
-    std::set<std::string> elements;
+// The elements of a formula in the order they first appear, as the hints name them.
+std::vector<std::string> ElementsOf(std::string_view formula) {
+    std::vector<std::string> elements;
     for (const auto& [element, count] : FormulaAtoms(formula).Counts)
-        elements.insert(element);
+        elements.push_back(element);
     return elements;
 }
 
@@ -147,13 +148,13 @@ std::string ElementFormula(const std::string& element) {
     return element;
 }
 
-// The elements named by "It contains C, H and O.".
-std::set<std::string> HintedElements(const std::string& hint) {
-    std::set<std::string> elements;
+// The elements named by "It contains C, H and O.", in that order.
+std::vector<std::string> HintedElements(const std::string& hint) {
+    std::vector<std::string> elements;
     const std::regex symbol(R"([A-Z][a-z]?)");
     const std::string list = hint.substr(std::string("It contains ").size());
     for (auto it = std::sregex_iterator(list.begin(), list.end(), symbol); it != std::sregex_iterator(); ++it)
-        elements.insert(it->str());
+        elements.push_back(it->str());
     return elements;
 }
 
@@ -361,7 +362,7 @@ private:
             return {};
         const bool positive = hints[0].ends_with("a positive ion.");
         const bool negative = hints[0].ends_with("a negative ion.");
-        const std::set<std::string> elements = HintedElements(hints[1]);
+        const std::vector<std::string> elements = HintedElements(hints[1]);
         auto fits = [&](const TSpecies& s) {
             return (positive   ? s.Charge > 0
                     : negative ? s.Charge < 0
@@ -374,7 +375,7 @@ private:
         std::copy_if(known.FromQuestion.begin(), known.FromQuestion.end(), std::back_inserter(question),
                      fits);
         if (!positive && !negative && elements.size() == 1) {
-            const TSpecies element{ElementFormula(*elements.begin()), 0};
+            const TSpecies element{ElementFormula(elements.front()), 0};
             if (fits(element) && std::find(question.begin(), question.end(), element) == question.end())
                 question.push_back(element);
         }
