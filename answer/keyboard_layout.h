@@ -32,9 +32,9 @@ inline constexpr int RestartButtonId = 205;
 inline constexpr int UndoButtonId = 206;
 inline constexpr int DeleteButtonId = 207;  // the wrong-substance dialog's
 inline constexpr int SuggestButtonId = 208; // the question editor's
-inline constexpr int HintButtonId = 209;    // the missing-substance dialog's
 inline constexpr int QuestionEditId = 209;  // the question editor's
 inline constexpr int QuestionRoomId = 210;  // the question editor's
+inline constexpr int HintButtonId = 211;    // the missing-substance dialog's
 
 enum class TKeyboardDialog {
     Answer,         // the answer dialog

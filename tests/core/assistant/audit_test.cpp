@@ -72,9 +72,10 @@ TEST(AuditTest, NoSuggestionIsWrongAndMostAreMade) {
             EXPECT_TRUE(right) << place << ": suggested " << Notation(derivation.Net) << ", expected "
                                << expected;
             // Filed as the sample library files its kind, an oxide dissolving with the gases.
-            if (FiledTypes.contains(kind))
+            if (FiledTypes.contains(kind)) {
                 EXPECT_TRUE(FiledTypes.at(kind).contains(derivation.Type))
                     << place << ": type " << derivation.Type;
+            }
             break;
         }
     }
