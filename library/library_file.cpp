@@ -9,22 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-TReadOutcome TLibraryFile::Load(TReactionList& list) {
-    TReadOutcome outcome = ReadReactionFile(Path, list);
-    DamagedFileToKeep = outcome.Status == TReadStatus::Damaged;
-    Stamp = StampNow();
-    return outcome;
-}
-
-TWriteOutcome TLibraryFile::Save(const TReactionList& list, std::string& kept) {
-    TWriteOutcome outcome = WriteKeepingDamaged(Path, list, DamagedFileToKeep, kept);
-    if (outcome.Sound)
-        Stamp = StampNow();
-    return outcome;
-}
-
-bool TLibraryFile::Unchanged() const { return StampNow() == Stamp; }
-
 namespace {
 
 // A 64-bit hash of a file's bytes as they are read: a change anywhere changes it with all but
@@ -34,17 +18,21 @@ class TContentHash {
 public:
     void Add(const unsigned char* bytes, std::size_t size) {
         Count += size;
-        while (size > 0) {
+        if (Held > 0) {
             const std::size_t taken = std::min(size, Block - Held);
             std::memcpy(Pending + Held, bytes, taken);
             Held += taken;
             bytes += taken;
             size -= taken;
-            if (Held == Block) {
-                MixBlock(Pending);
-                Held = 0;
-            }
+            if (Held < Block)
+                return;
+            MixBlock(Pending);
+            Held = 0;
         }
+        for (; size >= Block; bytes += Block, size -= Block)
+            MixBlock(bytes);
+        std::memcpy(Pending, bytes, size);
+        Held = size;
     }
     std::uint64_t Value() {
         std::memset(Pending + Held, 0, Block - Held);
@@ -77,10 +65,53 @@ private:
     std::uint64_t Count = 0;
 };
 
+// The stamp of the file open at fd (info its fstat) whose first bytes hash has taken: the rest is
+// read here. The contents count too: a file system whose times are coarse (a shared folder's can
+// be two seconds) shows a quick rewrite of the same size with the same time.
+TLibraryFile::TStamp StampOf(int fd, const struct stat& info, TContentHash& hash) {
+    std::vector<unsigned char> chunk(64 * 1024);
+    long got = 0;
+    while ((got = ReadFull(fd, chunk.data(), chunk.size())) > 0)
+        hash.Add(chunk.data(), static_cast<std::size_t>(got));
+    if (got < 0)
+        return {};
+    return {true, static_cast<std::uintmax_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+            hash.Value()};
+}
+
 } // namespace
 
-// The contents count too: a file system whose times are coarse (a shared folder's can be two
-// seconds) shows a quick rewrite of the same size with the same time.
+// The load hashes the bytes as it reads them, so the stamp costs no second read of the library.
+TReadOutcome TLibraryFile::Load(TReactionList& list) {
+    TReadOutcome outcome;
+    const int fd = OpenRegularFile(Path, outcome.Reason);
+    if (fd < 0) {
+        outcome.Status = TReadStatus::CannotOpen;
+        DamagedFileToKeep = false;
+        Stamp = {};
+        return outcome;
+    }
+    struct stat info {};
+    const bool examined = ::fstat(fd, &info) == 0;
+    TContentHash hash;
+    outcome = ReadReactionFile(
+        fd, list, [&hash](const unsigned char* bytes, std::size_t size) { hash.Add(bytes, size); });
+    Stamp = examined ? StampOf(fd, info, hash) : TStamp{};
+    ::close(fd);
+    DamagedFileToKeep = outcome.Status == TReadStatus::Damaged;
+    return outcome;
+}
+
+TWriteOutcome TLibraryFile::Save(const TReactionList& list, std::string& kept) {
+    TWriteOutcome outcome = WriteKeepingDamaged(Path, list, DamagedFileToKeep, kept);
+    if (outcome.Sound)
+        Stamp = StampNow();
+    return outcome;
+}
+
+bool TLibraryFile::Unchanged() const { return StampNow() == Stamp; }
+
 TLibraryFile::TStamp TLibraryFile::StampNow() const {
     std::string reason;
     const int fd = OpenRegularFile(Path, reason);
@@ -88,15 +119,7 @@ TLibraryFile::TStamp TLibraryFile::StampNow() const {
         return {};
     struct stat info {};
     TContentHash hash;
-    std::vector<unsigned char> chunk(64 * 1024);
-    long got = 0;
-    if (::fstat(fd, &info) == 0)
-        while ((got = ReadFull(fd, chunk.data(), chunk.size())) > 0)
-            hash.Add(chunk.data(), static_cast<std::size_t>(got));
+    const TStamp stamp = ::fstat(fd, &info) == 0 ? StampOf(fd, info, hash) : TStamp{};
     ::close(fd);
-    if (got < 0)
-        return {};
-    return {true, static_cast<std::uintmax_t>(info.st_size),
-            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
-            hash.Value()};
+    return stamp;
 }

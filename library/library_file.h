@@ -26,7 +26,7 @@ public:
 
     const std::string Path;
 
-private:
+    // What tells a file apart from a later one in its place.
     struct TStamp {
         bool Read = false; // false: missing or unreadable, the rest 0
         std::uintmax_t Size = 0;
@@ -35,6 +35,8 @@ private:
 
         bool operator==(const TStamp&) const = default;
     };
+
+private:
     TStamp StampNow() const;
 
     // Set when a load found the file damaged, until a save has kept the file as found.

@@ -98,6 +98,13 @@ TReadOutcome ReadReactionFile(const std::string& path, TReactionList& list) {
         outcome.Status = TReadStatus::CannotOpen;
         return outcome;
     }
+    outcome = ReadReactionFile(fd, list);
+    ::close(fd);
+    return outcome;
+}
+
+TReadOutcome ReadReactionFile(int fd, TReactionList& list, const TBytesSeen& seen) {
+    TReadOutcome outcome;
     auto damaged = [&](std::string reason) {
         outcome.Status = TReadStatus::Damaged;
         outcome.Reason = std::move(reason);
@@ -106,6 +113,8 @@ TReadOutcome ReadReactionFile(const std::string& path, TReactionList& list) {
 
     unsigned char count[CountSize];
     long got = ReadFull(fd, count, CountSize);
+    if (seen && got > 0)
+        seen(count, static_cast<std::size_t>(got));
     if (got < 0) {
         readError();
     } else if (got < static_cast<long>(CountSize)) {
@@ -122,6 +131,8 @@ TReadOutcome ReadReactionFile(const std::string& path, TReactionList& list) {
         while (left > 0) {
             std::size_t wanted = std::min(left, ChunkRecords);
             long bytes = ReadFull(fd, chunk.data(), RecordSize * wanted);
+            if (seen && bytes > 0)
+                seen(chunk.data(), static_cast<std::size_t>(bytes));
             std::size_t records = bytes < 0 ? 0 : static_cast<std::size_t>(bytes) / RecordSize;
             for (std::size_t i = 0; i < records; ++i)
                 list.push_back(ReadRecord(&chunk[RecordSize * i]));
@@ -138,7 +149,6 @@ TReadOutcome ReadReactionFile(const std::string& path, TReactionList& list) {
             damaged("the file ends after " + std::to_string(outcome.RecordsRead) + " of the " +
                     std::to_string(outcome.Count) + " records its count claims");
     }
-    ::close(fd);
     return outcome;
 }
 

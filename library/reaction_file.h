@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 inline constexpr std::size_t RecordSize = 244;
@@ -30,6 +31,13 @@ struct TReadOutcome {
 // Appends the records of the file to list, in file order. Bytes after the counted records are
 // not records and are ignored.
 TReadOutcome ReadReactionFile(const std::string& path, TReactionList& list);
+
+// Called with each run of a file's bytes, in order, as a read goes through them.
+using TBytesSeen = std::function<void(const unsigned char* bytes, std::size_t size)>;
+
+// The same read of a regular file open at its start; seen, when given, is handed every byte the
+// read takes, so that the caller learns what it needs of the bytes without reading them again.
+TReadOutcome ReadReactionFile(int fd, TReactionList& list, const TBytesSeen& seen = {});
 
 // Replaces the file at path with list as ReplaceFile does, every field zero-filled after its text.
 TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& list);
