@@ -67,4 +67,21 @@ TEST(LibraryFile, AFileMadeOrRemovedSinceTheLoadIsAChange) {
     EXPECT_FALSE(file.Unchanged());
 }
 
+// The load takes its stamp from the bytes it reads: whatever the file holds beyond its records, or
+// short of them, the file left alone is unchanged.
+TEST(LibraryFile, ALoadedFileLeftAloneIsUnchangedWhateverItHolds) {
+    TTempFolder temp;
+    const std::string path = temp.File("kemtutor.rxn");
+    ASSERT_TRUE(WriteReactionFile(path, OneReaction("ours")).Sound);
+    const std::string records = ReadFileText(path);
+    for (const std::string& bytes : {records, records + "trailing bytes", records.substr(0, 100),
+                                     std::string("\x01"), std::string(), std::string(70000, 'x')}) {
+        WriteFileText(path, bytes);
+        TLibraryFile file(path);
+        TReactionList list;
+        file.Load(list);
+        EXPECT_TRUE(file.Unchanged()) << bytes.size() << " bytes";
+    }
+}
+
 } // namespace
