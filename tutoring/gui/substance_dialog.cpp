@@ -13,8 +13,6 @@
 
 #include <algorithm>
 
-namespace {} // namespace
-
 TEditWindow::TEditWindow(QWidget* parent, const TFormula& formula) : QFrame(parent), Formula(formula) {
     setFrameShape(QFrame::Box);
     setBackgroundRole(QPalette::Base);
