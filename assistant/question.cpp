@@ -39,8 +39,10 @@ std::string Plain(std::string_view text) {
     std::string plain;
     for (std::size_t i = 0; i < text.size(); ++i) {
         std::string_view rest = text.substr(i);
-        if (rest.size() >= 3 && rest.starts_with("\xE2\x82") && rest[2] >= '\x80' && rest[2] <= '\x89') {
-            plain += static_cast<char>('0' + (rest[2] - '\x80'));
+        // U+2080 to U+2089: E2 82 80 to E2 82 89, the last byte compared as unsigned.
+        const auto last = rest.size() >= 3 ? static_cast<unsigned char>(rest[2]) : 0u;
+        if (rest.starts_with("\xE2\x82") && last >= 0x80 && last <= 0x89) {
+            plain += static_cast<char>('0' + (last - 0x80));
             i += 2;
         } else if (rest.starts_with("\xE2\x86\x92") || rest.starts_with("\xE2\x9F\xB6")) {
             plain += "->";
@@ -203,27 +205,33 @@ bool ApplyClause(std::string_view clause, TQuestion& question) {
     return false;
 }
 
+// The note's groups in parentheses, with nothing between them, each ended by ";"; a group may
+// hold "NaOH(aq)". A note without parentheses as it stands; nothing when it is neither.
+std::optional<std::string> Ungrouped(std::string_view note) {
+    if (note.find_first_of("()") == std::string_view::npos)
+        return std::string(note);
+    std::string text;
+    int depth = 0;
+    for (char c : note) {
+        if (depth == 0 && c != '(' && !IsSpace(c))
+            return std::nullopt;
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (depth < 0)
+            return std::nullopt;
+        text += depth == 0 && c == ')' ? ';' : depth == 1 && c == '(' ? ' ' : c;
+    }
+    if (depth != 0)
+        return std::nullopt;
+    return text;
+}
+
 // The note after the arrow: clauses bare or in parentheses, apart by commas, semicolons or "and".
 bool ApplyNote(std::string_view note, TQuestion& question) {
-    std::string text;
-    if (note.find_first_of("()") == std::string_view::npos) {
-        text = note;
-    } else {
-        // Groups in parentheses with nothing between them; a group may hold "NaOH(aq)".
-        int depth = 0;
-        for (char c : note) {
-            if (depth == 0 && c != '(' && !IsSpace(c))
-                return false;
-            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-            if (depth < 0)
-                return false;
-            text += depth == 0 && c == ')' ? ';' : depth == 1 && c == '(' ? ' ' : c;
-        }
-        if (depth != 0)
-            return false;
-    }
+    std::optional<std::string> text = Ungrouped(note);
+    if (!text)
+        return false;
     std::string clauses;
-    for (std::string_view word : Split(text, " \t"))
+    for (std::string_view word : Split(*text, " \t"))
         clauses += Lower(word) == "and" ? std::string(";") : std::string(word) + " ";
     for (std::string_view clause : Split(clauses, ",;"))
         if (!ApplyClause(clause, question))

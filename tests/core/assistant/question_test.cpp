@@ -39,6 +39,7 @@ TEST(QuestionTest, ReadsTheSpellingsTeachersUse) {
         {"NaCl (aq) + AgNO3 (aq) ->", "NaCl(aq) AgNO3(aq)"},
         {"NaCl(AQ) + Zn(S) ->", "NaCl(aq) Zn(s)"},
         {"CuSO₄(aq) + Na₂S(aq) ->", "CuSO4(aq) Na2S(aq)"},
+        {"H₀₁₂₃₄₅₆₇₈₉(aq) + NaCl(aq) ->", "H0123456789(aq) NaCl(aq)"},
         {"(NH4)2SO4(aq) + Ca(OH)2(s) ->", "(NH4)2SO4(aq) Ca(OH)2(s)"},
         // Amounts, wherever they stand.
         {"excess KOH(aq) + H3PO4(aq) ->", "KOH(aq)+ H3PO4(aq)"},
@@ -83,6 +84,7 @@ TEST(QuestionTest, RefusesWhatItCannotRead) {
              "AgNO3 + NaCl ->",
              "AgNO3(aq) + NaCl(aq)",
              "AgNO3(aq) + NaCl(x) ->",
+             "AgNO3(aq) + NaCl₊(aq) ->", // a subscript plus, just after the subscript digits
              "AgNO3(aq) + + NaCl(aq) ->",
              "silver nitrate(aq) + NaCl(aq) ->",
              "AgNO3(aq) + cold NaCl(aq) ->",
