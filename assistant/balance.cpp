@@ -15,16 +15,8 @@ using TMatrix = std::vector<std::vector<TRational>>;
 // The most an equation of the program holds; the search below grows as 2 to the power of it.
 constexpr std::size_t MaxSpecies = 2 * SlotsPerSide;
 
-// The basis of the null space of the given columns of m, each vector over those columns.
-std::vector<std::vector<TRational>> NullSpace(const TMatrix& m, const std::vector<std::size_t>& columns) {
-    TMatrix a;
-    for (const auto& row : m) {
-        std::vector<TRational> r;
-        for (std::size_t c : columns)
-            r.push_back(row[c]);
-        a.push_back(r);
-    }
-    std::size_t n = columns.size();
+// Brings a to reduced row echelon form and returns its pivot columns.
+std::vector<std::size_t> ReduceRows(TMatrix& a, std::size_t n) {
     std::vector<std::size_t> pivots;
     std::size_t rank = 0;
     for (std::size_t c = 0; c < n && rank < a.size(); ++c) {
@@ -46,6 +38,20 @@ std::vector<std::vector<TRational>> NullSpace(const TMatrix& m, const std::vecto
         pivots.push_back(c);
         ++rank;
     }
+    return pivots;
+}
+
+// The basis of the null space of the given columns of m, each vector over those columns.
+std::vector<std::vector<TRational>> NullSpace(const TMatrix& m, const std::vector<std::size_t>& columns) {
+    TMatrix a;
+    for (const auto& row : m) {
+        std::vector<TRational> r;
+        for (std::size_t c : columns)
+            r.push_back(row[c]);
+        a.push_back(r);
+    }
+    std::size_t n = columns.size();
+    std::vector<std::size_t> pivots = ReduceRows(a, n);
     std::vector<std::vector<TRational>> basis;
     for (std::size_t free = 0; free < n; ++free) {
         if (std::find(pivots.begin(), pivots.end(), free) != pivots.end())
@@ -132,29 +138,34 @@ std::string OneSided(const TRow& row) {
     return row.Name + " is only on the " + (reactants ? "reactant" : "product") + " side";
 }
 
+// The balance of the equation whose elementary balances cover every species: their sum, in
+// smallest integers.
+TBalance Covered(const TMatrix& m, const std::vector<std::vector<long long>>& modes, std::size_t species) {
+    std::vector<std::size_t> all(species);
+    std::iota(all.begin(), all.end(), 0);
+    TBalance balance;
+    balance.Reactions = static_cast<int>(NullSpace(m, all).size());
+    balance.Coefficients.assign(species, 0);
+    for (const auto& mode : modes)
+        for (std::size_t c = 0; c < species; ++c)
+            if (__builtin_add_overflow(balance.Coefficients[c], mode[c], &balance.Coefficients[c]))
+                throw std::overflow_error("the numbers are too large");
+    long long divisor = 0;
+    for (long long x : balance.Coefficients)
+        divisor = std::gcd(divisor, x);
+    for (long long& x : balance.Coefficients)
+        x /= divisor;
+    return balance;
+}
+
 TBalance Decide(const std::vector<TRow>& rows, const std::vector<std::string>& names) {
     std::size_t species = names.size();
     TMatrix m;
     for (const TRow& row : rows)
         m.push_back(row.Values);
     std::vector<std::vector<long long>> modes = ElementaryBalances(m, species);
-    if (Covers(modes, species)) {
-        std::vector<std::size_t> all(species);
-        std::iota(all.begin(), all.end(), 0);
-        TBalance balance;
-        balance.Reactions = static_cast<int>(NullSpace(m, all).size());
-        balance.Coefficients.assign(species, 0);
-        for (const auto& mode : modes)
-            for (std::size_t c = 0; c < species; ++c)
-                if (__builtin_add_overflow(balance.Coefficients[c], mode[c], &balance.Coefficients[c]))
-                    throw std::overflow_error("the numbers are too large");
-        long long divisor = 0;
-        for (long long x : balance.Coefficients)
-            divisor = std::gcd(divisor, x);
-        for (long long& x : balance.Coefficients)
-            x /= divisor;
-        return balance;
-    }
+    if (Covers(modes, species))
+        return Covered(m, modes, species);
     for (const TRow& row : rows)
         if (std::string reason = OneSided(row); !reason.empty())
             return {reason, {}, 0};
@@ -175,6 +186,44 @@ TBalance Decide(const std::vector<TRow>& rows, const std::vector<std::string>& n
     return {"it cannot be balanced", {}, 0};
 }
 
+// The species of the equation in notation, reactants first; why not, where one is written twice.
+std::string Names(const std::vector<TSpecies>& all, std::size_t reactantCount,
+                  std::vector<std::string>& names) {
+    for (std::size_t c = 0; c < all.size(); ++c) {
+        names.push_back(SpeciesNotation(all[c].Formula, std::to_string(all[c].Charge).c_str()));
+        for (std::size_t d = 0; d < c; ++d)
+            if (all[d] == all[c]) {
+                bool reactants = c < reactantCount, sameSide = reactants == (d < reactantCount);
+                return names[c] + (sameSide ? std::string(" is written twice on the ") +
+                                                  (reactants ? "reactant" : "product") + " side"
+                                            : std::string(" is written on both sides"));
+            }
+    }
+    return {};
+}
+
+// A row for each element and one for the charge, reactants counted positive and products
+// negative; why not, where a formula cannot be read.
+std::string Rows(const std::vector<TSpecies>& all, std::size_t reactantCount, std::vector<TRow>& rows) {
+    TRow charge{"", {}};
+    for (std::size_t c = 0; c < all.size(); ++c) {
+        TAtoms atoms = FormulaAtoms(all[c].Formula);
+        if (!atoms.Fault.empty())
+            return atoms.Fault;
+        long long sign = c < reactantCount ? 1 : -1;
+        for (const auto& [element, count] : atoms.Counts) {
+            const std::string& name = element;
+            auto row = std::find_if(rows.begin(), rows.end(), [&](const TRow& r) { return r.Name == name; });
+            if (row == rows.end())
+                row = rows.insert(rows.end(), TRow{element, std::vector<TRational>(all.size())});
+            row->Values[c] = TRational(sign * count);
+        }
+        charge.Values.push_back(TRational(sign * all[c].Charge));
+    }
+    rows.push_back(charge);
+    return {};
+}
+
 } // namespace
 
 TBalance Balance(const TSpeciesEquation& equation) {
@@ -187,36 +236,11 @@ TBalance Balance(const TSpeciesEquation& equation) {
     if (all.size() > MaxSpecies)
         return {"the equation has more than " + std::to_string(MaxSpecies) + " species", {}, 0};
     std::vector<std::string> names;
-    for (std::size_t c = 0; c < all.size(); ++c) {
-        names.push_back(SpeciesNotation(all[c].Formula, std::to_string(all[c].Charge).c_str()));
-        for (std::size_t d = 0; d < c; ++d)
-            if (all[d] == all[c]) {
-                bool reactants = c < equation.Reactants.size(),
-                     sameSide = reactants == (d < equation.Reactants.size());
-                return {names[c] + (sameSide ? std::string(" is written twice on the ") +
-                                                   (reactants ? "reactant" : "product") + " side"
-                                             : std::string(" is written on both sides")),
-                        {},
-                        0};
-            }
-    }
+    if (std::string fault = Names(all, equation.Reactants.size(), names); !fault.empty())
+        return {fault, {}, 0};
     std::vector<TRow> rows;
-    TRow charge{"", {}};
-    for (std::size_t c = 0; c < all.size(); ++c) {
-        TAtoms atoms = FormulaAtoms(all[c].Formula);
-        if (!atoms.Fault.empty())
-            return {atoms.Fault, {}, 0};
-        long long sign = c < equation.Reactants.size() ? 1 : -1;
-        for (const auto& [element, count] : atoms.Counts) {
-            const std::string& name = element;
-            auto row = std::find_if(rows.begin(), rows.end(), [&](const TRow& r) { return r.Name == name; });
-            if (row == rows.end())
-                row = rows.insert(rows.end(), TRow{element, std::vector<TRational>(all.size())});
-            row->Values[c] = TRational(sign * count);
-        }
-        charge.Values.push_back(TRational(sign * all[c].Charge));
-    }
-    rows.push_back(charge);
+    if (std::string fault = Rows(all, equation.Reactants.size(), rows); !fault.empty())
+        return {fault, {}, 0};
     try {
         return Decide(rows, names);
     } catch (const std::exception&) {

@@ -58,6 +58,48 @@ private:
             it->second += count;
     }
 
+    std::string ReadElement(TAtoms& item) {
+        std::size_t length =
+            Position + 1 < Text.size() && Text[Position + 1] >= 'a' && Text[Position + 1] <= 'z' ? 2 : 1;
+        std::string symbol(Text.substr(Position, length));
+        if (!IsKeyboardElement(symbol))
+            return "\"" + symbol + "\" is not an element of the keyboard";
+        Position += length;
+        item.Counts.emplace_back(symbol, 1);
+        return {};
+    }
+
+    // An element or a group in parentheses, without its count.
+    std::string ReadItem(TAtoms& item, int depth) {
+        char c = Text[Position];
+        if (c >= 'A' && c <= 'Z')
+            return ReadElement(item);
+        if (c == '(') {
+            ++Position;
+            if (std::string fault = ReadGroup(item, depth + 1); !fault.empty())
+                return fault;
+            if (!At(')'))
+                return "\"(\" is not closed";
+            ++Position;
+            if (item.Counts.empty())
+                return "\"()\" holds nothing";
+            return {};
+        }
+        if (AtDigit())
+            return "a count must follow an element or \")\"";
+        return "\"" + std::string(1, c) + "\" is not allowed";
+    }
+
+    static std::string AddTimes(TAtoms& atoms, const TAtoms& item, long long count) {
+        for (const auto& [element, n] : item.Counts) {
+            long long total = 0;
+            if (__builtin_mul_overflow(n, count, &total) || total > MaxCount * MaxCount)
+                return "the counts are too large";
+            Add(atoms, element, total);
+        }
+        return {};
+    }
+
     // Reads items up to the end or an unmatched ")".
     std::string ReadGroup(TAtoms& atoms, int depth) {
         if (depth > MaxDepth)
@@ -65,39 +107,13 @@ private:
         bool empty = true;
         while (Position < Text.size() && !At(')')) {
             TAtoms item;
-            char c = Text[Position];
-            if (c >= 'A' && c <= 'Z') {
-                std::size_t length =
-                    Position + 1 < Text.size() && Text[Position + 1] >= 'a' && Text[Position + 1] <= 'z' ? 2
-                                                                                                         : 1;
-                std::string symbol(Text.substr(Position, length));
-                if (!IsKeyboardElement(symbol))
-                    return "\"" + symbol + "\" is not an element of the keyboard";
-                Position += length;
-                item.Counts.emplace_back(symbol, 1);
-            } else if (c == '(') {
-                ++Position;
-                if (std::string fault = ReadGroup(item, depth + 1); !fault.empty())
-                    return fault;
-                if (!At(')'))
-                    return "\"(\" is not closed";
-                ++Position;
-                if (item.Counts.empty())
-                    return "\"()\" holds nothing";
-            } else if (AtDigit()) {
-                return "a count must follow an element or \")\"";
-            } else {
-                return "\"" + std::string(1, c) + "\" is not allowed";
-            }
+            if (std::string fault = ReadItem(item, depth); !fault.empty())
+                return fault;
             long long count = 1;
             if (std::string fault = ReadCount(count); !fault.empty())
                 return fault;
-            for (const auto& [element, n] : item.Counts) {
-                long long total = 0;
-                if (__builtin_mul_overflow(n, count, &total) || total > MaxCount * MaxCount)
-                    return "the counts are too large";
-                Add(atoms, element, total);
-            }
+            if (std::string fault = AddTimes(atoms, item, count); !fault.empty())
+                return fault;
             empty = false;
         }
         if (empty && depth == 0)
