@@ -24,7 +24,7 @@ int TAnswerCheck::CheckAnswer() {
 TCheckResult TAnswerCheck::CmOk() {
     const int points = CheckAnswer();
     if (points == MaxPoints)
-        return {IDOK, points, Tutored};
+        return {TCheckEnd::Three, points, Tutored};
     AnswerText = Answer.ToText();
-    return {IDBELOWTHREE, points, Tutored};
+    return {TCheckEnd::BelowThree, points, Tutored};
 }

@@ -5,7 +5,6 @@
 
 #include "answer/scoring.h"
 #include "base/message_sink.h"
-#include "base/result_codes.h"
 #include "chem/equation.h"
 #include "chem/equation_text.h"
 #include "library/reaction.h"
@@ -29,8 +28,11 @@ public:
 inline constexpr const char* CongratulationsText = "Very good, you have the correct net ionic equation.";
 inline constexpr const char* CongratulationsCaption = "Congratulations";
 
+// How a check ended: with 3 points, or below them with the answer text holding the final answer.
+enum class TCheckEnd { Three, BelowThree };
+
 struct TCheckResult {
-    int Code; // IDOK (3 points) or IDBELOWTHREE
+    TCheckEnd End;
     int Points;
     bool Tutored; // the first scoring was below 3 points
 };

@@ -1,7 +1,5 @@
 #include "answer/keyboard_layout.h"
 
-#include "base/result_codes.h"
-
 #include "chem/elements.h"
 
 #include <array>
@@ -56,26 +54,26 @@ TKeyboardLayout Layout(std::string_view caption, bool withPlusAndArrow,
 
 const TKeyboardLayout& KeyboardLayout(TKeyboardDialog dialog) {
     static const TKeyboardLayout answer = Layout("Click on the buttons below to construct your answer.", true,
-                                                 {{IDOK, "&Check", 12},
+                                                 {{AcceptButtonId, "&Check", 12},
                                                   {RestartButtonId, "&Restart", 92},
                                                   {UndoButtonId, "&Undo", 180},
-                                                  {IDCANCEL, "Quit", 268}});
+                                                  {LeaveButtonId, "Quit", 268}});
     static const TKeyboardLayout editSubstance = Layout("Click on the buttons to change the formula.", false,
-                                                        {{IDOK, "&OK", 12},
+                                                        {{AcceptButtonId, "&OK", 12},
                                                          {RestartButtonId, "&Restart", 80},
                                                          {UndoButtonId, "&Undo", 144},
                                                          {DeleteButtonId, "&Delete", 204},
-                                                         {IDCANCEL, "&Answer", 268}});
+                                                         {LeaveButtonId, "&Answer", 268}});
     static const TKeyboardLayout addSubstance = Layout("Click on the buttons to change the formula.", false,
-                                                       {{IDOK, "&OK", 12},
+                                                       {{AcceptButtonId, "&OK", 12},
                                                         {RestartButtonId, "&Restart", 100},
                                                         {UndoButtonId, "&Undo", 188},
-                                                        {IDCANCEL, "&Answer", 268}});
+                                                        {LeaveButtonId, "&Answer", 268}});
     static const TKeyboardLayout questionEditor = Layout("Create or edit a new question and answer.", true,
-                                                         {{IDOK, "&Ok", 12},
+                                                         {{AcceptButtonId, "&Ok", 12},
                                                           {RestartButtonId, "&Restart", 92},
                                                           {UndoButtonId, "&Undo", 180},
-                                                          {IDCANCEL, "Cancel", 268}});
+                                                          {LeaveButtonId, "Cancel", 268}});
     switch (dialog) {
     case TKeyboardDialog::EditSubstance:
         return editSubstance;

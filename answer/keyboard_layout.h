@@ -27,7 +27,11 @@ struct TKeyButton {
     TKeyGroup Group;
 };
 
-// The ids of the controls that the keyboard dialogs share beside the keys and OK and Cancel.
+// The two ends of the command row: the default button, which accepts the dialog, and the one that
+// leaves it. The widgets make them the dialog's own OK and Cancel, and hold the ids equal to theirs.
+inline constexpr int AcceptButtonId = 1;
+inline constexpr int LeaveButtonId = 2;
+// The ids of the controls that the keyboard dialogs share beside the keys and the two ends.
 inline constexpr int RestartButtonId = 205;
 inline constexpr int UndoButtonId = 206;
 inline constexpr int DeleteButtonId = 207;  // the wrong-substance dialog's

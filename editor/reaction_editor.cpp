@@ -85,11 +85,11 @@ void TReactionEditor::ChangeRow(TEditorDialogs& dialogs, std::size_t row) {
     if (!AllTypesShown() || row >= ListedReactions.size())
         return;
     TReaction* listed = ListedReactions[row];
-    const int kind = dialogs.AskChangeAll();
-    if (kind == IDCANCEL)
+    const TChangeScope scope = dialogs.AskChangeAll();
+    if (scope == TChangeScope::Cancel)
         return;
     TEdit edit(TEdit::TKind::Change, *listed);
-    edit.Changed = kind == IDYES;
+    edit.Changed = scope == TChangeScope::Everything;
     if (edit.Changed) {
         if (!dialogs.EditQuestion(edit.Form, listed->Question,
                                   StoredAnswerKeys(*listed).value_or(std::vector<std::string>{})))
@@ -152,12 +152,12 @@ void TReactionEditor::Commit(TEditorDialogs& dialogs, const TEdit& edit, TReacti
     Apply(edit, record);
     dialogs.Repaint();
     while (!dialogs.LibraryUnchanged()) {
-        const int choice = dialogs.AskReloadOrOverwrite();
-        if (choice == IDOVERWRITE)
+        const TChangedOnDisk choice = dialogs.AskReloadOrOverwrite();
+        if (choice == TChangedOnDisk::Overwrite)
             break;
         // Cancel: the change stays in the list, and the next save asks again.
         TReactionList fresh;
-        if (choice != IDRELOAD || !dialogs.Reload(fresh))
+        if (choice != TChangedOnDisk::Reload || !dialogs.Reload(fresh))
             return;
         // The record the edit was made on, as it was: the first in the file that still is.
         const auto found = std::find_if(fresh.begin(), fresh.end(),

@@ -3,7 +3,6 @@
 // and the editing commands Add, Change and Delete.
 
 #include "base/message_sink.h"
-#include "base/result_codes.h"
 #include "editor/reaction_form.h"
 #include "library/reaction.h"
 
@@ -27,14 +26,20 @@ inline constexpr const char* GoneOnReloadText =
     "The reaction you changed or deleted is no longer in kemtutor.rxn as you saw it, so your last change "
     "could not be made again. The list shows the file as it is now.";
 
+// The answer to ChangeAllText: Yes changes the question and the answer too, No only the type.
+enum class TChangeScope { Everything, TypeOnly, Cancel };
+// What to do about a reaction file another program changed since it was read: read it afresh
+// and make the change again, write over it, or leave the change unsaved.
+enum class TChangedOnDisk { Reload, Overwrite, Cancel };
+
 // What the editing commands need of the windows around them. Each call runs one modal dialog or
 // box; texts are passed as the record holds them.
 class TEditorDialogs : public TMessageSink {
 public:
     // The change dialog showing numberText, which the teacher edits; false when cancelled.
     virtual bool AskNumber(std::string& numberText) = 0;
-    // The ChangeAllText box: IDYES, IDNO or IDCANCEL.
-    virtual int AskChangeAll() = 0;
+    // The ChangeAllText box.
+    virtual TChangeScope AskChangeAll() = 0;
     // The DeleteText box, the record's question on a second line, No its default: true for Yes.
     virtual bool ConfirmDelete(const TReaction& record) = 0;
     // The question editor over a zeroed form, its answer entered with initialKeys; false when
@@ -45,8 +50,8 @@ public:
     virtual bool ChooseType(TTypeSelection& types, const std::string& text) = 0;
     // Whether the reaction file is still as it was last loaded or saved.
     virtual bool LibraryUnchanged() = 0;
-    // The ChangedOnDiskText box: IDRELOAD, IDOVERWRITE or IDCANCEL.
-    virtual int AskReloadOrOverwrite() = 0;
+    // The ChangedOnDiskText box.
+    virtual TChangedOnDisk AskReloadOrOverwrite() = 0;
     // Reads the reaction file afresh into the empty list, reporting a failure; false when it could
     // not be opened.
     virtual bool Reload(TReactionList& list) = 0;

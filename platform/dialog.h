@@ -5,9 +5,9 @@
 // and the close box always end it with IDCANCEL. The dialog blocks the windows it was opened
 // over, not the help viewer; F1 opens the program's help at the dialog's section.
 
-#include "base/result_codes.h"
 #include "platform/dialog_template.h"
 #include "platform/dialog_units.h"
+#include "platform/result_codes.h"
 
 #include <QDialog>
 

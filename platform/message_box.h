@@ -2,7 +2,7 @@
 // Message boxes with a caption, an icon and a set of buttons. The caption and the icon are shown
 // as asked, even where they do not match.
 
-#include "base/result_codes.h"
+#include "platform/result_codes.h"
 
 #include <QString>
 #include <QStringList>

@@ -19,8 +19,8 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
         TEquationText answerText;
         int points = 0;
         bool tutored = false;
-        const int result = dialogs.AskQuestion(reaction, answerText, points, tutored);
-        if (result == IDCANCEL) {
+        const TQuestionEnd end = dialogs.AskQuestion(reaction, answerText, points, tutored);
+        if (end == TQuestionEnd::Quit) {
             dialogs.Repaint();
             End(dialogs);
             return;
@@ -28,7 +28,7 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
         Summary.Add(reaction.Type, points, tutored);
         Score += points;
         Total += MaxPoints;
-        if (result == IDBELOWTHREE)
+        if (end == TQuestionEnd::BelowThree)
             dialogs.ShowResult(reaction, EquationText(reaction), answerText, points, Score, Total);
         dialogs.Repaint();
     }

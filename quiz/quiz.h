@@ -12,17 +12,20 @@
 #include <string>
 #include <vector>
 
+// How the answer dialog of one question ended.
+enum class TQuestionEnd { Three, BelowThree, Quit };
+
 // What the quiz loop needs of the windows around it. Each call runs one modal dialog.
 class TQuizDialogs {
 public:
     virtual ~TQuizDialogs() = default;
     // The type dialog: one entry per type code, 1 for a chosen type. False when cancelled.
     virtual bool SelectTypes(TTypeSelection& selection) = 0;
-    // The answer dialog for one reaction: returns 1 (3 points), 7 (checked, fewer than 3 points;
-    // answerText holds the final answer) or 2 (quit); points is set for 1 and 7, and tutored, when
-    // the first check was below 3 points.
-    virtual int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points,
-                            bool& tutored) = 0;
+    // The answer dialog for one reaction: ends with 3 points, with fewer (answerText holds the
+    // final answer) or with Quit; points is set for the first two, and tutored, when the first
+    // check was below 3 points.
+    virtual TQuestionEnd AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points,
+                                     bool& tutored) = 0;
     // The result dialog after a question that earned fewer than 3 points.
     virtual void ShowResult(const TReaction& reaction, const TEquationText& correctText,
                             const TEquationText& answerText, int points, int score, int total) = 0;

@@ -58,16 +58,16 @@ private:
 
     // Runs a dialog; false when the student pressed "&Answer". A substance dialog covers the answer
     // dialog, which is shown again whatever it ended with.
-    template <typename TAsk> bool Ask(TAsk ask, bool covers, int* code = nullptr) {
+    template <typename TAsk> bool Ask(TAsk ask, bool covers, TCorrectionEnd* end = nullptr) {
         Opened = true;
         if (covers)
             Dialogs.HideAnswerDialog();
-        const int result = ask();
+        const TCorrectionEnd result = ask();
         if (covers)
             Dialogs.ShowAnswerDialog();
-        if (code)
-            *code = result;
-        return result != IDCANCEL;
+        if (end)
+            *end = result;
+        return result != TCorrectionEnd::Answer;
     }
 
     TPhaseEnd Phase(TSide side) {
@@ -89,10 +89,10 @@ private:
                                                   [&](int index) { return PassOver(side, index); });
                     f >= 0) {
                     changed = true;
-                    int code = IDOK;
-                    if (!Ask([&] { return Dialogs.AskDissociation(side, f); }, false, &code))
+                    TCorrectionEnd end = TCorrectionEnd::Made;
+                    if (!Ask([&] { return Dialogs.AskDissociation(side, f); }, false, &end))
                         return TPhaseEnd::Answer;
-                    if (code == IDSKIP) {
+                    if (end == TCorrectionEnd::Skipped) {
                         changed = false;
                         Skip(side, f);
                     }

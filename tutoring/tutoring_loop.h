@@ -5,21 +5,23 @@
 
 #include "answer/answer_check.h"
 
-// The four correction dialogs and the answer dialog around them, as the loop needs them. Each
-// runner returns IDCANCEL when the student pressed "&Answer" (the loop then ends), else IDOK, or
-// IDSKIP where the dissociation was skipped.
+// How a correction dialog ended: the correction was made, the dissociation was skipped, or the
+// student pressed "&Answer" (the loop then ends).
+enum class TCorrectionEnd { Made, Skipped, Answer };
+
+// The four correction dialogs and the answer dialog around them, as the loop needs them.
 class TTutoringDialogs {
 public:
     virtual ~TTutoringDialogs() = default;
     // Each names a formula of the live answer by its side and its index there.
     // The formula has the right formula text; correctCharge is the right charge in the signed form.
-    virtual int AskOxidationNumber(TSide side, int index, const char* correctCharge) = 0;
+    virtual TCorrectionEnd AskOxidationNumber(TSide side, int index, const char* correctCharge) = 0;
     // The formula is a compound of the side that holds a missing substance.
-    virtual int AskDissociation(TSide side, int index) = 0;
+    virtual TCorrectionEnd AskDissociation(TSide side, int index) = 0;
     // The formula does not belong to the correct equation.
-    virtual int AskCorrectSubstance(TSide side, int index) = 0;
+    virtual TCorrectionEnd AskCorrectSubstance(TSide side, int index) = 0;
     // Something is missing on the side; the dialog does not say what.
-    virtual int AskMissingSubstance(TSide side) = 0;
+    virtual TCorrectionEnd AskMissingSubstance(TSide side) = 0;
     // The substance dialogs cover the answer dialog, which is hidden while they are open.
     virtual void HideAnswerDialog() = 0;
     virtual void ShowAnswerDialog() = 0;
@@ -29,7 +31,7 @@ class TTutoringLoop : public TTutoring {
 public:
     explicit TTutoringLoop(TTutoringDialogs& dialogs) : Dialogs(dialogs) {}
 
-    // Ends when the answer earns 3 points, when a runner returns IDCANCEL (with the points of the
+    // Ends when the answer earns 3 points, when a dialog ends with Answer (with the points of the
     // last scoring) or when a whole pass over both sides finds nothing a dialog could correct, as
     // for a reaction without products, which never earns 3.
     TTutoringResult Run(const TReaction& reaction, TEquation& answer, TEquationText& correctText,

@@ -29,5 +29,5 @@ void TEquationDialog::CmOk() {
     const TCheckResult result = check.CmOk();
     *Points = result.Points;
     WasTutored = result.Tutored;
-    EndDialog(result.Code);
+    EndDialog(result.End == TCheckEnd::Three ? IDOK : IDBELOWTHREE);
 }

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+static_assert(AcceptButtonId == IDOK && LeaveButtonId == IDCANCEL,
+              "the command row ends as the dialog's OK and Cancel do");
+
 namespace {
 
 TDialogTemplate KeyboardTemplate(const TKeyboardLayout& layout, QRect place,
@@ -16,8 +19,9 @@ TDialogTemplate KeyboardTemplate(const TKeyboardLayout& layout, QRect place,
     TDialogTemplate result{layout.Caption, place.x(),       place.y(), place.width(),
                            place.height(), "MS Sans Serif", 8,         {}};
     for (const TKeyButton& key : layout.Buttons)
-        result.Controls.push_back({key.Id == IDOK ? TControlKind::DefPushButton : TControlKind::PushButton,
-                                   key.Id, key.Label, key.X, key.Y, key.Width, key.Height});
+        result.Controls.push_back(
+            {key.Id == AcceptButtonId ? TControlKind::DefPushButton : TControlKind::PushButton, key.Id,
+             key.Label, key.X, key.Y, key.Width, key.Height});
     result.Controls.insert(result.Controls.end(), ownControls.begin(), ownControls.end());
     return result;
 }

@@ -37,9 +37,9 @@ public:
         TChangeDialog dialog(&Window, &numberText);
         return dialog.Execute() == IDOK;
     }
-    int AskChangeAll() override {
-        return platform::MessageBox(&Window, ChangeAllText, ChangeAllCaption,
-                                    MB_YESNOCANCEL | MB_ICONQUESTION);
+    TChangeScope AskChangeAll() override {
+        return ChangeScope(
+            platform::MessageBox(&Window, ChangeAllText, ChangeAllCaption, MB_YESNOCANCEL | MB_ICONQUESTION));
     }
     bool ConfirmDelete(const TReaction& record) override {
         return platform::MessageBox(&Window,
@@ -57,9 +57,9 @@ public:
         return dialog.Execute() == IDOK;
     }
     bool LibraryUnchanged() override { return Window.File.Unchanged(); }
-    int AskReloadOrOverwrite() override {
-        return platform::MessageBox(&Window, ChangedOnDiskText, ChangedOnDiskCaption,
-                                    MB_RELOADOVERWRITECANCEL | MB_ICONEXCLAMATION);
+    TChangedOnDisk AskReloadOrOverwrite() override {
+        return ChangedOnDisk(platform::MessageBox(&Window, ChangedOnDiskText, ChangedOnDiskCaption,
+                                                  MB_RELOADOVERWRITECANCEL | MB_ICONEXCLAMATION));
     }
     bool Reload(TReactionList& list) override { return LoadReactions(Window.File, list, &Window); }
     void Save(const TReactionList& reactions) override { SaveReactions(Window.File, reactions, &Window); }
@@ -71,6 +71,18 @@ private:
 };
 
 } // namespace
+
+TChangeScope ChangeScope(int code) {
+    if (code == IDCANCEL)
+        return TChangeScope::Cancel;
+    return code == IDYES ? TChangeScope::Everything : TChangeScope::TypeOnly;
+}
+
+TChangedOnDisk ChangedOnDisk(int code) {
+    if (code == IDOVERWRITE)
+        return TChangedOnDisk::Overwrite;
+    return code == IDRELOAD ? TChangedOnDisk::Reload : TChangedOnDisk::Cancel;
+}
 
 TMyCheck::TMyCheck(TReactWindow* list) : QCheckBox(list->viewport()), List(list) {
     connect(this, &QCheckBox::clicked, this, [this](bool ticked) { List->Editor.SetTicked(Row, ticked); });

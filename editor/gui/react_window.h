@@ -22,6 +22,11 @@ class QPainter;
 
 class TReactWindow;
 
+// The ChangeAllText box's answer by its code: IDYES, IDNO or IDCANCEL (Esc or the close box).
+TChangeScope ChangeScope(int code);
+// The ChangedOnDiskText box's answer by its code: IDRELOAD, IDOVERWRITE or IDCANCEL.
+TChangedOnDisk ChangedOnDisk(int code);
+
 // The check box of one row: clicked or Space ticks it; any other key gives the focus back to
 // the list, so that the list's keys scroll again.
 class TMyCheck : public QCheckBox {

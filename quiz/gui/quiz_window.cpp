@@ -39,12 +39,12 @@ public:
         TTypeDialog dialog(&Window, &selection);
         return dialog.Execute() == IDOK;
     }
-    int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points,
-                    bool& tutored) override {
+    TQuestionEnd AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points,
+                             bool& tutored) override {
         TEquationDialog dialog(&Window, reaction, &answerText, &points, MakeTutor, MakeStepsBoxes);
-        const int result = dialog.Execute();
+        const int code = dialog.Execute();
         tutored = dialog.Tutored();
-        return result;
+        return QuestionEnd(code);
     }
     void ShowResult(const TReaction& reaction, const TEquationText& correctText,
                     const TEquationText& answerText, int points, int score, int total) override {
@@ -66,6 +66,12 @@ private:
 };
 
 } // namespace
+
+TQuestionEnd QuestionEnd(int code) {
+    if (code == IDCANCEL)
+        return TQuestionEnd::Quit;
+    return code == IDBELOWTHREE ? TQuestionEnd::BelowThree : TQuestionEnd::Three;
+}
 
 TQuizWindow::TQuizWindow(QWidget* parent, TLibraryFile& file)
     : QWidget(parent), Quiz(LoadedReactions(file, this)) {

@@ -9,6 +9,10 @@
 
 class QPainter;
 
+// How the answer dialog ended by its code: IDCANCEL (Quit, Esc or the close box) quits the quiz,
+// IDBELOWTHREE was checked below 3 points, any other code earned 3.
+TQuestionEnd QuestionEnd(int code);
+
 class TQuizWindow : public QWidget, public platform::TCommandTarget {
     Q_OBJECT
 public:

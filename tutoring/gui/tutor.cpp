@@ -13,32 +13,38 @@ TTutoringResult TTutor::Run(const TReaction& reaction, TEquation& answer, TEquat
     return TTutoringLoop(*this).Run(reaction, answer, correctText, answerText);
 }
 
-int TTutor::Changed(int code) {
-    if (code != IDCANCEL)
-        AnswerDialog.AnswerWindow->Invalidate();
-    return code;
+TCorrectionEnd CorrectionEnd(int code) {
+    if (code == IDCANCEL)
+        return TCorrectionEnd::Answer;
+    return code == IDSKIP ? TCorrectionEnd::Skipped : TCorrectionEnd::Made;
 }
 
-int TTutor::AskOxidationNumber(TSide side, int index, const char* correctCharge) {
+TCorrectionEnd TTutor::Changed(int code) {
+    const TCorrectionEnd end = CorrectionEnd(code);
+    if (end != TCorrectionEnd::Answer)
+        AnswerDialog.AnswerWindow->Invalidate();
+    return end;
+}
+
+TCorrectionEnd TTutor::AskOxidationNumber(TSide side, int index, const char* correctCharge) {
     TChangeChargeDialog dialog(&AnswerDialog, AnswerDialog.AnswerWindow, correctCharge,
                                &Answer->Formulas(side)[index]);
-    return dialog.Execute() == IDCANCEL ? IDCANCEL : IDOK;
+    return CorrectionEnd(dialog.Execute());
 }
 
-int TTutor::AskDissociation(TSide side, int index) {
+TCorrectionEnd TTutor::AskDissociation(TSide side, int index) {
     TSplitItDialog dialog(&AnswerDialog, *Reaction, *Answer, side, index);
-    const int code = dialog.Execute();
-    return Changed(code == IDSKIP || code == IDCANCEL ? code : IDOK);
+    return Changed(dialog.Execute());
 }
 
-int TTutor::AskCorrectSubstance(TSide side, int index) {
+TCorrectionEnd TTutor::AskCorrectSubstance(TSide side, int index) {
     TEditSubstanceDialog dialog(&AnswerDialog, *Reaction, *Answer, side, index);
-    return Changed(dialog.Execute() == IDCANCEL ? IDCANCEL : IDOK);
+    return Changed(dialog.Execute());
 }
 
-int TTutor::AskMissingSubstance(TSide side) {
+TCorrectionEnd TTutor::AskMissingSubstance(TSide side) {
     TAddSubstanceDialog dialog(&AnswerDialog, *Reaction, *Answer, side);
-    return Changed(dialog.Execute() == IDCANCEL ? IDCANCEL : IDOK);
+    return Changed(dialog.Execute());
 }
 
 void TTutor::HideAnswerDialog() { AnswerDialog.hide(); }

@@ -17,20 +17,25 @@ public:
                         TEquationText& answerText) override;
 
 private:
-    int AskOxidationNumber(TSide side, int index, const char* correctCharge) override;
-    int AskDissociation(TSide side, int index) override;
-    int AskCorrectSubstance(TSide side, int index) override;
-    int AskMissingSubstance(TSide side) override;
+    TCorrectionEnd AskOxidationNumber(TSide side, int index, const char* correctCharge) override;
+    TCorrectionEnd AskDissociation(TSide side, int index) override;
+    TCorrectionEnd AskCorrectSubstance(TSide side, int index) override;
+    TCorrectionEnd AskMissingSubstance(TSide side) override;
     void HideAnswerDialog() override;
     void ShowAnswerDialog() override;
 
-    // What a dialog that changed the answer ends with, the answer view repainted.
-    int Changed(int code);
+    // How a dialog that may have changed the answer ended, the answer view repainted unless it
+    // ended with "&Answer".
+    TCorrectionEnd Changed(int code);
 
     TEquationDialog& AnswerDialog;
     const TReaction* Reaction = nullptr; // while Run runs
     TEquation* Answer = nullptr;
 };
+
+// How a correction dialog ended by its code: IDCANCEL ("&Answer", Esc or the close box) asks for
+// the answer, IDSKIP skipped the dissociation, any other code made the correction.
+TCorrectionEnd CorrectionEnd(int code);
 
 // The answer dialog's tutor maker (TTutorMaker).
 std::unique_ptr<TTutoring> MakeTutor(TEquationDialog& answerDialog);

@@ -54,7 +54,7 @@ TEST(AnswerCheck, ARightAnswerIsCongratulatedWithoutTutoring) {
     TCheck check;
     TFakeTutoring tutoring;
     const TCheckResult result = check.Run("Cl- + Ag+ -> AgCl", &tutoring);
-    EXPECT_EQ(result.Code, IDOK);
+    EXPECT_EQ(result.End, TCheckEnd::Three);
     EXPECT_EQ(result.Points, 3);
     EXPECT_FALSE(result.Tutored);
     EXPECT_EQ(check.Messages.Shown, std::vector<std::string>{Congratulations});
@@ -64,7 +64,7 @@ TEST(AnswerCheck, ARightAnswerIsCongratulatedWithoutTutoring) {
 TEST(AnswerCheck, WithoutTutoringAnAnswerBelowThreeEndsAtOnce) {
     TCheck check;
     const TCheckResult result = check.Run("Ag + Cl- -> AgCl", nullptr);
-    EXPECT_EQ(result.Code, IDBELOWTHREE);
+    EXPECT_EQ(result.End, TCheckEnd::BelowThree);
     EXPECT_EQ(result.Points, 2);
     EXPECT_TRUE(check.Messages.Shown.empty());
     // The final answer with its charges as entered.
@@ -78,7 +78,7 @@ TEST(AnswerCheck, TutoringThatReachesThreeIsCongratulated) {
     TFakeTutoring tutoring;
     tutoring.Correction = "Ag 1+ + Cl 1- -> Ag Cl";
     const TCheckResult result = check.Run("Ag + Cl- -> AgCl", &tutoring);
-    EXPECT_EQ(result.Code, IDOK);
+    EXPECT_EQ(result.End, TCheckEnd::Three);
     EXPECT_EQ(result.Points, 3);
     EXPECT_TRUE(result.Tutored);
     EXPECT_EQ(check.Messages.Shown, std::vector<std::string>{Congratulations});
@@ -94,7 +94,7 @@ TEST(AnswerCheck, AnAnswerGivenUpInTutoringKeepsItsLastPointsAndFinalText) {
     // Worse than before, and the charge of Cl- taken away.
     tutoring.Correction = "Ag + Cl -> Ag";
     const TCheckResult result = check.Run("Ag + Cl- -> AgCl", &tutoring);
-    EXPECT_EQ(result.Code, IDBELOWTHREE);
+    EXPECT_EQ(result.End, TCheckEnd::BelowThree);
     EXPECT_EQ(result.Points, 0);
     EXPECT_TRUE(check.Messages.Shown.empty());
     EXPECT_EQ(EquationNotation(check.AnswerText), "Ag + Cl -> Ag");

@@ -1,6 +1,5 @@
 #include "answer/keyboard_layout.h"
 
-#include "base/result_codes.h"
 #include "chem/elements.h"
 #include "keys.h"
 
@@ -214,8 +213,8 @@ TEST(KeyboardLayout, CommandsStandInARowBelowTheKeys) {
             }
         }
         EXPECT_THAT(labels, ElementsAreArray(e.Commands)) << e.Caption;
-        EXPECT_EQ(commands.front().Id, IDOK) << "the default button";
-        EXPECT_EQ(commands.back().Id, IDCANCEL) << "the button that leaves";
+        EXPECT_EQ(commands.front().Id, AcceptButtonId) << "the default button";
+        EXPECT_EQ(commands.back().Id, LeaveButtonId) << "the button that leaves";
     }
 }
 

@@ -62,7 +62,7 @@ TEST(EditorCommands, CancelOrNoAnywhereChangesAndSavesNothing) {
     editor.CmAdd(dialogs); // editor cancelled
     editor.CmAdd(dialogs); // type dialog cancelled
     dialogs.Numbers = {"1", "1", "1", "2"};
-    dialogs.ChangeAll = {IDCANCEL, IDYES, IDYES};
+    dialogs.ChangeAll = {TChangeScope::Cancel, TChangeScope::Everything, TChangeScope::Everything};
     dialogs.Entries.push_back(std::nullopt); // Yes, then Cancel in the editor
     dialogs.Entries.push_back(
         TScriptedEditorDialogs::TEntry{"y", "Restart H -> H"}); // Yes, OK, Cancel in the type dialog
@@ -90,7 +90,7 @@ TEST(EditorCommands, ChangeNoWithAnotherTypeMovesTheRowAndKeepsTheRecordAsItWas)
     TReactionEditor editor(std::move(list));
     TScriptedEditorDialogs dialogs;
     dialogs.Numbers = {"1"};
-    dialogs.ChangeAll = {IDNO};
+    dialogs.ChangeAll = {TChangeScope::TypeOnly};
     dialogs.Types = {rtRedox};
     editor.CmChange(dialogs);
     EXPECT_THAT(dialogs.Log,
@@ -111,7 +111,7 @@ TEST(EditorCommands, ChangeYesRewritesQuestionAndEverySlotFromTheNewAnswer) {
     TReactionEditor editor(std::move(list));
     TScriptedEditorDialogs dialogs;
     dialogs.Numbers = {"1"};
-    dialogs.ChangeAll = {IDYES};
+    dialogs.ChangeAll = {TChangeScope::Everything};
     dialogs.Entries = {TScriptedEditorDialogs::TEntry{"new", "H 1+ + O H 1- -> H 2 O"}};
     dialogs.Types = {-1};
     editor.CmChange(dialogs);
@@ -136,7 +136,7 @@ TEST(EditorCommands, ChangeYesStartsFromTheStoredAnswer) {
     list.push_back(MakeReaction("BaCl2 + Na2SO4", rtPrecipitation, {{"Ba", 2}, {"SO4", -2}}, {{"BaSO4", 0}}));
     TReactionEditor editor(std::move(list));
     TScriptedEditorDialogs dialogs;
-    dialogs.ChangeAll = {IDYES, IDYES};
+    dialogs.ChangeAll = {TChangeScope::Everything, TChangeScope::Everything};
     dialogs.Entries = {
         TScriptedEditorDialogs::TEntry{"AgNO3(aq) + NaCl(aq)", ""},
         TScriptedEditorDialogs::TEntry{"BaCl2 + K2SO4", "Restart Ba 2+ + S O 4 2- -> Ba S O 4"}};
@@ -162,7 +162,7 @@ TEST(EditorCommands, ChangeAndDeleteActOnTheChosenRowsRecordWhenQuestionsRepeat)
     TReactionEditor editor(std::move(list));
     TScriptedEditorDialogs dialogs;
     dialogs.Numbers = {"2"};
-    dialogs.ChangeAll = {IDNO};
+    dialogs.ChangeAll = {TChangeScope::TypeOnly};
     dialogs.Types = {rtRedox};
     editor.CmChange(dialogs);
     EXPECT_EQ(editor.Reactions[0]->Type, rtPrecipitation);
@@ -225,7 +225,7 @@ TEST(EditorCommands, TicksStayWithTheirReactionsThroughAddChangeAndDelete) {
          {0, 3},
          [](TScriptedEditorDialogs& d) {
              d.Numbers = {"1"};
-             d.ChangeAll = {IDNO};
+             d.ChangeAll = {TChangeScope::TypeOnly};
              d.Types = {rtMiscellaneous};
          },
          &TReactionEditor::CmChange,
@@ -234,7 +234,7 @@ TEST(EditorCommands, TicksStayWithTheirReactionsThroughAddChangeAndDelete) {
          {2},
          [](TScriptedEditorDialogs& d) {
              d.Numbers = {"5"};
-             d.ChangeAll = {IDNO};
+             d.ChangeAll = {TChangeScope::TypeOnly};
              d.Types = {rtPrecipitation};
          },
          &TReactionEditor::CmChange,
@@ -243,7 +243,7 @@ TEST(EditorCommands, TicksStayWithTheirReactionsThroughAddChangeAndDelete) {
          {1},
          [](TScriptedEditorDialogs& d) {
              d.Numbers = {"2"};
-             d.ChangeAll = {IDYES};
+             d.ChangeAll = {TChangeScope::Everything};
              d.Entries = {TEntry{"p2 new", "Restart Ag -> Ag"}};
              d.Types = {-1};
          },
@@ -296,7 +296,8 @@ TEST(EditorCommands, TicksStayWithTheirReactionsThroughAddChangeAndDelete) {
 // Another program wrote the file since it was loaded: the teacher's last command is made again on
 // the file as it now is, or the file is overwritten, or nothing is saved yet; nothing is lost.
 TEST(EditorCommands, AFileChangedBehindTheEditorIsReloadedOrOverwrittenAsTheTeacherChooses) {
-    const auto script = [](TScriptedEditorDialogs& d, std::vector<bool> unchanged, std::vector<int> choices) {
+    const auto script = [](TScriptedEditorDialogs& d, std::vector<bool> unchanged,
+                           std::vector<TChangedOnDisk> choices) {
         d.Unchanged.assign(unchanged.begin(), unchanged.end());
         d.ReloadOrOverwrite.assign(choices.begin(), choices.end());
     };
@@ -308,7 +309,7 @@ TEST(EditorCommands, AFileChangedBehindTheEditorIsReloadedOrOverwrittenAsTheTeac
         TReactionEditor editor(Library({{"p1", rtPrecipitation}, {"r1", rtRedox}}));
         editor.SetTicked(1, true);
         TScriptedEditorDialogs d;
-        script(d, {false, true}, {IDRELOAD});
+        script(d, {false, true}, {TChangedOnDisk::Reload});
         d.OnDisk.push_back(theirs());
         d.Entries = {TScriptedEditorDialogs::TEntry{"ours", "Ag -> Ag"}};
         d.Types = {-1};
@@ -324,10 +325,10 @@ TEST(EditorCommands, AFileChangedBehindTheEditorIsReloadedOrOverwrittenAsTheTeac
         TReactionEditor editor(Library({{"p1", rtPrecipitation}, {"r1", rtRedox}}));
         editor.SetTicked(1, true);
         TScriptedEditorDialogs d;
-        script(d, {false, false}, {IDRELOAD, IDOVERWRITE});
+        script(d, {false, false}, {TChangedOnDisk::Reload, TChangedOnDisk::Overwrite});
         d.OnDisk.push_back(theirs());
         d.Numbers = {"2"};
-        d.ChangeAll = {IDNO};
+        d.ChangeAll = {TChangeScope::TypeOnly};
         d.Types = {rtMiscellaneous};
         editor.CmChange(d);
         EXPECT_THAT(LibraryQuestions(editor), ElementsAre("p1", "r1", "theirs"));
@@ -340,7 +341,7 @@ TEST(EditorCommands, AFileChangedBehindTheEditorIsReloadedOrOverwrittenAsTheTeac
         // Delete, Overwrite: the file is written from the list as it stands.
         TReactionEditor editor(Library({{"p1", rtPrecipitation}, {"r1", rtRedox}}));
         TScriptedEditorDialogs d;
-        script(d, {false}, {IDOVERWRITE});
+        script(d, {false}, {TChangedOnDisk::Overwrite});
         d.Numbers = {"1"};
         d.Deletes = {true};
         editor.CmDelete(d);
@@ -349,7 +350,7 @@ TEST(EditorCommands, AFileChangedBehindTheEditorIsReloadedOrOverwrittenAsTheTeac
         EXPECT_TRUE(d.Done());
 
         // Cancel: nothing is saved; the change stays in the list, and the next save asks again.
-        script(d, {false}, {IDCANCEL});
+        script(d, {false}, {TChangedOnDisk::Cancel});
         d.Numbers = {"1"};
         d.Deletes = {true};
         editor.CmDelete(d);
@@ -361,7 +362,7 @@ TEST(EditorCommands, AFileChangedBehindTheEditorIsReloadedOrOverwrittenAsTheTeac
         // The other program deleted the reaction being changed: said so, the file as it is shown.
         TReactionEditor editor(Library({{"p1", rtPrecipitation}, {"gone", rtRedox}}));
         TScriptedEditorDialogs d;
-        script(d, {false}, {IDRELOAD});
+        script(d, {false}, {TChangedOnDisk::Reload});
         d.OnDisk.push_back(theirs());
         d.Numbers = {"2"};
         d.Deletes = {true};

@@ -48,12 +48,12 @@ struct TScriptedEditorDialogs : TEditorDialogs {
         std::string Keys; // pressed on the question editor's keyboard
     };
     std::deque<std::optional<std::string>> Numbers; // the text left in the number field
-    std::deque<int> ChangeAll;                      // IDYES, IDNO or IDCANCEL
+    std::deque<TChangeScope> ChangeAll;
     std::deque<bool> Deletes;
     // Whether the file is as it was, asked before each save; unchanged when nothing is queued.
     std::deque<bool> Unchanged;
-    std::deque<int> ReloadOrOverwrite; // IDRELOAD, IDOVERWRITE or IDCANCEL
-    std::deque<TReactionList> OnDisk;  // what each reload reads
+    std::deque<TChangedOnDisk> ReloadOrOverwrite;
+    std::deque<TReactionList> OnDisk; // what each reload reads
     std::deque<std::optional<TEntry>> Entries;
     std::deque<std::optional<int>> Types; // the type ticked; -1 leaves the dialog's choice
     std::vector<std::string> Log;
@@ -69,7 +69,7 @@ struct TScriptedEditorDialogs : TEditorDialogs {
             numberText = *next;
         return next.has_value();
     }
-    int AskChangeAll() override {
+    TChangeScope AskChangeAll() override {
         Log.push_back("change all?");
         return Take(ChangeAll);
     }
@@ -82,7 +82,7 @@ struct TScriptedEditorDialogs : TEditorDialogs {
             return true;
         return Take(Unchanged);
     }
-    int AskReloadOrOverwrite() override {
+    TChangedOnDisk AskReloadOrOverwrite() override {
         Log.push_back("reload or overwrite?");
         return Take(ReloadOrOverwrite);
     }

@@ -22,7 +22,7 @@ TReactionList Library(std::initializer_list<int> types) {
 }
 
 struct TAnswer {
-    int Result;
+    TQuestionEnd End;
     int Points;
     bool Tutored = false;
 };
@@ -48,18 +48,18 @@ public:
     }
     std::vector<std::string> Summaries;
 
-    int AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points,
-                    bool& tutored) override {
+    TQuestionEnd AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points,
+                             bool& tutored) override {
         EXPECT_EQ(answerText, TEquationText{});
         Asked.push_back(reaction.Question);
-        TAnswer answer = Answers.empty() ? TAnswer{IDOK, 3} : Answers.front();
+        TAnswer answer = Answers.empty() ? TAnswer{TQuestionEnd::Three, 3} : Answers.front();
         if (!Answers.empty())
             Answers.pop_front();
-        if (answer.Result != IDCANCEL) {
+        if (answer.End != TQuestionEnd::Quit) {
             points = answer.Points;
             tutored = answer.Tutored;
         }
-        return answer.Result;
+        return answer.End;
     }
     void ShowResult(const TReaction& reaction, const TEquationText& correctText, const TEquationText&,
                     int points, int score, int total) override {
@@ -120,7 +120,10 @@ TEST(Quiz, ScoresAnsweredQuestionsAndShowsTheResultBelowThree) {
     TQuiz quiz(Library({0, 0, 0, 0}));
     TFakeQuizDialogs dialogs;
     dialogs.Choice = {1, 0, 0, 0, 0};
-    dialogs.Answers = {{IDOK, 3}, {IDBELOWTHREE, 1}, {IDBELOWTHREE, 2}, {IDBELOWTHREE, 0}};
+    dialogs.Answers = {{TQuestionEnd::Three, 3},
+                       {TQuestionEnd::BelowThree, 1},
+                       {TQuestionEnd::BelowThree, 2},
+                       {TQuestionEnd::BelowThree, 0}};
     quiz.CmStart(dialogs, Seeded(3));
     EXPECT_EQ(quiz.ScoreLine(), "You have scored 6 out of 12 points.");
     ASSERT_EQ(dialogs.Results.size(), 3u);
@@ -134,7 +137,7 @@ TEST(Quiz, QuitEndsAtOnceAndAddsNothing) {
     TQuiz quiz(Library({0, 0}));
     TFakeQuizDialogs dialogs;
     dialogs.Choice = {1, 0, 0, 0, 0};
-    dialogs.Answers = {{IDCANCEL, 0}};
+    dialogs.Answers = {{TQuestionEnd::Quit, 0}};
     quiz.CmStart(dialogs, Seeded(5));
     EXPECT_EQ(dialogs.Asked.size(), 1u);
     EXPECT_EQ(dialogs.Completed, 0);
@@ -147,7 +150,7 @@ TEST(Quiz, CancelKeepsTheLastQuizAndNothingChosenEndsAtOnce) {
     TQuiz quiz(Library({0, 1}));
     TFakeQuizDialogs first;
     first.Choice = {1, 0, 0, 0, 0};
-    first.Answers = {{IDBELOWTHREE, 2}};
+    first.Answers = {{TQuestionEnd::BelowThree, 2}};
     quiz.CmStart(first, Seeded(2));
     ASSERT_EQ(quiz.ScoreLine(), "You have scored 2 out of 3 points.");
 
@@ -184,16 +187,18 @@ TEST(Quiz, EndsWithASummaryPerTypeOfWhatWasChecked) {
     };
     const TCase cases[] = {
         // Every question asked: right at once, led to 3, below 3; the quit question is not counted.
-        {{{IDOK, 3, false}, {IDOK, 3, true}, {IDBELOWTHREE, 1, true}},
+        {{{TQuestionEnd::Three, 3, false},
+          {TQuestionEnd::Three, 3, true},
+          {TQuestionEnd::BelowThree, 1, true}},
          {"Your questions by reaction type:\n"
           "Precipitation: 2 asked, 1 right at the first check, 1 led to 3 by the tutor, 0 ended below 3.\n"
           "Redox: 1 asked, 0 right at the first check, 0 led to 3 by the tutor, 1 ended below 3."}},
-        {{{IDBELOWTHREE, 0, true}, {IDCANCEL, 0}},
+        {{{TQuestionEnd::BelowThree, 0, true}, {TQuestionEnd::Quit, 0}},
          {"Your questions by reaction type:\n"
           "Precipitation: 1 asked, 0 right at the first check, 0 led to "
           "3 by the tutor, 1 ended below 3."}},
         // Quit before any check: nothing to sum up.
-        {{{IDCANCEL, 0}}, {}},
+        {{{TQuestionEnd::Quit, 0}}, {}},
     };
     for (const TCase& c : cases) {
         TQuiz quiz(Library({0, 0, 2}));

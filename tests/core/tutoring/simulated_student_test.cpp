@@ -181,23 +181,23 @@ public:
     std::string Trouble;             // why the student gave up
     std::vector<std::string> Untrue; // what a dialog said or built that is not so
 
-    int AskOxidationNumber(TSide side, int index, const char* correctCharge) override {
+    TCorrectionEnd AskOxidationNumber(TSide side, int index, const char* correctCharge) override {
         TFormula& formula = Answer.Formulas(side)[index];
         if (!Count())
-            return IDCANCEL;
+            return TCorrectionEnd::Answer;
         if (SignedChoice(ShownCharge(formula)) == correctCharge)
             Untrue.push_back("told that the oxidation number of " + Notation(formula) + " is wrong");
         for (std::string_view choice : OxidationNumbers)
             if (ChooseOxidationNumber(formula, choice, correctCharge))
-                return IDOK;
+                return TCorrectionEnd::Made;
         return GiveUp(std::string("no oxidation number ") + correctCharge + " in the list");
     }
 
     // Cuts where both species are ions it knows and gives each its charge; skips when no cut
     // gives two.
-    int AskDissociation(TSide side, int index) override {
+    TCorrectionEnd AskDissociation(TSide side, int index) override {
         if (!Count())
-            return IDCANCEL;
+            return TCorrectionEnd::Answer;
         const TFormula& formula = Answer.Formulas(side)[index];
         if (IsSpeciesOf(Correct, side, formula))
             Untrue.push_back("told that " + Notation(formula) + " is not a " + SideWord(side));
@@ -217,16 +217,16 @@ public:
                 if (!RealSpecies.count(ScoredFormulaText(split.Species(n))))
                     Untrue.push_back("cutting " + Notation(formula) + " made " + Notation(split.Species(n)));
             split.CmOk(Answer);
-            return IDOK;
+            return TCorrectionEnd::Made;
         }
-        return IDSKIP;
+        return TCorrectionEnd::Skipped;
     }
 
     // Re-enters the substance that a reason names as written whole, else deletes it: the
     // missing-substance dialog then says what to build.
-    int AskCorrectSubstance(TSide side, int index) override {
+    TCorrectionEnd AskCorrectSubstance(TSide side, int index) override {
         if (!Count())
-            return IDCANCEL;
+            return TCorrectionEnd::Answer;
         TSubstanceEntry entry(Answer, side, index);
         const std::string message = LinesNotation(entry.Message());
         const TFormula& wrong = Answer.Formulas(side)[index];
@@ -244,12 +244,12 @@ public:
             FindByFormulaText(Answer.Formulas(side), reason->Subject.Formula) < 0)
             return Enter(entry, {reason->Subject.Formula, std::to_string(reason->Subject.Charge)});
         entry.CmDeleteFormula(Answer);
-        return IDOK;
+        return TCorrectionEnd::Made;
     }
 
-    int AskMissingSubstance(TSide side) override {
+    TCorrectionEnd AskMissingSubstance(TSide side) override {
         if (!Count())
-            return IDCANCEL;
+            return TCorrectionEnd::Answer;
         if (Missing(side).empty())
             Untrue.push_back(std::string("told that a ") + SideWord(side) + " is missing");
         const std::vector<TWanted> lacking = Lacking(side);
@@ -289,10 +289,10 @@ private:
         GiveUp("more than 60 dialogs");
         return false;
     }
-    int GiveUp(std::string why) {
+    TCorrectionEnd GiveUp(std::string why) {
         if (Trouble.empty())
             Trouble = std::move(why);
-        return IDCANCEL;
+        return TCorrectionEnd::Answer;
     }
 
     static std::string SideWord(TSide side) { return side == TSide::Reactants ? "reactant" : "product"; }
@@ -342,13 +342,13 @@ private:
         return lacking;
     }
 
-    int Enter(TSubstanceEntry& entry, const TWanted& species) {
+    TCorrectionEnd Enter(TSubstanceEntry& entry, const TWanted& species) {
         const std::string keys = SubstanceKeyText(species.Formula, std::stoi(species.Charge));
         if (const std::string refused = Type(entry.Keyboard(), TKeyboardDialog::EditSubstance, keys);
             !refused.empty())
             return GiveUp("cannot enter " + keys + " at " + refused);
         entry.CmOk(Answer);
-        return IDOK;
+        return TCorrectionEnd::Made;
     }
 
     // The species it knows that fit the hints and that the program has not called wrong: those

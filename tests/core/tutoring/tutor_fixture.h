@@ -33,25 +33,29 @@ public:
     explicit TScriptedTutoringDialogs(TEquation& answer) : Answer(answer) {}
 
     std::vector<std::string> Log;
-    std::function<int(TFormula&, const char*)> Oxidation = [](TFormula&, const char*) { return IDCANCEL; };
-    std::function<int(TSide, int)> Dissociation = [](TSide, int) { return IDCANCEL; };
-    std::function<int(TSide, int)> Wrong = [](TSide, int) { return IDCANCEL; };
-    std::function<int(TSide)> Missing = [](TSide) { return IDCANCEL; };
+    std::function<TCorrectionEnd(TFormula&, const char*)> Oxidation = [](TFormula&, const char*) {
+        return TCorrectionEnd::Answer;
+    };
+    std::function<TCorrectionEnd(TSide, int)> Dissociation = [](TSide, int) {
+        return TCorrectionEnd::Answer;
+    };
+    std::function<TCorrectionEnd(TSide, int)> Wrong = [](TSide, int) { return TCorrectionEnd::Answer; };
+    std::function<TCorrectionEnd(TSide)> Missing = [](TSide) { return TCorrectionEnd::Answer; };
 
-    int AskOxidationNumber(TSide side, int index, const char* correctCharge) override {
+    TCorrectionEnd AskOxidationNumber(TSide side, int index, const char* correctCharge) override {
         TFormula& formula = Answer.Formulas(side)[index];
         Log.push_back("oxidation " + Notation(formula) + " " + correctCharge);
         return Oxidation(formula, correctCharge);
     }
-    int AskDissociation(TSide side, int index) override {
+    TCorrectionEnd AskDissociation(TSide side, int index) override {
         Log.push_back("dissociate " + Notation(Answer.Formulas(side)[index]));
         return Dissociation(side, index);
     }
-    int AskCorrectSubstance(TSide side, int index) override {
+    TCorrectionEnd AskCorrectSubstance(TSide side, int index) override {
         Log.push_back("wrong " + Notation(Answer.Formulas(side)[index]));
         return Wrong(side, index);
     }
-    int AskMissingSubstance(TSide side) override {
+    TCorrectionEnd AskMissingSubstance(TSide side) override {
         Log.push_back(side == TSide::Reactants ? "missing reactants" : "missing products");
         return Missing(side);
     }

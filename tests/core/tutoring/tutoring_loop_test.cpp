@@ -27,11 +27,11 @@ struct TTutorRun {
     }
 };
 
-int RightCharge(TFormula& formula, const char* correct) {
+TCorrectionEnd RightCharge(TFormula& formula, const char* correct) {
     for (std::string_view choice : OxidationNumbers)
         if (SignedChoice(choice) == correct)
             ChooseOxidationNumber(formula, choice, correct);
-    return IDOK;
+    return TCorrectionEnd::Made;
 }
 
 TEST(TutoringLoop, ARightAnswerOpensNoDialog) {
@@ -63,7 +63,7 @@ TEST(TutoringLoop, ChargesFixedReachThree) {
 TEST(TutoringLoop, SkipMovesOnAndOkRestartsThePhase) {
     TTutorRun run("Ag+ + Cl- -> AgCl", "AgNO3 + NaCl -> AgCl");
     int dissociations = 0;
-    const int codes[] = {IDSKIP, IDOK, IDCANCEL};
+    const TCorrectionEnd codes[] = {TCorrectionEnd::Skipped, TCorrectionEnd::Made, TCorrectionEnd::Answer};
     run.Dialogs.Dissociation = [&](TSide, int) { return codes[dissociations++]; };
     run.Run();
     // Skip on AgNO3 goes on to Cl in NaCl; OK there, even with nothing changed, starts the
@@ -75,13 +75,13 @@ TEST(TutoringLoop, SkipMovesOnAndOkRestartsThePhase) {
 // loop goes on to the wrong substance.
 TEST(TutoringLoop, ASkippedCompoundIsNotOfferedAgainUntilTheAnswerChanges) {
     TTutorRun run("Na + H2O -> Na+ + OH- + H2", "Na + H2O -> NaOH + H2");
-    run.Dialogs.Dissociation = [](TSide, int) { return IDSKIP; };
+    run.Dialogs.Dissociation = [](TSide, int) { return TCorrectionEnd::Skipped; };
     int wrong = 0;
     run.Dialogs.Wrong = [&](TSide, int) {
         if (wrong++ > 0)
-            return IDCANCEL;
+            return TCorrectionEnd::Answer;
         run.Answer.Products[1] = FormulaOf("H"); // a change: NaOH may be offered again
-        return IDOK;
+        return TCorrectionEnd::Made;
     };
     run.Run();
     EXPECT_THAT(run.Dialogs.Log, ElementsAre("dissociate NaOH", "hide", "wrong NaOH", "show",
@@ -97,7 +97,7 @@ TEST(TutoringLoop, ASecondCopyIsReportedAsADuplicate) {
         TSubstanceEntry entry(run.Answer, side, index);
         messages.push_back(std::to_string(index) + " " + LinesNotation(entry.Message()).substr(0, 56));
         entry.CmDeleteFormula(run.Answer);
-        return IDOK;
+        return TCorrectionEnd::Made;
     };
     const TTutoringResult result = run.Run();
     EXPECT_THAT(messages, ElementsAre("2 Sr^2+ is already in this reaction. It should be deleted."));
@@ -110,7 +110,7 @@ TEST(TutoringLoop, NothingEnteredForAWrongSubstanceDeletesIt) {
     TTutorRun run("Ca^2+ + CO3^2- -> CaCO3", "Ca^2+ + Na+ + CO3^2- -> CaCO3");
     run.Dialogs.Wrong = [&](TSide side, int index) {
         TSubstanceEntry(run.Answer, side, index).CmOk(run.Answer);
-        return IDOK;
+        return TCorrectionEnd::Made;
     };
     const TTutoringResult result = run.Run();
     EXPECT_EQ(result.Points, 3);
@@ -129,7 +129,7 @@ TEST(TutoringLoop, MissingSubstancesAreAskedPerSideAndTheDialogIsShownAgain) {
         TSubstanceEntry entry(run.Answer, side, -1);
         EXPECT_EQ(Type(entry.Keyboard(), TKeyboardDialog::AddSubstance, "Ag Cl"), "");
         entry.CmOk(run.Answer);
-        return IDOK;
+        return TCorrectionEnd::Made;
     };
     const TTutoringResult result = run.Run();
     EXPECT_THAT(run.Dialogs.Log, ElementsAre("hide", "missing products", "show"));
@@ -158,13 +158,13 @@ TEST(TutoringLoop, ASpeciesThatIsOnlyAChargeCanBeDeleted) {
     run.Dialogs.Wrong = [&](TSide side, int index) {
         TSubstanceEntry entry(run.Answer, side, index);
         entry.CmDeleteFormula(run.Answer);
-        return IDOK;
+        return TCorrectionEnd::Made;
     };
     run.Dialogs.Missing = [&](TSide side) {
         TSubstanceEntry entry(run.Answer, side, -1);
         EXPECT_EQ(Type(entry.Keyboard(), TKeyboardDialog::AddSubstance, "N O 3 1-"), "");
         entry.CmOk(run.Answer);
-        return IDOK;
+        return TCorrectionEnd::Made;
     };
     const TTutoringResult result = run.Run();
     EXPECT_EQ(result.Points, 3);

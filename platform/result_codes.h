@@ -1,6 +1,6 @@
 #pragma once
-// The codes a dialog or a message box ends with, shared by the loops of the core that run the
-// dialogs and by the widgets that end them.
+// The codes a dialog or a message box ends with, and the ids of its OK and Cancel buttons. The
+// widget that shows a dialog turns its code into the result the core's seam speaks.
 
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
