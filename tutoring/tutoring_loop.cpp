@@ -56,71 +56,88 @@ private:
         Skipped.emplace_back(side, index);
     }
 
-    // Runs a dialog; false when the student pressed "&Answer". A substance dialog covers the answer
-    // dialog, which is shown again whatever it ended with.
-    template <typename TAsk> bool Ask(TAsk ask, bool covers, TCorrectionEnd* end = nullptr) {
+    // Runs a dialog. A substance dialog covers the answer dialog, which is shown again whatever it
+    // ended with.
+    template <typename TAsk> TCorrectionEnd Ask(TAsk ask, bool covers) {
         Opened = true;
         if (covers)
             Dialogs.HideAnswerDialog();
-        const TCorrectionEnd result = ask();
+        const TCorrectionEnd end = ask();
         if (covers)
             Dialogs.ShowAnswerDialog();
-        if (end)
-            *end = result;
-        return result != TCorrectionEnd::Answer;
+        return end;
     }
 
+    // One side's corrections in their order: the charges of formulas that are right but for their
+    // charge, then a compound to write as its ions, a substance that does not belong, a missing one.
+    // After a correction that changed the answer the side starts again.
     TPhaseEnd Phase(TSide side) {
-        bool changed = false;
+        TPhaseEnd end = CorrectCharges(side);
+        if (end == TPhaseEnd::Done)
+            end = Dissociate(side);
+        // Slot i of the answer text is formula i, so a second copy of a species is the one
+        // reported, not the first, which is right.
+        if (end == TPhaseEnd::Done)
+            end = FirstSubstance([&](int i) { return *AnswerText.Formula(side, i) != '\0'; },
+                                 [&](int i) { return Dialogs.AskCorrectSubstance(side, i); });
+        if (end == TPhaseEnd::Done)
+            end = FirstSubstance([&](int i) { return *CorrectText.Formula(side, i) != '\0'; },
+                                 [&](int) { return Dialogs.AskMissingSubstance(side); });
+        return end;
+    }
+
+    // Each missing species whose formula text the answer holds asks for its charge; then the
+    // answer is scored again.
+    TPhaseEnd CorrectCharges(TSide side) {
         for (int i = 0; i < SlotsPerSide; ++i) {
             const char* missing = CorrectText.Formula(side, i);
             if (!*missing)
                 continue;
             if (const int f = FindByFormulaText(Answer.Formulas(side), missing); f >= 0) {
                 const std::string charge = CorrectText.Charge(side, i);
-                if (!Ask([&] { return Dialogs.AskOxidationNumber(side, f, charge.c_str()); }, false))
+                if (Ask([&] { return Dialogs.AskOxidationNumber(side, f, charge.c_str()); }, false) ==
+                    TCorrectionEnd::Answer)
                     return TPhaseEnd::Answer;
             }
         }
         ScoreAgain();
+        return TPhaseEnd::Done;
+    }
+
+    // The first compound that holds a missing species is offered for dissociation; one the student
+    // skips is passed over and the next is offered.
+    TPhaseEnd Dissociate(TSide side) {
         for (int i = 0; i < SlotsPerSide; ++i) {
-            if (const char* missing = CorrectText.Formula(side, i); *missing)
-                if (const int f = FindDissociable(Answer.Formulas(side), missing,
-                                                  [&](int index) { return PassOver(side, index); });
-                    f >= 0) {
+            bool changed = false;
+            const char* missing = CorrectText.Formula(side, i);
+            const int f = *missing ? FindDissociable(Answer.Formulas(side), missing,
+                                                     [&](int index) { return PassOver(side, index); })
+                                   : -1;
+            if (f >= 0) {
+                const TCorrectionEnd end = Ask([&] { return Dialogs.AskDissociation(side, f); }, false);
+                if (end == TCorrectionEnd::Answer)
+                    return TPhaseEnd::Answer;
+                if (end == TCorrectionEnd::Skipped)
+                    Skip(side, f);
+                else
                     changed = true;
-                    TCorrectionEnd end = TCorrectionEnd::Made;
-                    if (!Ask([&] { return Dialogs.AskDissociation(side, f); }, false, &end))
-                        return TPhaseEnd::Answer;
-                    if (end == TCorrectionEnd::Skipped) {
-                        changed = false;
-                        Skip(side, f);
-                    }
-                }
-            ScoreAgain();
-            if (changed)
-                return TPhaseEnd::Restart;
-        }
-        // Slot i of the answer text is formula i, so a second copy of a species is the one
-        // reported, not the first, which is right.
-        for (int i = 0; i < SlotsPerSide; ++i) {
-            if (*AnswerText.Formula(side, i)) {
-                changed = true;
-                if (!Ask([&] { return Dialogs.AskCorrectSubstance(side, i); }, true))
-                    return TPhaseEnd::Answer;
             }
             ScoreAgain();
             if (changed)
                 return TPhaseEnd::Restart;
         }
+        return TPhaseEnd::Done;
+    }
+
+    // Opens a substance dialog for the first slot that calls for one, scoring the answer again
+    // after each slot.
+    template <typename TCalls, typename TAskAt> TPhaseEnd FirstSubstance(TCalls calls, TAskAt askAt) {
         for (int i = 0; i < SlotsPerSide; ++i) {
-            if (*CorrectText.Formula(side, i)) {
-                changed = true;
-                if (!Ask([&] { return Dialogs.AskMissingSubstance(side); }, true))
-                    return TPhaseEnd::Answer;
-            }
+            const bool opens = calls(i);
+            if (opens && Ask([&] { return askAt(i); }, true) == TCorrectionEnd::Answer)
+                return TPhaseEnd::Answer;
             ScoreAgain();
-            if (changed)
+            if (opens)
                 return TPhaseEnd::Restart;
         }
         return TPhaseEnd::Done;
