@@ -1,6 +1,7 @@
 #include "chem/equation_line.h"
 
 #include "chem/dc.h"
+#include "chem/symbol.h"
 
 #include <cstring>
 
@@ -9,7 +10,7 @@ namespace {
 // The formula characters with count digits lowered, then the charge raised when there is one.
 void PutSubstance(TDC& dc, const TEquationText& text, TSide side, int i, int& x, int y, int d) {
     for (const char* c = text.Formula(side, i); *c; ++c) {
-        const bool count = *c >= '1' && *c <= '9';
+        const bool count = FormulaTextKind(*c) == skSubscript;
         PutText(dc, x, y + (count ? d : 0), std::string_view(c, 1),
                 count ? TScript::Subscript : TScript::Normal);
     }

@@ -59,7 +59,7 @@ std::string TFormula::Text() const {
 TFormula SpeciesFormula(std::string_view formulaText, int charge) {
     TFormula formula;
     for (char c : formulaText)
-        formula.Symbols.emplace_back(c, c >= '0' && c <= '9' ? skSubscript : skNormal);
+        formula.Symbols.emplace_back(c, FormulaTextKind(c));
     char display[FieldSize] = {};
     WriteChargeDecimal(display, charge);
     ChargeToDisplay(display);

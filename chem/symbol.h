@@ -11,6 +11,10 @@ enum TSymbolKind : std::int32_t {
     skNormal = 2,      // an element letter or a parenthesis
 };
 
+// How a character of a formula text is set: a digit there is always a count, lowered ("C10H22"
+// lowers its 1, 0, 2 and 2); letters and parentheses sit on the line.
+constexpr TSymbolKind FormulaTextKind(char c) { return c >= '0' && c <= '9' ? skSubscript : skNormal; }
+
 // One character of an equation being built.
 struct TSymbol {
     char Char;

@@ -1,5 +1,6 @@
 #include "chem/equation.h"
 #include "chem/equation_line.h"
+#include "chem/formula.h"
 #include "chem/notation.h"
 #include "fake_dc.h"
 
@@ -155,6 +156,34 @@ TEST(EquationLine, AlwaysEndsTheReactantsWithTheArrowAndNeverWithAPlus) {
         for (const TDrawnItem& item : dc.Items)
             texts.push_back(item.Text);
         EXPECT_EQ(texts, c.Items);
+    }
+}
+
+// Which characters of a drawing sit lower than y: '_' for a lowered one, '.' for one on the line.
+std::string Lowered(const std::vector<TDrawnItem>& items, int y) {
+    std::string marks;
+    for (const TDrawnItem& item : items)
+        marks += item.Y > y ? '_' : '.';
+    return marks;
+}
+
+TEST(FormulaText, EveryDigitIsACountLoweredBothLiveAndOnAnEquationLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C10H22", ".__.__"},
+        {"Fe2(SO4)3", ".._..._._"},
+        {"Ag", ".."},
+    };
+    for (auto [formula, lowered] : cases) {
+        TFakeDC live;
+        int x = 0, y = 20;
+        SpeciesFormula(formula, 0).Draw(live, x, y);
+        EXPECT_EQ(Lowered(live.Items, y), lowered) << formula;
+
+        TFakeDC line;
+        x = 0;
+        DrawEquationLine(line, Text({}, {{formula, ""}}), x, y, 4);
+        line.Items.erase(line.Items.begin()); // the arrow of the empty reactant side
+        EXPECT_EQ(Lowered(line.Items, y), lowered) << formula;
     }
 }
 
