@@ -27,9 +27,9 @@ enum TReactionType : std::int32_t {
 };
 
 inline constexpr int ReactionTypeCount = 5;
-// The labels of the type codes, in code order, as the type dialogs show them.
-inline constexpr std::array<std::string_view, ReactionTypeCount> ReactionTypeLabels = {
-    "&Precipitation", "&Acid/Base", "&Redox", "&Complex Ion", "&Miscellaneous"};
+// The names of the type codes, in code order.
+inline constexpr std::array<std::string_view, ReactionTypeCount> ReactionTypeNames = {
+    "Precipitation", "Acid/Base", "Redox", "Complex Ion", "Miscellaneous"};
 // One flag for each type code, 1 where the type is chosen.
 using TTypeSelection = std::array<int, ReactionTypeCount>;
 
@@ -56,11 +56,6 @@ using TReactionList = std::vector<std::unique_ptr<TReaction>>;
 // The indices of the records of the shown types in the order the editor lists them: grouped by
 // type in code order, in library order within a type. Other codes are never listed.
 std::vector<std::size_t> ListedOrder(const TReactionList& reactions, const TTypeSelection& shown);
-
-// The quiz's per-reaction draw flag: true when the reaction is not to be drawn.
-struct TTaken {
-    bool Taken = false;
-};
 
 // The reaction's equation as texts: formulas as held, charges as signed decimals ("0" included).
 TEquationText EquationText(const TReaction& reaction);

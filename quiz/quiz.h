@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+// The quiz's per-reaction draw flag: true when the reaction is not to be drawn.
+struct TTaken {
+    bool Taken = false;
+};
+
 // How the answer dialog of one question ended.
 enum class TQuestionEnd { Three, BelowThree, Quit };
 

@@ -3,6 +3,7 @@
 #include "answer/answer_check.h"
 
 #include <algorithm>
+#include <string>
 
 void TQuizSummary::Add(int type, int points, bool tutored) {
     if (type < 0 || type >= ReactionTypeCount)
@@ -27,9 +28,7 @@ std::string TQuizSummary::Text() const {
         const TTypeTally& t = Types[type];
         if (t.Asked == 0)
             continue;
-        std::string label(ReactionTypeLabels[type]);
-        std::erase(label, '&');
-        text += "\n" + label + ": " + std::to_string(t.Asked) + " asked, " +
+        text += "\n" + std::string(ReactionTypeNames[type]) + ": " + std::to_string(t.Asked) + " asked, " +
                 std::to_string(t.RightAtFirstCheck) + " right at the first check, " +
                 std::to_string(t.LedToThree) + " led to 3 by the tutor, " + std::to_string(t.BelowThree) +
                 " ended below 3.";

@@ -4,10 +4,21 @@
 
 #include <QAbstractButton>
 
+#include <array>
+#include <string>
+
 namespace {
 
 // The type buttons are 101 to 105, in the order of the type codes.
 constexpr int FirstTypeButton = 101;
+
+// Each type's name, its first letter the button's Alt key.
+const std::array<std::string, ReactionTypeCount> TypeLabels = [] {
+    std::array<std::string, ReactionTypeCount> labels;
+    for (std::size_t type = 0; type < labels.size(); ++type)
+        labels[type] = "&" + std::string(ReactionTypeNames[type]);
+    return labels;
+}();
 
 const TDialogTemplate SelectTemplate = {
     "Select Reaction Types",
@@ -19,11 +30,11 @@ const TDialogTemplate SelectTemplate = {
     8,
     {
         {TControlKind::GroupBox, 106, "Select Reaction Types:", 10, 6, 150, 84},
-        {TControlKind::CheckBox, 101, ReactionTypeLabels[0], 24, 20, 120, 10},
-        {TControlKind::CheckBox, 102, ReactionTypeLabels[1], 24, 33, 120, 10},
-        {TControlKind::CheckBox, 103, ReactionTypeLabels[2], 24, 46, 120, 10},
-        {TControlKind::CheckBox, 104, ReactionTypeLabels[3], 24, 59, 120, 10},
-        {TControlKind::CheckBox, 105, ReactionTypeLabels[4], 24, 72, 120, 10},
+        {TControlKind::CheckBox, 101, TypeLabels[0], 24, 20, 120, 10},
+        {TControlKind::CheckBox, 102, TypeLabels[1], 24, 33, 120, 10},
+        {TControlKind::CheckBox, 103, TypeLabels[2], 24, 46, 120, 10},
+        {TControlKind::CheckBox, 104, TypeLabels[3], 24, 59, 120, 10},
+        {TControlKind::CheckBox, 105, TypeLabels[4], 24, 72, 120, 10},
         {TControlKind::Static, -1, "You may select more than one type of reaction.", 10, 95, 150, 10},
         {TControlKind::DefPushButton, IDOK, "OK", 20, 111, 50, 16},
         {TControlKind::PushButton, IDCANCEL, "Cancel", 100, 111, 50, 16},
@@ -39,11 +50,11 @@ const TDialogTemplate TypeTemplate = {
     8,
     {
         {TControlKind::GroupBox, 106, "Select Reaction Type", 57, 30, 95, 90},
-        {TControlKind::RadioButton, 101, ReactionTypeLabels[0], 73, 40, 60, 12},
-        {TControlKind::RadioButton, 102, ReactionTypeLabels[1], 73, 55, 60, 12},
-        {TControlKind::RadioButton, 103, ReactionTypeLabels[2], 73, 69, 60, 12},
-        {TControlKind::RadioButton, 104, ReactionTypeLabels[3], 73, 84, 60, 12},
-        {TControlKind::RadioButton, 105, ReactionTypeLabels[4], 73, 99, 60, 12},
+        {TControlKind::RadioButton, 101, TypeLabels[0], 73, 40, 60, 12},
+        {TControlKind::RadioButton, 102, TypeLabels[1], 73, 55, 60, 12},
+        {TControlKind::RadioButton, 103, TypeLabels[2], 73, 69, 60, 12},
+        {TControlKind::RadioButton, 104, TypeLabels[3], 73, 84, 60, 12},
+        {TControlKind::RadioButton, 105, TypeLabels[4], 73, 99, 60, 12},
         {TControlKind::DefPushButton, IDOK, "OK", 10, 126, 50, 16},
         {TControlKind::PushButton, IDCANCEL, "Cancel", 147, 128, 50, 16},
     }};

@@ -6,7 +6,6 @@
 
 #include <climits>
 #include <cstring>
-#include <set>
 #include <string>
 
 namespace {
@@ -44,24 +43,19 @@ TEST(ReactionTest, QuestionIsCutToItsFieldAtACharacterBoundary) {
     }
 }
 
-// The label a teacher ticks names the type the library's text gives that code ("&Acid/Base" and
-// "acid-base"), and each label has an Alt key of its own.
-TEST(ReactionTest, EachTypeLabelNamesItsCodesTypeWithAnAltKeyOfItsOwn) {
-    std::set<char> keys;
+// The name a teacher reads names the type the library's text gives that code ("Acid/Base" and
+// "acid-base").
+TEST(ReactionTest, EachTypeNameNamesItsCodesTypeAsTheLibraryTextDoes) {
     for (int type = 0; type < ReactionTypeCount; ++type) {
-        const std::string_view label = ReactionTypeLabels[type];
+        const std::string_view name = ReactionTypeNames[type];
         std::string word;
-        for (std::size_t i = 0; i < label.size(); ++i)
-            if (label[i] != '&')
-                word += label[i] == ' ' || label[i] == '/' ? '-' : static_cast<char>(std::tolower(label[i]));
-            else if (i + 1 < label.size())
-                keys.insert(static_cast<char>(std::tolower(label[i + 1])));
+        for (char c : name)
+            word += c == ' ' || c == '/' ? '-' : static_cast<char>(std::tolower(c));
         TReactionList list;
         list.push_back(std::make_unique<TReaction>("q", type));
         const std::string text = ExportLibraryText(list);
-        EXPECT_EQ(text.substr(LibraryTextHeader.size() + 1, word.size() + 1), word + "\t") << label;
+        EXPECT_EQ(text.substr(LibraryTextHeader.size() + 1, word.size() + 1), word + "\t") << name;
     }
-    EXPECT_EQ(keys.size(), static_cast<std::size_t>(ReactionTypeCount));
 }
 
 TEST(EquationTextTest, CopiesFormulasAndWritesChargesAsSignedDecimals) {

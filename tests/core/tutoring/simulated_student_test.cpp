@@ -572,9 +572,9 @@ TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
         }
     TTally all;
     for (const auto& [type, t] : tally) {
-        std::cout << std::string(ReactionTypeLabels[type].substr(1)) << ": " << t.Three << " of " << t.Starts
-                  << " starts reach 3, " << t.OnWhatItIsTold << " on what the program tells\n";
-        EXPECT_GE(t.OnWhatItIsTold * 100, t.Starts * 85) << ReactionTypeLabels[type];
+        std::cout << ReactionTypeNames[type] << ": " << t.Three << " of " << t.Starts << " starts reach 3, "
+                  << t.OnWhatItIsTold << " on what the program tells\n";
+        EXPECT_GE(t.OnWhatItIsTold * 100, t.Starts * 85) << ReactionTypeNames[type];
         all.Starts += t.Starts;
         all.OnWhatItIsTold += t.OnWhatItIsTold;
     }

@@ -5,6 +5,7 @@
 #include "library/gui/type_dialog.h"
 #include "platform/test_hooks.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -212,6 +213,21 @@ TEST(ChangeDialog, TakesFourCharactersAndGivesBackWhatWasTyped) {
     EXPECT_EQ(dialog.Execute(), IDOK);
     EXPECT_EQ(number, "1234");
     EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+// Both type dialogs name their buttons by the type codes in order, each with an Alt key of its own.
+TEST(TypeDialog, EachTypeButtonIsLabelledByItsTypeWithItsOwnAltKey) {
+    TTypeSelection types{};
+    TTypeDialog select(nullptr, &types);
+    TTypeDialog one(nullptr, &types, "Zn + CuSO4 ->");
+    for (QDialog* d : {static_cast<QDialog*>(&select), static_cast<QDialog*>(&one)}) {
+        QStringList labels;
+        for (int id = 101; id <= 105; ++id)
+            labels << ControlOf<QAbstractButton>(*d, id)->text();
+        EXPECT_EQ(labels,
+                  QStringList({"&Precipitation", "&Acid/Base", "&Redox", "&Complex Ion", "&Miscellaneous"}))
+            << d->windowTitle().toStdString();
+    }
 }
 
 TEST(TypeDialog, ShowsTheQuestionAndTheSelectedTypeAndWritesOnlyOnOk) {
