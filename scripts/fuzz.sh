@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the libFuzzer targets with clang under AddressSanitizer and UBSan, in build-fuzz/, and
-# runs each for SECONDS seconds from its seed corpus in tests/fixtures/fuzz/<target>/. Fails on
-# any crash, sanitizer report or hang; the input that caused it is kept in build-fuzz/artifacts/.
+# runs each for SECONDS seconds from its seed corpus: tests/fixtures/fuzz/<target>/ and the seeds
+# the build makes in build-fuzz/tests/fuzz/seeds/<target>/. Fails on any crash, sanitizer report
+# or hang; the input that caused it is kept in build-fuzz/artifacts/.
 #   scripts/fuzz.sh SECONDS
 set -eu
 cd "$(dirname "$0")/.."
@@ -21,6 +22,9 @@ failed=0
 for target in $targets; do
     mkdir "$corpus/$target"
     cp tests/fixtures/fuzz/$target/* "$corpus/$target/"
+    if [ -d build-fuzz/tests/fuzz/seeds/$target ]; then
+        cp build-fuzz/tests/fuzz/seeds/$target/* "$corpus/$target/"
+    fi
     log=build-fuzz/$target.log
     echo "Fuzzing $target for $seconds s (log: $log)"
     # The reader's inputs reach past its first chunk of 4,096 records (999,672 bytes hold 4,097).
