@@ -17,7 +17,7 @@ const TDialogTemplate ChangeTemplate = {
     {
         {TControlKind::Static, -1, "Enter the number of the reaction you want to change or delete below:", 45,
          22, 108, 27},
-        {TControlKind::Edit, 101, "", 87, 52, 18, 12, "Number of the reaction"},
+        {TControlKind::Edit, TChangeDialog::NumberId, "", 87, 52, 18, 12, "Number of the reaction"},
         {TControlKind::DefPushButton, IDOK, "OK", 12, 96, 50, 16},
         {TControlKind::PushButton, IDCANCEL, "Cancel", 129, 96, 50, 16},
     }};
@@ -26,7 +26,7 @@ const TDialogTemplate ChangeTemplate = {
 
 TChangeDialog::TChangeDialog(QWidget* parent, std::string* numberText)
     : TDialog(parent, ChangeTemplate), NumberText(numberText) {
-    auto* edit = Control<QLineEdit>(101);
+    auto* edit = Control<QLineEdit>(NumberId);
     edit->setMaxLength(NumberTextLength);
     edit->setText(QString::fromStdString(*numberText));
     edit->selectAll();
@@ -35,6 +35,6 @@ TChangeDialog::TChangeDialog(QWidget* parent, std::string* numberText)
 }
 
 void TChangeDialog::CmOk() {
-    *NumberText = Control<QLineEdit>(101)->text().toStdString();
+    *NumberText = Control<QLineEdit>(NumberId)->text().toStdString();
     EndDialog(IDOK);
 }

@@ -11,6 +11,8 @@ public:
     // Opens showing numberText; OK writes what was typed back into it, Cancel leaves it.
     TChangeDialog(QWidget* parent, std::string* numberText);
 
+    static constexpr int NumberId = 101; // the edit of the number
+
 private:
     void CmOk();
 

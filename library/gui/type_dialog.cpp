@@ -9,9 +9,6 @@
 
 namespace {
 
-// The type buttons are 101 to 105, in the order of the type codes.
-constexpr int FirstTypeButton = 101;
-
 // Each type's name, its first letter the button's Alt key.
 const std::array<std::string, ReactionTypeCount> TypeLabels = [] {
     std::array<std::string, ReactionTypeCount> labels;
@@ -29,12 +26,16 @@ const TDialogTemplate SelectTemplate = {
     "MS Sans Serif",
     8,
     {
-        {TControlKind::GroupBox, 106, "Select Reaction Types:", 10, 6, 150, 84},
-        {TControlKind::CheckBox, 101, TypeLabels[0], 24, 20, 120, 10},
-        {TControlKind::CheckBox, 102, TypeLabels[1], 24, 33, 120, 10},
-        {TControlKind::CheckBox, 103, TypeLabels[2], 24, 46, 120, 10},
-        {TControlKind::CheckBox, 104, TypeLabels[3], 24, 59, 120, 10},
-        {TControlKind::CheckBox, 105, TypeLabels[4], 24, 72, 120, 10},
+        {TControlKind::GroupBox, TTypeDialog::TypeGroupId, "Select Reaction Types:", 10, 6, 150, 84},
+        {TControlKind::CheckBox, TTypeDialog::TypeButtonId(rtPrecipitation), TypeLabels[rtPrecipitation], 24,
+         20, 120, 10},
+        {TControlKind::CheckBox, TTypeDialog::TypeButtonId(rtAcidBase), TypeLabels[rtAcidBase], 24, 33, 120,
+         10},
+        {TControlKind::CheckBox, TTypeDialog::TypeButtonId(rtRedox), TypeLabels[rtRedox], 24, 46, 120, 10},
+        {TControlKind::CheckBox, TTypeDialog::TypeButtonId(rtComplexIon), TypeLabels[rtComplexIon], 24, 59,
+         120, 10},
+        {TControlKind::CheckBox, TTypeDialog::TypeButtonId(rtMiscellaneous), TypeLabels[rtMiscellaneous], 24,
+         72, 120, 10},
         {TControlKind::Static, -1, "You may select more than one type of reaction.", 10, 95, 150, 10},
         {TControlKind::DefPushButton, IDOK, "OK", 20, 111, 50, 16},
         {TControlKind::PushButton, IDCANCEL, "Cancel", 100, 111, 50, 16},
@@ -49,12 +50,16 @@ const TDialogTemplate TypeTemplate = {
     "MS Sans Serif",
     8,
     {
-        {TControlKind::GroupBox, 106, "Select Reaction Type", 57, 30, 95, 90},
-        {TControlKind::RadioButton, 101, TypeLabels[0], 73, 40, 60, 12},
-        {TControlKind::RadioButton, 102, TypeLabels[1], 73, 55, 60, 12},
-        {TControlKind::RadioButton, 103, TypeLabels[2], 73, 69, 60, 12},
-        {TControlKind::RadioButton, 104, TypeLabels[3], 73, 84, 60, 12},
-        {TControlKind::RadioButton, 105, TypeLabels[4], 73, 99, 60, 12},
+        {TControlKind::GroupBox, TTypeDialog::TypeGroupId, "Select Reaction Type", 57, 30, 95, 90},
+        {TControlKind::RadioButton, TTypeDialog::TypeButtonId(rtPrecipitation), TypeLabels[rtPrecipitation],
+         73, 40, 60, 12},
+        {TControlKind::RadioButton, TTypeDialog::TypeButtonId(rtAcidBase), TypeLabels[rtAcidBase], 73, 55, 60,
+         12},
+        {TControlKind::RadioButton, TTypeDialog::TypeButtonId(rtRedox), TypeLabels[rtRedox], 73, 69, 60, 12},
+        {TControlKind::RadioButton, TTypeDialog::TypeButtonId(rtComplexIon), TypeLabels[rtComplexIon], 73, 84,
+         60, 12},
+        {TControlKind::RadioButton, TTypeDialog::TypeButtonId(rtMiscellaneous), TypeLabels[rtMiscellaneous],
+         73, 99, 60, 12},
         {TControlKind::DefPushButton, IDOK, "OK", 10, 126, 50, 16},
         {TControlKind::PushButton, IDCANCEL, "Cancel", 147, 128, 50, 16},
     }};
@@ -70,7 +75,7 @@ TTypeDialog::TTypeDialog(QWidget* parent, TTypeSelection* types, const std::stri
     : TDialog(parent, TypeTemplate), Types(types) {
     AddStatic(QString::fromStdString(TextAsUtf8(text)), QRect(10, 10, 300, 35));
     for (int type = 0; type < ReactionTypeCount; ++type) {
-        auto* button = Control<QAbstractButton>(FirstTypeButton + type);
+        auto* button = Control<QAbstractButton>(TypeButtonId(type));
         button->setChecked((*Types)[type] == 1);
         if (button->isChecked())
             button->setFocus();
@@ -80,6 +85,6 @@ TTypeDialog::TTypeDialog(QWidget* parent, TTypeSelection* types, const std::stri
 
 void TTypeDialog::CmOk() {
     for (int type = 0; type < ReactionTypeCount; ++type)
-        (*Types)[type] = Control<QAbstractButton>(FirstTypeButton + type)->isChecked() ? 1 : 0;
+        (*Types)[type] = Control<QAbstractButton>(TypeButtonId(type))->isChecked() ? 1 : 0;
     EndDialog(IDOK);
 }

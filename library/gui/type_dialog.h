@@ -16,6 +16,10 @@ public:
     // (text as a record holds it).
     TTypeDialog(QWidget* parent, TTypeSelection* types, const std::string& text);
 
+    // The button of each type in both dialogs, in the order of the type codes, and their box.
+    static constexpr int TypeButtonId(int type) { return 101 + type; }
+    static constexpr int TypeGroupId = 106;
+
 private:
     // OK writes 1 for every checked type and 0 for the others; Cancel leaves types alone.
     void CmOk();

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int EditId = 101;
-constexpr int RoomId = 102;
 // A heading line is as wide as the box: this many characters of its fixed-pitch font.
 constexpr int HeadingColumns = 60;
 
@@ -26,9 +24,9 @@ const TDialogTemplate HeadingTemplate = {
     "Courier",
     10,
     {
-        {TControlKind::MultiLineEdit, EditId, "", 3, 10, 244, 25, "Quiz heading"},
+        {TControlKind::MultiLineEdit, THeadingDialog::EditId, "", 3, 10, 244, 25, "Quiz heading"},
         {TControlKind::Static, -1, "Change the quiz heading above as needed.", 53, 48, 161, 9},
-        {TControlKind::Static, RoomId, "", 53, 62, 161, 9},
+        {TControlKind::Static, THeadingDialog::RoomId, "", 53, 62, 161, 9},
         {TControlKind::DefPushButton, IDOK, "OK", 33, 88, 43, 16},
         {TControlKind::PushButton, IDCANCEL, "Cancel", 172, 88, 43, 16},
     }};

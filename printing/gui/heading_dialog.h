@@ -15,6 +15,9 @@ public:
     // wherever the box wrapped a line, cut to HeadingLimit characters; Cancel leaves it as it was.
     THeadingDialog(QWidget* parent, std::string* heading);
 
+    static constexpr int EditId = 101; // the heading's box
+    static constexpr int RoomId = 102; // the characters left
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -10,15 +10,25 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <string_view>
+
+// The id of the button labelled label in the layout; 0, a failure, when it has none.
+inline int KeyId(TKeyboardDialog layout, std::string_view label) {
+    const auto& buttons = KeyboardLayout(layout).Buttons;
+    auto key =
+        std::find_if(buttons.begin(), buttons.end(), [&](const TKeyButton& b) { return b.Label == label; });
+    if (key != buttons.end())
+        return key->Id;
+    ADD_FAILURE() << "no key " << label;
+    return 0;
+}
 
 inline void PressKeys(QDialog& dialog, TKeyboardDialog layout, const std::string& keys) {
     std::istringstream in(keys);
     for (std::string label; in >> label;) {
-        const auto& buttons = KeyboardLayout(layout).Buttons;
-        auto key = std::find_if(buttons.begin(), buttons.end(),
-                                [&](const TKeyButton& b) { return b.Label == label; });
-        ASSERT_NE(key, buttons.end()) << label;
-        ASSERT_TRUE(platform::ControlOf(dialog, key->Id)->isEnabled()) << label << " in " << keys;
-        platform::Click(dialog, key->Id);
+        const int id = KeyId(layout, label);
+        ASSERT_NE(id, 0) << label;
+        ASSERT_TRUE(platform::ControlOf(dialog, id)->isEnabled()) << label << " in " << keys;
+        platform::Click(dialog, id);
     }
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int ChargeList = 102;
-
 const TDialogTemplate ChangeChargeTemplate = {
     "Incorrect Oxidation Number",
     0,
@@ -22,7 +20,8 @@ const TDialogTemplate ChangeChargeTemplate = {
     "MS Sans Serif",
     8,
     {
-        {TControlKind::DropDownList, ChargeList, "", 100, 56, 32, 60, "Oxidation number"},
+        {TControlKind::DropDownList, TChangeChargeDialog::ChargeList, "", 100, 56, 32, 60,
+         "Oxidation number"},
         {TControlKind::DefPushButton, IDOK, "OK", 20, 92, 50, 16},
         {TControlKind::PushButton, IDCANCEL, "&Answer", 168, 92, 50, 16},
     }};

@@ -15,6 +15,8 @@ public:
     TChangeChargeDialog(QWidget* parent, TAnswerWindow* answerWindow, const char* correctCharge,
                         TFormula* formula);
 
+    static constexpr int ChargeList = 102; // the oxidation numbers to choose from
+
     THintWindow* MessageWindow; // the lines naming the formula and its charge
 
 private:

@@ -16,11 +16,6 @@
 
 namespace {
 
-constexpr int ChargeBox1 = 102;
-constexpr int ChargeBox2 = 103;
-constexpr int DissociateButton = 104;
-constexpr int SkipButton = 101;
-
 const TDialogTemplate SplitItTemplate = {
     "Dissociate the substance below.",
     0,
@@ -31,13 +26,15 @@ const TDialogTemplate SplitItTemplate = {
     0,
     {
         {TControlKind::DefPushButton, IDOK, "OK", 16, 140, 50, 16},
-        {TControlKind::PushButton, DissociateButton, "&Dissociate", 92, 140, 50, 16},
-        {TControlKind::PushButton, SkipButton, "&Skip", 164, 140, 50, 16},
+        {TControlKind::PushButton, TSplitItDialog::DissociateButton, "&Dissociate", 92, 140, 50, 16},
+        {TControlKind::PushButton, TSplitItDialog::SkipButton, "&Skip", 164, 140, 50, 16},
         {TControlKind::PushButton, IDCANCEL, "&Answer", 244, 140, 50, 16},
         {TControlKind::Static, -1, "Species #1:", 20, 70, 40, 8},
         {TControlKind::Static, -1, "Species #2:", 200, 70, 40, 8},
-        {TControlKind::DropDownList, ChargeBox1, "", 96, 108, 20, 48, "Oxidation number of species #1"},
-        {TControlKind::DropDownList, ChargeBox2, "", 276, 108, 20, 48, "Oxidation number of species #2"},
+        {TControlKind::DropDownList, TSplitItDialog::ChargeBox1, "", 96, 108, 20, 48,
+         "Oxidation number of species #1"},
+        {TControlKind::DropDownList, TSplitItDialog::ChargeBox2, "", 276, 108, 20, 48,
+         "Oxidation number of species #2"},
         {TControlKind::Static, -1, "Select Oxidation Number of Species #1:", 16, 104, 76, 16},
         {TControlKind::Static, -1, "Select Oxidation Number of Species #2:", 200, 104, 76, 16},
     }};

@@ -37,6 +37,11 @@ public:
     TSplitItDialog(QWidget* parent, const TReaction& reaction, TEquation& answer, TSide side, int index);
     ~TSplitItDialog() override;
 
+    static constexpr int SkipButton = 101;
+    static constexpr int ChargeBox1 = 102; // the oxidation number of species #1
+    static constexpr int ChargeBox2 = 103; // and of species #2
+    static constexpr int DissociateButton = 104;
+
     THintWindow* HintWindow;
     TSplitWindow* SplitWindow;
     THintWindow* Species1Window;

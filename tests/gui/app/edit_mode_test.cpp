@@ -2,6 +2,7 @@
 
 #include "editor/gui/react_window.h"
 #include "library/gui/load_reactions.h"
+#include "library/gui/type_dialog.h"
 #include "library/reaction_file.h"
 #include "platform/test_hooks.h"
 #include "resources/commands.h"
@@ -63,8 +64,8 @@ TEST(EditMode, WithATypeHiddenAddChangeAndDeleteAreDisabledInTheMenuAndOnTheirKe
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 
     hooks.ExpectDialog([](QDialog& d) {
-        for (int id = 101; id <= 105; ++id)
-            ControlOf<QCheckBox>(d, id)->setChecked(true);
+        for (int type = 0; type < ReactionTypeCount; ++type)
+            ControlOf<QCheckBox>(d, TTypeDialog::TypeButtonId(type))->setChecked(true);
         Click(d, IDOK);
     });
     frame.Command(CM_DISPLAY);

@@ -155,7 +155,7 @@ TEST(NewQuestionDialog, SuggestFillsTheAnswerOrSaysItCannot) {
         Click(d, SuggestButtonId);
         EXPECT_EQ(AnswerShown(dialog), "Ag+ + Cl- -> Ag");
         dialog.QuestionEdit->setText("Cu(s) + HCl(aq) ->");
-        Click(d, 208);
+        Click(d, SuggestButtonId);
         EXPECT_EQ(AnswerShown(dialog), "Ag+ + Cl- -> Ag");
         Click(d, IDCANCEL);
     });
@@ -201,7 +201,7 @@ TEST(ChangeDialog, TakesFourCharactersAndGivesBackWhatWasTyped) {
     std::string number = "12";
     TTestHooks hooks;
     hooks.ExpectDialog([](QDialog& d) {
-        auto* edit = ControlOf<QLineEdit>(d, 101);
+        auto* edit = ControlOf<QLineEdit>(d, TChangeDialog::NumberId);
         EXPECT_EQ(edit->text(), "12");
         EXPECT_EQ(edit->accessibleName(), "Number of the reaction");
         edit->clear();
@@ -222,8 +222,8 @@ TEST(TypeDialog, EachTypeButtonIsLabelledByItsTypeWithItsOwnAltKey) {
     TTypeDialog one(nullptr, &types, "Zn + CuSO4 ->");
     for (QDialog* d : {static_cast<QDialog*>(&select), static_cast<QDialog*>(&one)}) {
         QStringList labels;
-        for (int id = 101; id <= 105; ++id)
-            labels << ControlOf<QAbstractButton>(*d, id)->text();
+        for (int type = 0; type < ReactionTypeCount; ++type)
+            labels << ControlOf<QAbstractButton>(*d, TTypeDialog::TypeButtonId(type))->text();
         EXPECT_EQ(labels,
                   QStringList({"&Precipitation", "&Acid/Base", "&Redox", "&Complex Ion", "&Miscellaneous"}))
             << d->windowTitle().toStdString();
@@ -239,12 +239,12 @@ TEST(TypeDialog, ShowsTheQuestionAndTheSelectedTypeAndWritesOnlyOnOk) {
         EXPECT_EQ(labels[0]->text(), "Zn + CuSO4 ->");
         EXPECT_EQ(QAccessible::queryAccessibleInterface(labels[0])->text(QAccessible::Name), "Zn + CuSO4 ->");
         EXPECT_EQ(labels[0]->geometry().topLeft(), QPoint(10, 10));
-        EXPECT_TRUE(ControlOf<QRadioButton>(d, 103)->isChecked());
-        ControlOf<QRadioButton>(d, 105)->setChecked(true);
+        EXPECT_TRUE(ControlOf<QRadioButton>(d, TTypeDialog::TypeButtonId(rtRedox))->isChecked());
+        ControlOf<QRadioButton>(d, TTypeDialog::TypeButtonId(rtMiscellaneous))->setChecked(true);
         Click(d, IDCANCEL);
     });
     hooks.ExpectDialog([](QDialog& d) {
-        ControlOf<QRadioButton>(d, 101)->setChecked(true);
+        ControlOf<QRadioButton>(d, TTypeDialog::TypeButtonId(rtPrecipitation))->setChecked(true);
         Click(d, IDOK);
     });
     {

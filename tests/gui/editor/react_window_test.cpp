@@ -86,7 +86,7 @@ void ChooseType(TTestHooks& hooks, int type) {
     hooks.ExpectDialog([type](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Reaction Type");
         if (type >= 0)
-            ControlOf<QRadioButton>(d, 101 + type)->setChecked(true);
+            ControlOf<QRadioButton>(d, TTypeDialog::TypeButtonId(type))->setChecked(true);
         Click(d, IDOK);
     });
 }
@@ -94,7 +94,7 @@ void ChooseType(TTestHooks& hooks, int type) {
 void EnterNumber(TTestHooks& hooks, std::string number, std::string shown = "") {
     hooks.ExpectDialog([number, shown](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Change/Delete Reaction");
-        auto* edit = ControlOf<QLineEdit>(d, 101);
+        auto* edit = ControlOf<QLineEdit>(d, TChangeDialog::NumberId);
         EXPECT_EQ(edit->text().toStdString(), shown);
         edit->setText(QString::fromStdString(number));
         Click(d, IDOK);
@@ -379,13 +379,14 @@ TEST(ReactWindow, TheTypeDialogStartsOnTheKindOfTheSuggestion) {
         hooks.ExpectDialog([&](QDialog& d) {
             dynamic_cast<TNewQuestionDialog&>(d).QuestionEdit->setText(c.Question);
             if (c.Suggest)
-                Click(d, 208);
+                Click(d, SuggestButtonId);
             else
                 Keys(d, "Ag 1+ + N O 3 1- -> Ag N O 3");
             Click(d, IDOK);
         });
         hooks.ExpectDialog([&](QDialog& d) {
-            EXPECT_TRUE(ControlOf<QRadioButton>(d, 101 + c.Type)->isChecked()) << c.Question;
+            EXPECT_TRUE(ControlOf<QRadioButton>(d, TTypeDialog::TypeButtonId(c.Type))->isChecked())
+                << c.Question;
             Click(d, IDOK);
         });
         window.CmAdd();
@@ -490,7 +491,7 @@ TEST_F(ShownReactWindow, DoubleClickOrEnterChangesARowWithoutTheNumberDialog) {
 
     // While a type is hidden, Change is not offered, and neither is a double-click.
     hooks.ExpectDialog([](QDialog& d) {
-        ControlOf<QCheckBox>(d, 101)->setChecked(true);
+        ControlOf<QCheckBox>(d, TTypeDialog::TypeButtonId(rtPrecipitation))->setChecked(true);
         Click(d, IDOK);
     });
     window.CmDisplay();

@@ -27,6 +27,14 @@ using testing::IsEmpty;
 
 namespace {
 
+constexpr int PrecipitationId = 101;
+constexpr int AcidBaseId = 102;
+constexpr int GroupId = 106;
+constexpr int NumberId = 107;
+constexpr int RedoxId = 108;
+constexpr int ChargeListId = 109;
+constexpr int HeadingId = 110;
+
 const TDialogTemplate TypeTemplate = {
     "Reaction Type",
     102,
@@ -36,16 +44,16 @@ const TDialogTemplate TypeTemplate = {
     "MS Sans Serif",
     8,
     {
-        {TControlKind::RadioButton, 101, "&Precipitation", 73, 40, 60, 12},
-        {TControlKind::RadioButton, 102, "&Acid/Base", 73, 55, 60, 12},
+        {TControlKind::RadioButton, PrecipitationId, "&Precipitation", 73, 40, 60, 12},
+        {TControlKind::RadioButton, AcidBaseId, "&Acid/Base", 73, 55, 60, 12},
         {TControlKind::DefPushButton, IDOK, "OK", 10, 126, 50, 16},
         {TControlKind::PushButton, IDCANCEL, "Cancel", 147, 128, 50, 16},
-        {TControlKind::GroupBox, 106, "Select Reaction Type", 57, 30, 95, 90},
+        {TControlKind::GroupBox, GroupId, "Select Reaction Type", 57, 30, 95, 90},
         {TControlKind::Static, -1, "Enter the number below:", 160, 22, 45, 27},
-        {TControlKind::Edit, 107, "", 170, 52, 18, 12, "Reaction number"},
-        {TControlKind::CheckBox, 108, "&Redox", 160, 70, 45, 12},
-        {TControlKind::DropDownList, 109, "", 160, 90, 32, 60, "Oxidation number"},
-        {TControlKind::MultiLineEdit, 110, "", 3, 2, 200, 20, "Heading"},
+        {TControlKind::Edit, NumberId, "", 170, 52, 18, 12, "Reaction number"},
+        {TControlKind::CheckBox, RedoxId, "&Redox", 160, 70, 45, 12},
+        {TControlKind::DropDownList, ChargeListId, "", 160, 90, 32, 60, "Oxidation number"},
+        {TControlKind::MultiLineEdit, HeadingId, "", 3, 2, 200, 20, "Heading"},
     }};
 
 // Reaches the dialog's own binding and child-adding, as a subclass does.
@@ -79,13 +87,13 @@ TEST_F(DialogTest, BuildsEachControlOfTheTemplateInDialogUnits) {
         QString Name;
     };
     const TCase cases[] = {
-        {101, "QRadioButton", "&Precipitation", "Precipitation"},
-        {1, "QPushButton", "OK", "OK"},
-        {106, "QGroupBox", "Select Reaction Type", "Select Reaction Type"},
-        {107, "QLineEdit", "", "Reaction number"},
-        {108, "QCheckBox", "&Redox", "Redox"},
-        {109, "QComboBox", "", "Oxidation number"},
-        {110, "QPlainTextEdit", "", "Heading"},
+        {PrecipitationId, "QRadioButton", "&Precipitation", "Precipitation"},
+        {IDOK, "QPushButton", "OK", "OK"},
+        {GroupId, "QGroupBox", "Select Reaction Type", "Select Reaction Type"},
+        {NumberId, "QLineEdit", "", "Reaction number"},
+        {RedoxId, "QCheckBox", "&Redox", "Redox"},
+        {ChargeListId, "QComboBox", "", "Oxidation number"},
+        {HeadingId, "QPlainTextEdit", "", "Heading"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Id);
@@ -101,11 +109,11 @@ TEST_F(DialogTest, BuildsEachControlOfTheTemplateInDialogUnits) {
         }
     }
     EXPECT_EQ(dialog.Control(IDOK)->geometry(), units.Rect(10, 126, 50, 16));
-    EXPECT_EQ(dialog.Control(107)->geometry(), units.Rect(170, 52, 18, 12));
+    EXPECT_EQ(dialog.Control(NumberId)->geometry(), units.Rect(170, 52, 18, 12));
     EXPECT_TRUE(dialog.Control<QPushButton>(IDOK)->isDefault());
     EXPECT_FALSE(dialog.Control<QPushButton>(IDCANCEL)->isDefault());
     EXPECT_EQ(dialog.Control(999), nullptr);
-    EXPECT_EQ(dialog.Control<QCheckBox>(101), nullptr) << "the typed look-up checks the kind";
+    EXPECT_EQ(dialog.Control<QCheckBox>(PrecipitationId), nullptr) << "the typed look-up checks the kind";
 
     const QLabel* label = dialog.findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
@@ -125,7 +133,7 @@ TEST_F(DialogTest, AStaticTextIsReadAsTheTextItShows) {
 
 TEST_F(DialogTest, ADropDownListIsNamedByWhatItChoosesWithTheEntryAsItsValue) {
     TProbeDialog dialog;
-    auto* list = dialog.Control<QComboBox>(109);
+    auto* list = dialog.Control<QComboBox>(ChargeListId);
     list->addItems({"1+", "0"});
     QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(list);
     EXPECT_EQ(readable->role(), QAccessible::ComboBox);
@@ -157,13 +165,13 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonAfterAClickOnAnother) {
 TEST_F(DialogTest, GroupBoxLiesBehindTheControlsItSurrounds) {
     TProbeDialog dialog;
     dialog.show();
-    const QPoint inRadio = dialog.Control(101)->geometry().center();
-    EXPECT_EQ(dialog.childAt(inRadio), dialog.Control(101));
+    const QPoint inRadio = dialog.Control(PrecipitationId)->geometry().center();
+    EXPECT_EQ(dialog.childAt(inRadio), dialog.Control(PrecipitationId));
 }
 
 TEST_F(DialogTest, DropDownListIsOneLineHighAndTakesNoTyping) {
     TProbeDialog dialog;
-    auto* list = dialog.Control<QComboBox>(109);
+    auto* list = dialog.Control<QComboBox>(ChargeListId);
     EXPECT_FALSE(list->isEditable());
     EXPECT_LT(list->height(), dialog.Units().Y(60));
     EXPECT_EQ(list->width(), dialog.Units().X(32));
@@ -176,7 +184,7 @@ TEST_F(DialogTest, ButtonsOneAndTwoCarryTheGlyphs) {
     ASSERT_NE(check, cancel);
     EXPECT_EQ(Pixels(dialog.Control<QPushButton>(IDOK)->icon()), check);
     EXPECT_EQ(Pixels(dialog.Control<QPushButton>(IDCANCEL)->icon()), cancel);
-    EXPECT_TRUE(dialog.Control<QAbstractButton>(101)->icon().isNull());
+    EXPECT_TRUE(dialog.Control<QAbstractButton>(PrecipitationId)->icon().isNull());
 }
 
 TEST_F(DialogTest, ButtonsOneAndTwoEndTheDialogUnlessBoundOtherwise) {
@@ -193,11 +201,11 @@ TEST_F(DialogTest, ButtonsOneAndTwoEndTheDialogUnlessBoundOtherwise) {
     TProbeDialog dialog;
     int okClicks = 0;
     dialog.Bind(IDOK, [&] { ++okClicks; });
-    dialog.Bind(108, [&] { dialog.EndDialog(7); });
+    dialog.Bind(RedoxId, [&] { dialog.EndDialog(7); });
     Hooks.ExpectDialog([](QDialog& d) {
         Click(d, IDOK);
         EXPECT_TRUE(d.isVisible()) << "a bound OK no longer ends the dialog";
-        Click(d, 108);
+        Click(d, RedoxId);
     });
     EXPECT_EQ(dialog.Execute(), 7);
     EXPECT_EQ(okClicks, 1);
@@ -223,7 +231,7 @@ TEST_F(DialogTest, EscapeAndTheCloseBoxEndWithCancelEvenWhenCancelIsBound) {
 
 TEST_F(DialogTest, EnterInTheMultiLineEditPressesTheDefaultButton) {
     TProbeDialog dialog;
-    auto* edit = dialog.Control<QPlainTextEdit>(110);
+    auto* edit = dialog.Control<QPlainTextEdit>(HeadingId);
     Hooks.ExpectDialog([&](QDialog&) {
         edit->setFocus();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -235,20 +243,21 @@ TEST_F(DialogTest, EnterInTheMultiLineEditPressesTheDefaultButton) {
 }
 
 TEST_F(DialogTest, AddedControlsAreLookedUpBoundAndGlyphedLikeTemplateOnes) {
+    constexpr int CheckId = 204;
     TProbeDialog dialog;
     auto* check = new QPushButton("Check");
-    dialog.AddControl(204, check, dialog.Units().Rect(12, 232, 50, 16));
+    dialog.AddControl(CheckId, check, dialog.Units().Rect(12, 232, 50, 16));
     auto* label = new QLabel("Ag");
     dialog.AddControl(-1, label, QRect(10, 10, 300, 35));
-    EXPECT_EQ(dialog.Control(204), check);
+    EXPECT_EQ(dialog.Control(CheckId), check);
     EXPECT_EQ(check->parentWidget(), &dialog);
     EXPECT_EQ(check->geometry(), dialog.Units().Rect(12, 232, 50, 16));
     EXPECT_EQ(label->geometry(), QRect(10, 10, 300, 35));
 
-    dialog.Bind(204, [&] { dialog.EndDialog(7); });
+    dialog.Bind(CheckId, [&] { dialog.EndDialog(7); });
     Hooks.ExpectDialog([&](QDialog& d) {
         EXPECT_TRUE(check->isVisible());
-        Click(d, 204);
+        Click(d, CheckId);
     });
     EXPECT_EQ(dialog.Execute(), 7);
     EXPECT_THAT(Hooks.Problems(), IsEmpty());

@@ -13,6 +13,9 @@ using testing::IsEmpty;
 
 namespace {
 
+constexpr int MoreButton = 104;
+constexpr int RedoxBox = 101;
+
 const TDialogTemplate OuterTemplate = {"Outer",
                                        0,
                                        0,
@@ -22,7 +25,7 @@ const TDialogTemplate OuterTemplate = {"Outer",
                                        8,
                                        {{TControlKind::DefPushButton, IDOK, "OK", 10, 70, 50, 16},
                                         {TControlKind::PushButton, IDCANCEL, "Cancel", 120, 70, 50, 16},
-                                        {TControlKind::PushButton, 104, "&More", 65, 70, 50, 16}}};
+                                        {TControlKind::PushButton, MoreButton, "&More", 65, 70, 50, 16}}};
 const TDialogTemplate InnerTemplate = {"Inner",
                                        0,
                                        0,
@@ -30,7 +33,7 @@ const TDialogTemplate InnerTemplate = {"Inner",
                                        60,
                                        "MS Sans Serif",
                                        8,
-                                       {{TControlKind::CheckBox, 101, "&Redox", 10, 10, 60, 12},
+                                       {{TControlKind::CheckBox, RedoxBox, "&Redox", 10, 10, 60, 12},
                                         {TControlKind::DefPushButton, IDOK, "OK", 10, 40, 50, 16},
                                         {TControlKind::PushButton, IDCANCEL, "Cancel", 80, 40, 50, 16}}};
 
@@ -38,10 +41,10 @@ const TDialogTemplate InnerTemplate = {"Inner",
 class TOuterDialog : public TDialog {
 public:
     TOuterDialog() : TDialog(nullptr, OuterTemplate) {
-        Bind(104, [this] {
+        Bind(MoreButton, [this] {
             TDialog inner(this, InnerTemplate);
             InnerResult = inner.Execute();
-            InnerTicked = inner.Control<QCheckBox>(101)->isChecked();
+            InnerTicked = inner.Control<QCheckBox>(RedoxBox)->isChecked();
             Answer = MessageBox(this, "Ticked?", "Confirmation", MB_YESNO | MB_ICONQUESTION);
         });
     }
@@ -131,13 +134,13 @@ TEST_F(TestHooksTest, DialogsOpenedByAHandlerTakeTheNextHandlersInTurn) {
     std::vector<std::string> order;
     Hooks.ExpectDialog([&](QDialog& d) {
         order.push_back("outer");
-        Click(d, 104);
+        Click(d, MoreButton);
         order.push_back("outer again");
         Click(d, IDOK);
     });
     Hooks.ExpectDialog([&](QDialog& d) {
         order.push_back(d.windowTitle().toStdString());
-        Click(d, 101);
+        Click(d, RedoxBox);
         Click(d, IDOK);
     });
     Hooks.ExpectMessage(IDYES);

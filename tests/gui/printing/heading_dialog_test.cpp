@@ -22,7 +22,8 @@ protected:
     // Runs the dialog on Heading; act plays the user on its box and ends it.
     int Run(const std::function<void(THeadingDialog&, QPlainTextEdit&)>& act) {
         THeadingDialog dialog(nullptr, &Heading);
-        Hooks.ExpectDialog([&](QDialog&) { act(dialog, *dialog.Control<QPlainTextEdit>(101)); });
+        Hooks.ExpectDialog(
+            [&](QDialog&) { act(dialog, *dialog.Control<QPlainTextEdit>(THeadingDialog::EditId)); });
         const int result = dialog.Execute();
         EXPECT_THAT(Hooks.Problems(), IsEmpty());
         return result;
@@ -84,7 +85,7 @@ TEST_F(HeadingDialogTest, LinesTheBoxWrapsComeBackWithABreakWhereTheyWrapped) {
 TEST_F(HeadingDialogTest, WrapBreaksCountTowardsTheHeadingsLength) {
     Heading = std::string(100, 'a');
     Run([](THeadingDialog& dialog, QPlainTextEdit& edit) {
-        auto* room = dialog.Control<QLabel>(102);
+        auto* room = dialog.Control<QLabel>(THeadingDialog::RoomId);
         ASSERT_NE(room, nullptr);
         EXPECT_EQ(room->text(), "19 of 120 characters left");
         EXPECT_EQ(QAccessible::queryAccessibleInterface(&edit)->text(QAccessible::Description),

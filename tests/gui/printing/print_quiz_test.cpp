@@ -133,7 +133,7 @@ TEST_F(PrintQuizTest, CancelInTheHeadingDialogLeavesTheFileAndPrintsNothing) {
     WriteFileText("kemtutor.hed", longHeading);
     Hooks.ExpectMessage(IDYES);
     Hooks.ExpectDialog([](QDialog& dialog) {
-        EXPECT_EQ(platform::ControlOf<QPlainTextEdit>(dialog, 101)->toPlainText(),
+        EXPECT_EQ(platform::ControlOf<QPlainTextEdit>(dialog, THeadingDialog::EditId)->toPlainText(),
                   QString(90, 'a') + "\n" + QString(28, 'b'));
         platform::Click(dialog, IDCANCEL);
     });
@@ -145,7 +145,7 @@ TEST_F(PrintQuizTest, CancelInTheHeadingDialogLeavesTheFileAndPrintsNothing) {
 TEST_F(PrintQuizTest, OkWritesTheEditedHeadingThatIsThenPrinted) {
     Hooks.ExpectMessage(IDYES);
     Hooks.ExpectDialog([](QDialog& dialog) {
-        auto* edit = platform::ControlOf<QPlainTextEdit>(dialog, 101);
+        auto* edit = platform::ControlOf<QPlainTextEdit>(dialog, THeadingDialog::EditId);
         edit->setPlainText("Quiz 3\n" + QString(70, '='));
         platform::Click(dialog, IDOK);
     });

@@ -5,10 +5,12 @@
 #include "answer/keyboard_layout.h"
 #include "gui/press_keys.h"
 #include "library/gui/load_reactions.h"
+#include "library/gui/type_dialog.h"
 #include "library/reaction_file.h"
 #include "make_reaction.h"
 #include "platform/test_hooks.h"
 #include "quiz/gui/result_window.h"
+#include "tutoring/gui/change_charge_dialog.h"
 #include "working_folder.h"
 
 #include <QAbstractButton>
@@ -61,10 +63,10 @@ void ExpectResult(TTestHooks& hooks, QStringList& lines) {
     });
 }
 
-void ChooseTypes(TTestHooks& hooks, std::vector<int> ids) {
-    hooks.ExpectDialog([ids](QDialog& d) {
-        for (int id : ids)
-            ControlOf<QCheckBox>(d, id)->setChecked(true);
+void ChooseTypes(TTestHooks& hooks, std::vector<int> types) {
+    hooks.ExpectDialog([types](QDialog& d) {
+        for (int type : types)
+            ControlOf<QCheckBox>(d, TTypeDialog::TypeButtonId(type))->setChecked(true);
         Click(d, IDOK);
     });
 }
@@ -77,7 +79,7 @@ TEST(QuizWindow, AsksOnlyTheChosenTypesAndCongratulatesRightAnswersInAnyOrder) {
     TTestHooks hooks;
     TLibraryFile file;
     TQuizWindow window(nullptr, file);
-    ChooseTypes(hooks, {101, 105});
+    ChooseTypes(hooks, {rtPrecipitation, rtMiscellaneous});
     std::vector<std::string> asked;
     for (int question = 0; question < 2; ++question) {
         hooks.ExpectDialog([&](QDialog& d) {
@@ -120,7 +122,7 @@ TEST(QuizWindow, AnAnswerBelowThreeShowsTheResultWithTheSameTotalsAsTheScoreLine
     TTestHooks hooks;
     TLibraryFile file;
     TQuizWindow window(nullptr, file);
-    ChooseTypes(hooks, {105});
+    ChooseTypes(hooks, {rtMiscellaneous});
     hooks.ExpectDialog([](QDialog& d) {
         Type(d, "Zn + Cu 2+ -> Zn 2+");
         Click(d, IDOK);
@@ -154,7 +156,7 @@ TEST(QuizWindow, AQuizWithNothingChosenLeavesNoScoreLineToReadOrSee) {
     TTestHooks hooks;
     TLibraryFile file;
     TQuizWindow window(nullptr, file);
-    ChooseTypes(hooks, {105});
+    ChooseTypes(hooks, {rtMiscellaneous});
     hooks.ExpectDialog([](QDialog& d) {
         Type(d, "Cu 2+ + Zn -> Cu + Zn 2+");
         Click(d, IDOK);
@@ -182,14 +184,14 @@ TEST(QuizWindow, AnswerInATutoringDialogShowsTheResultWithTheAnswerAsLastEdited)
     TTestHooks hooks;
     TLibraryFile file;
     TQuizWindow window(nullptr, file);
-    ChooseTypes(hooks, {101});
+    ChooseTypes(hooks, {rtPrecipitation});
     hooks.ExpectDialog([](QDialog& d) {
         Type(d, "Ag + Cl 1- -> Ag Cl");
         Click(d, IDOK);
     });
     hooks.ExpectDialog([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Incorrect Oxidation Number");
-        auto* list = ControlOf<QComboBox>(d, 102);
+        auto* list = ControlOf<QComboBox>(d, TChangeChargeDialog::ChargeList);
         list->setCurrentIndex(list->findText("2+"));
         emit list->activated(list->currentIndex());
         Click(d, IDOK);
@@ -216,7 +218,7 @@ TEST(QuizWindow, QuitEndsTheQuizAtOnce) {
     TTestHooks hooks;
     TLibraryFile file;
     TQuizWindow window(nullptr, file);
-    ChooseTypes(hooks, {101, 102, 103, 104, 105});
+    ChooseTypes(hooks, {rtPrecipitation, rtAcidBase, rtRedox, rtComplexIon, rtMiscellaneous});
     hooks.ExpectDialog([](QDialog& d) {
         Type(d, "H");
         Click(d, IDCANCEL);
@@ -234,7 +236,7 @@ TEST(AnswerDialog, EnablesOnlyWhatMayComeNextAndShowsTheAnswerAsItGrows) {
     TTestHooks hooks;
     TLibraryFile file;
     TQuizWindow window(nullptr, file);
-    ChooseTypes(hooks, {101});
+    ChooseTypes(hooks, {rtPrecipitation});
     hooks.ExpectDialog([](QDialog& d) {
         auto enabled = [&d] {
             std::vector<std::string> labels;
@@ -244,8 +246,8 @@ TEST(AnswerDialog, EnablesOnlyWhatMayComeNextAndShowsTheAnswerAsItGrows) {
             return labels;
         };
         EXPECT_THAT(enabled(), ElementsAre("(", "&Check", "&Restart", "&Undo", "Quit"));
-        EXPECT_EQ(ControlOf(d, 146)->accessibleName(), "Ag");
-        EXPECT_EQ(ControlOf(d, 187)->accessibleName(), "1-");
+        EXPECT_EQ(ControlOf(d, KeyId(TKeyboardDialog::Answer, "Ag"))->accessibleName(), "Ag");
+        EXPECT_EQ(ControlOf(d, KeyId(TKeyboardDialog::Answer, "1-"))->accessibleName(), "1-");
         EXPECT_FALSE(ControlOf<QAbstractButton>(d, IDOK)->icon().isNull());
 
         auto* answer = dynamic_cast<TEquationDialog&>(d).AnswerWindow;
@@ -288,7 +290,7 @@ TEST(QuizWindow, StartsInTheSameSecondAskInDifferentOrders) {
     TQuizWindow window(nullptr, file);
     std::set<std::string> firstQuestions;
     for (int start = 0; start < 4; ++start) {
-        ChooseTypes(hooks, {103});
+        ChooseTypes(hooks, {rtRedox});
         hooks.ExpectDialog([&](QDialog& d) {
             firstQuestions.insert(QuestionOf(d));
             Click(d, IDCANCEL);

@@ -75,15 +75,16 @@ TEST(TutorChain, AWrongChargeFixedEndsInExcellentThenCongratulations) {
         EXPECT_EQ(d.windowTitle(), "Incorrect Oxidation Number");
         EXPECT_EQ(Description(&d),
                   "The oxidation number of Ag is not 0\nSelect a different oxidation number below:");
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(platform::ControlOf(d, 102));
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(platform::ControlOf(d, TChangeChargeDialog::ChargeList));
         EXPECT_EQ(list->text(QAccessible::Name), "Oxidation number of Ag");
         EXPECT_EQ(list->text(QAccessible::Value), "0");
-        Choose(d, 102, "2+");
+        Choose(d, TChangeChargeDialog::ChargeList, "2+");
         EXPECT_EQ(list->text(QAccessible::Value), "2+");
         Click(d, IDOK); // Oops: written at once and shown
         EXPECT_EQ(question.Shown(), "Ag^2+ + Cl- -> AgCl");
         EXPECT_EQ(Description(&d).substr(0, 36), "The oxidation number of Ag is not 2+");
-        Choose(d, 102, "1+");
+        Choose(d, TChangeChargeDialog::ChargeList, "1+");
         Click(d, IDOK);
     });
     EXPECT_EQ(question.Execute(hooks, 3), IDOK);
@@ -103,18 +104,18 @@ TEST(TutorChain, TheMolecularFormIsDissociatedChargedAndCompleted) {
         EXPECT_EQ(Description(&d).substr(0, 59),
                   "AgNO3 is not a reactant in the correct net ionic equation.\n");
         EXPECT_EQ(dialog.SplitWindow->cursor().shape(), Qt::IBeamCursor);
-        Click(d, 104); // no cut chosen yet
+        Click(d, TSplitItDialog::DissociateButton); // no cut chosen yet
         // A click far to the right takes the place after the last symbol, which is refused.
         QTest::mouseClick(dialog.SplitWindow, Qt::LeftButton, {}, QPoint(dialog.SplitWindow->width() - 1, 5));
         EXPECT_EQ(Description(dialog.SplitWindow), "AgNO3, split after AgNO3");
-        Click(d, 104);
+        Click(d, TSplitItDialog::DissociateButton);
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(dialog.SplitWindow, Qt::Key_Left);
         EXPECT_EQ(Description(dialog.SplitWindow), "AgNO3, split after Ag");
-        Click(d, 104);
-        EXPECT_FALSE(platform::ControlOf(d, 104)->isEnabled());
-        Choose(d, 102, "1+");
-        Choose(d, 103, "1-");
+        Click(d, TSplitItDialog::DissociateButton);
+        EXPECT_FALSE(platform::ControlOf(d, TSplitItDialog::DissociateButton)->isEnabled());
+        Choose(d, TSplitItDialog::ChargeBox1, "1+");
+        Choose(d, TSplitItDialog::ChargeBox2, "1-");
         EXPECT_EQ(Description(dialog.Species1Window), "Ag+");
         EXPECT_EQ(Description(dialog.AnswerWindow), "Ag+ + NO3- + NaCl -> AgCl");
         EXPECT_EQ(question.Shown(), "AgNO3 + NaCl -> AgCl"); // until OK
