@@ -52,3 +52,9 @@ bool SameSpecies(const TSpeciesEquation& a, const TSpeciesEquation& b) {
 bool Holds(const std::vector<TSpecies>& side, const TSpecies& species) {
     return std::find(side.begin(), side.end(), species) != side.end();
 }
+
+void AppendNew(std::vector<TSpecies>& side, const std::vector<TSpecies>& species) {
+    for (const TSpecies& s : species)
+        if (!Holds(side, s))
+            side.push_back(s);
+}

@@ -28,5 +28,7 @@ TSpeciesEquation SpeciesEquation(const TEquationText& text);
 std::string Notation(const TSpeciesEquation& equation, const std::vector<long long>& coefficients = {});
 // Whether the species is one of side's.
 bool Holds(const std::vector<TSpecies>& side, const TSpecies& species);
+// Adds those of species that side does not hold yet, in their order.
+void AppendNew(std::vector<TSpecies>& side, const std::vector<TSpecies>& species);
 // The same species on each side, in whatever order.
 bool SameSpecies(const TSpeciesEquation& a, const TSpeciesEquation& b);

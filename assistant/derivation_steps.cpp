@@ -1,0 +1,292 @@
+#include "assistant/derivation_steps.h"
+
+#include "assistant/balance.h"
+#include "assistant/chemistry_tables.h"
+#include "assistant/in_water.h"
+#include "library/reaction.h"
+#include "library/text_format.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view IonsReason = "a soluble ionic compound, a strong electrolyte: written as its ions";
+constexpr std::string_view StrongAcidReason =
+    "a strong acid, ionised completely in water: written as its ions";
+constexpr std::string_view WeakAcidReason = "a weak acid, mostly not ionised in water: written as a molecule";
+constexpr std::string_view WeakBaseReason = "a weak base, mostly not ionised in water: written as a molecule";
+constexpr std::string_view SolidReason = "insoluble in water: written as the solid";
+constexpr std::string_view PrecipitateReason = "insoluble in water, it precipitates: written as the solid";
+constexpr std::string_view MetalReason = "a metal: written as the element";
+constexpr std::string_view ElementReason = "an element: written as its molecule";
+constexpr std::string_view WaterReason = "water, a weak electrolyte: written as a molecule";
+constexpr std::string_view DepositedReason = "a metal set free: written as the element";
+constexpr std::string_view SetFreeReason = "an element set free: written as its molecule";
+constexpr std::string_view GasReason = "a gas that leaves the solution: written as a molecule";
+
+// The units of one reactant: its place among the reactants, and whether it is in excess.
+struct TUnitMaker {
+    std::size_t Reactant = 0;
+    bool Excess = false;
+
+    TUnit operator()(TSpecies species, TUnitKind kind) const {
+        return TUnit{std::move(species), kind, Reactant, Excess, {}, {}};
+    }
+};
+
+// The units, written as they are, and why.
+std::optional<TReactantUnits> Treated(const std::string& formula, std::vector<TUnit> units,
+                                      std::string_view reason) {
+    TReactantUnits r{std::move(units), {formula, false, {}, std::string(reason)}};
+    for (const TUnit& u : r.Units)
+        r.Treatment.Written.push_back(u.Species);
+    return r;
+}
+
+// A salt as its ions where it dissolves, as the solid where it does not; nothing where the tables
+// know no such salt.
+std::optional<TReactantUnits> SaltUnits(const std::string& formula, std::string_view state,
+                                        const TUnitMaker& unit) {
+    const std::optional<std::pair<TIon, TIon>> salt = SaltIons(formula);
+    if (!salt)
+        return std::nullopt;
+    auto [cation, anion] = *salt;
+    // A salt the tables call slightly soluble, or one that water hydrolyses, decomposes or
+    // turns by redox into something else, is neither dissolved ions nor a plain solid.
+    TSolubility solubility = SolubilityOf(cation, anion);
+    if (state == "aq" && solubility == TSolubility::Soluble)
+        return Treated(formula,
+                       {unit(SpeciesOf(cation), TUnitKind::Ion), unit(SpeciesOf(anion), TUnitKind::Ion)},
+                       IonsReason);
+    if (state == "s" && solubility == TSolubility::Insoluble) {
+        TUnit solid = unit({formula, 0}, TUnitKind::Solid);
+        solid.Cation = cation;
+        solid.Anion = anion;
+        return Treated(formula, {solid}, SolidReason);
+    }
+    return std::nullopt;
+}
+
+// Why a neutral product is written as it is.
+std::string_view ProductReason(const TSpecies& species, const std::vector<TReactionStep>& steps) {
+    if (species == SpeciesOf(Water.Acid))
+        return WaterReason;
+    if (IsGas(species))
+        return GasReason;
+    if (GivesProton(species))
+        return WeakAcidReason;
+    if (TakesProton(species))
+        return WeakBaseReason;
+    for (const TReactionStep& step : steps)
+        if (step.Result.Kind == TStepKind::Displacement && Holds(step.Result.Products, species))
+            return MetalOf(species.Formula) ? DepositedReason : SetFreeReason;
+    return PrecipitateReason;
+}
+
+// A salt whose own ions take protons from each other ((NH4)2CO3) is not in the solution as
+// written.
+bool ReactWithEachOther(const TUnit& a, const TUnit& b) {
+    for (auto [x, y] : {std::pair{&a, &b}, std::pair{&b, &a}})
+        if (std::optional<TPairResult> r = AcidBase(*x, *y); r && r->Outcome != TOutcome::None)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<std::vector<TQuestionReactant>> WithAmounts(const TQuestion& question) {
+    if (question.Reactants.size() != 2)
+        return std::nullopt;
+    std::vector<TQuestionReactant> reactants = question.Reactants;
+    for (std::size_t i = 0; i < 2; ++i)
+        if (reactants[i].Amount == TAmount::Limiting) {
+            if (question.Reactants[1 - i].Amount != TAmount::Unstated)
+                return std::nullopt;
+            reactants[1 - i].Amount = TAmount::Excess;
+            reactants[i].Amount = TAmount::Unstated;
+        }
+    if (reactants[0].Amount == TAmount::Excess && reactants[1].Amount == TAmount::Excess)
+        return std::nullopt;
+    return reactants;
+}
+
+std::string TableFormula(std::string formula) {
+    for (const TOtherFormula& other : OtherFormulas())
+        if (formula == other.Written)
+            return std::string(other.Formula);
+    for (const TOtherFormula& other : OtherIonFormulas())
+        if (std::size_t at = formula.find(other.Written); at != std::string::npos)
+            formula.replace(at, other.Written.size(), other.Formula);
+    return formula;
+}
+
+std::optional<TReactantUnits> UnitsOf(const TQuestionReactant& reactant, std::size_t index) {
+    if (reactant.Concentrated)
+        return std::nullopt;
+    const std::string formula = TableFormula(reactant.Formula);
+    const TUnitMaker unit{index, reactant.Amount == TAmount::Excess};
+    // A substance that is one unit, in the states the tables know it in.
+    auto single = [&](bool inState, TUnitKind kind, std::string_view reason) {
+        return inState ? Treated(formula, {unit({formula, 0}, kind)}, reason) : std::nullopt;
+    };
+    bool dissolved = reactant.State == "aq";
+    if (MetalOf(formula))
+        return single(reactant.State == "s", TUnitKind::Metal, MetalReason);
+    if (std::any_of(Halogens().begin(), Halogens().end(),
+                    [&](const THalogen& halogen) { return formula == halogen.Element; }))
+        return single(reactant.State != "s", TUnitKind::Molecule, ElementReason);
+    if (PairWithAcid(WeakAcids(), {formula, 0}) || PairWithAcid(PolyproticAcids(), {formula, 0}))
+        return single(dissolved, TUnitKind::Molecule, WeakAcidReason);
+    if (PairWithBase(WeakBases(), {formula, 0}))
+        return single(dissolved, TUnitKind::Molecule, WeakBaseReason);
+    for (const TStrongAcid& acid : StrongAcids())
+        if (formula == SaltFormula({"H", 1}, acid.Anion))
+            return dissolved ? Treated(formula,
+                                       {unit({"H", 1}, TUnitKind::Ion),
+                                        unit(SpeciesOf(acid.Anion), TUnitKind::Ion)},
+                                       StrongAcidReason)
+                             : std::nullopt;
+    return SaltUnits(formula, reactant.State, unit);
+}
+
+std::optional<std::vector<TUnit>> AllUnits(const std::vector<TQuestionReactant>& reactants,
+                                           TDerivation& derivation) {
+    std::vector<TUnit> units;
+    for (std::size_t i = 0; i < reactants.size(); ++i) {
+        std::optional<TReactantUnits> more = UnitsOf(reactants[i], i);
+        if (!more)
+            return std::nullopt;
+        units.insert(units.end(), more->Units.begin(), more->Units.end());
+        derivation.Treatments.push_back(more->Treatment);
+        derivation.Molecular.Reactants.push_back({more->Treatment.Substance, 0});
+    }
+    return units;
+}
+
+bool NamesAgree(const std::vector<TNamedFormula>& names) {
+    return std::all_of(names.begin(), names.end(), [](const TNamedFormula& named) {
+        std::string formula = TableFormula(named.Formula);
+        return std::any_of(SubstanceNames().begin(), SubstanceNames().end(), [&](const TSubstanceName& n) {
+            return n.Formula == formula && n.Name == named.Name;
+        });
+    });
+}
+
+bool HasOxidizingAcid(const std::vector<TUnit>& units) {
+    return std::any_of(units.begin(), units.end(), IsHydrogenIon) &&
+           std::any_of(units.begin(), units.end(), [](const TUnit& u) {
+               const TStrongAcid* strong = IsAnion(u) ? StrongAcidOf(IonOf(u.Species)) : nullptr;
+               return strong && strong->Oxidizing;
+           });
+}
+
+std::optional<TPairing> PairUnits(const std::vector<TUnit>& units, bool oxidizingAcid) {
+    TPairing pairing{{}, std::vector<bool>(units.size(), false)};
+    for (std::size_t i = 0; i < units.size(); ++i)
+        for (std::size_t j = i + 1; j < units.size(); ++j) {
+            if (units[i].Reactant == units[j].Reactant) {
+                if (ReactWithEachOther(units[i], units[j]))
+                    return std::nullopt;
+                continue;
+            }
+            TPairResult result = Pair(units[i], units[j], oxidizingAcid);
+            if (result.Outcome == TOutcome::Uncovered)
+                return std::nullopt;
+            if (result.Outcome == TOutcome::None)
+                continue;
+            // A species taking part in two reactions at once: which wins is not in the tables.
+            if (pairing.Used[i] || pairing.Used[j])
+                return std::nullopt;
+            pairing.Used[i] = pairing.Used[j] = true;
+            pairing.Steps.push_back({i, j, result});
+        }
+    return pairing;
+}
+
+bool StandsUnchanged(const std::vector<TUnit>& units, bool heated) {
+    // Heat may drive off water or a gas that the tables do not follow, and a metal that water
+    // corrodes does not stand unchanged even where it displaces nothing.
+    return !heated && std::none_of(units.begin(), units.end(), [](const TUnit& u) {
+        return u.Kind == TUnitKind::Metal && MetalOf(u.Species.Formula)->CorrodesInWater;
+    });
+}
+
+bool HeatLeavesAlone(const std::vector<TReactionStep>& steps, bool heated) {
+    // Heat changes solubilities and what metals and halogens do.
+    return !heated || std::all_of(steps.begin(), steps.end(), [](const TReactionStep& s) {
+        return s.Result.Kind == TStepKind::ProtonTransfer;
+    });
+}
+
+std::optional<TLeftAndFormed> LeftAndFormed(const std::vector<TUnit>& units, const TPairing& pairing) {
+    TLeftAndFormed species;
+    std::vector<TSpecies> consumed;
+    for (std::size_t i = 0; i < units.size(); ++i)
+        AppendNew(pairing.Used[i] ? consumed : species.Left, {units[i].Species});
+    for (const TReactionStep& step : pairing.Steps)
+        AppendNew(species.Formed, step.Result.Products);
+    for (const TSpecies& s : species.Left)
+        if (Holds(consumed, s) || Holds(species.Formed, s))
+            return std::nullopt;
+    return species;
+}
+
+bool ReactsFurther(const std::vector<TUnit>& units, const TPairing& pairing,
+                   const std::vector<TSpecies>& formed, bool oxidizingAcid, bool heated) {
+    std::vector<TUnit> after;
+    for (std::size_t i = 0; i < units.size(); ++i)
+        if (!pairing.Used[i])
+            after.push_back(units[i]);
+    std::size_t firstFormed = after.size();
+    for (const TSpecies& s : formed)
+        if (StaysInSolution(s))
+            after.push_back(FormedUnit(s));
+    for (std::size_t i = firstFormed; i < after.size(); ++i)
+        for (std::size_t j = 0; j < after.size(); ++j)
+            if (j != i && (j < firstFormed || j > i) &&
+                Pair(after[i], after[j], oxidizingAcid).Outcome != TOutcome::None)
+                return true;
+    std::vector<TUnit> all = units;
+    for (const TSpecies& s : formed)
+        all.push_back(FormedUnit(s));
+    return MeetsReducer(all, heated);
+}
+
+void WriteIonic(const std::vector<TUnit>& units, const TLeftAndFormed& species, TDerivation& derivation) {
+    for (const TUnit& unit : units)
+        AppendNew(derivation.Complete.Reactants, {unit.Species});
+    derivation.Complete.Products = species.Formed;
+    AppendNew(derivation.Complete.Products, species.Left);
+    derivation.Spectators = species.Left;
+    // The spectator ions are those on both sides.
+    for (const auto& [from, to] : {std::pair{&derivation.Complete.Reactants, &derivation.Net.Reactants},
+                                   std::pair{&derivation.Complete.Products, &derivation.Net.Products}})
+        std::copy_if(from->begin(), from->end(), std::back_inserter(*to),
+                     [&](const TSpecies& s) { return !Holds(species.Left, s); });
+}
+
+bool Holdable(const TSpeciesEquation& net) {
+    TReaction record;
+    return ParseEquation(Notation(net), record).empty() && Balance(net).Sound();
+}
+
+void WriteMolecular(const std::vector<TReactionStep>& steps, TDerivation& derivation) {
+    std::vector<TSpecies> cations, anions;
+    for (const TSpecies& s : derivation.Complete.Products) {
+        if (s.Charge == 0) {
+            derivation.Molecular.Products.push_back(s);
+            derivation.Treatments.push_back({s.Formula, true, {s}, std::string(ProductReason(s, steps))});
+        }
+        AppendNew(s.Charge > 0 ? cations : anions, s.Charge != 0 ? std::vector{s} : std::vector<TSpecies>{});
+    }
+    if (cations.size() == 1 && anions.size() == 1) {
+        std::string salt = SaltFormula(IonOf(cations[0]), IonOf(anions[0]));
+        derivation.Molecular.Products.push_back({salt, 0});
+        derivation.Treatments.push_back({salt, true, {cations[0], anions[0]}, std::string(IonsReason)});
+    } else if (!cations.empty() || !anions.empty()) {
+        derivation.Molecular.Products.clear();
+        std::erase_if(derivation.Treatments, [](const TTreatment& t) { return t.Product; });
+    }
+}

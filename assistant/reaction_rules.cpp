@@ -1,0 +1,343 @@
+#include "assistant/reaction_rules.h"
+
+#include "assistant/in_water.h"
+#include "library/reaction.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+const TPairResult None{TOutcome::None, {}};
+const TPairResult Uncovered{TOutcome::Uncovered, {}};
+
+bool Is(const TUnit& unit, const TIon& ion) { return unit.Species == SpeciesOf(ion); }
+bool IsCation(const TUnit& unit) { return unit.Kind == TUnitKind::Ion && unit.Species.Charge > 0; }
+
+template <typename T, typename F> const T* Find(std::span<const T> table, F matches) {
+    auto it = std::find_if(table.begin(), table.end(), matches);
+    return it == table.end() ? nullptr : &*it;
+}
+
+const THalogen* HalogenOf(const TUnit& unit) {
+    return Find(Halogens(), [&](const THalogen& h) {
+        return unit.Kind == TUnitKind::Molecule && unit.Species.Formula == h.Element;
+    });
+}
+
+std::vector<TSpecies> GasProducts(std::string_view acid) {
+    std::vector<TSpecies> products;
+    for (const TGasDecomposition& d : GasDecompositions())
+        if (d.Acid == acid)
+            for (const TIon& ion : d.Products)
+                if (!ion.Formula.empty())
+                    products.push_back(SpeciesOf(ion));
+    return products;
+}
+
+struct TDonor {
+    bool Strong = false;
+    bool Polyprotic = false;
+    double PKa = 0;
+    std::vector<TSpecies> Products;
+};
+
+std::optional<TDonor> DonorOf(const TUnit& unit) {
+    if (IsHydrogenIon(unit))
+        return TDonor{true, false, 0, {}};
+    if (unit.Kind != TUnitKind::Ion && unit.Kind != TUnitKind::Molecule)
+        return std::nullopt;
+    if (const TConjugatePair* p = PairWithAcid(WeakAcids(), unit.Species))
+        return TDonor{false, false, p->PKa, {SpeciesOf(p->Base)}};
+    if (const TConjugatePair* p = PairWithAcid(WeakBases(), unit.Species))
+        return TDonor{false, false, p->PKa, {SpeciesOf(p->Base)}};
+    if (const TConjugatePair* p = PairWithAcid(PolyproticAcids(), unit.Species))
+        return TDonor{false, true, p->PKa, {SpeciesOf(p->Base)}};
+    return std::nullopt;
+}
+
+// Polybasic: the last base of a polyprotic acid, which takes one proton or several as the
+// amounts go.
+enum class TAcceptorKind { Plain, Hydroxide, Gas, Solid, Polybasic };
+
+struct TAcceptor {
+    TAcceptorKind Kind = TAcceptorKind::Plain;
+    double PKa = 0;
+    bool Dibasic = false;
+    std::vector<TSpecies> Products;
+    // A solid: whether a weak acid takes it up too, or only a strong one.
+    bool WeakAcidDissolves = true;
+};
+
+std::optional<TAcceptor> AcceptorOf(const TUnit& unit) {
+    TSpecies water = SpeciesOf(Water.Acid);
+    if (unit.Kind == TUnitKind::Solid) {
+        if (unit.Anion == Water.Base || unit.Anion == TIon{"O", -2})
+            return TAcceptor{TAcceptorKind::Solid,
+                             Water.PKa,
+                             false,
+                             {SpeciesOf(unit.Cation), water},
+                             WeakAcidDissolves(unit.Cation, unit.Anion)};
+        for (const TGasFormer& gas : GasFormers())
+            if (unit.Anion == gas.Base &&
+                (gas.SolidsDissolve || StrongAcidDissolves(unit.Cation, unit.Anion))) {
+                std::vector<TSpecies> products{SpeciesOf(unit.Cation)};
+                AppendNew(products, GasProducts(gas.Acid));
+                return TAcceptor{TAcceptorKind::Solid, gas.PKa, false, products, gas.SolidsDissolve};
+            }
+        return std::nullopt;
+    }
+    if (PairWithBase(PolyproticAcids(), unit.Species))
+        return TAcceptor{TAcceptorKind::Polybasic, 0, false, {}};
+    if (unit.Species == SpeciesOf(Water.Base))
+        return TAcceptor{TAcceptorKind::Hydroxide, Water.PKa, false, {water}};
+    if (unit.Kind == TUnitKind::Ion)
+        for (const TGasFormer& gas : GasFormers())
+            if (unit.Species == SpeciesOf(gas.Base))
+                return TAcceptor{TAcceptorKind::Gas, gas.PKa, gas.Dibasic, GasProducts(gas.Acid)};
+    for (auto table : {WeakAcids(), WeakBases()})
+        if (const TConjugatePair* p = PairWithBase(table, unit.Species))
+            return TAcceptor{TAcceptorKind::Plain, p->PKa, false, {SpeciesOf(p->Acid)}};
+    return std::nullopt;
+}
+
+// A metal displacing the ions of those below it in the activity series.
+std::optional<TPairResult> MetalDisplacement(const TUnit& a, const TUnit& b, bool oxidizingAcid) {
+    if (a.Kind != TUnitKind::Metal)
+        return std::nullopt;
+    const TMetal* metal = MetalOf(a.Species.Formula);
+    if (metal->ReactsWithWater)
+        return Uncovered;
+    // The anions of the strong acids leave a metal alone, but for iodide, whose silver and
+    // copper salts are insoluble enough to draw the metals below hydrogen into solution;
+    // basic anions take up aluminium and zinc, and oxidising ones were refused before.
+    if (IsAnion(b))
+        return StrongAcidOf(IonOf(b.Species)) && !(Is(b, {"I", -1}) && metal->Potential > 0) ? None
+                                                                                             : Uncovered;
+    if (!IsCation(b) || (IsHydrogenIon(b) && oxidizingAcid))
+        return Uncovered;
+    const TMetal* other = Find(ActivitySeries(), [&](const TMetal& m) { return Is(b, m.Ion); });
+    // A metal with its own ion may make a lower one of it (Cu and Cu^2+ give CuCl with chloride).
+    if (!other || other == metal)
+        return Uncovered;
+    if (metal->Potential >= other->Potential)
+        return None;
+    if (other->Potential - metal->Potential < DisplacementVolts || !other->Deposits ||
+        other->Potential > metal->FurtherPotential)
+        return Uncovered;
+    return TPairResult{TOutcome::Reaction,
+                       {SpeciesOf(metal->Ion), {std::string(other->Element), 0}},
+                       TStepKind::Displacement};
+}
+
+// A halogen displacing the halides below it in their order.
+std::optional<TPairResult> HalogenDisplacement(const TUnit& a, const TUnit& b, bool /*oxidizingAcid*/) {
+    const THalogen* halogen = HalogenOf(a);
+    if (!halogen)
+        return std::nullopt;
+    if (IsCation(b))
+        return IsRedoxInertCation(IonOf(b.Species)) ? None : Uncovered;
+    if (!IsAnion(b))
+        return Uncovered;
+    const THalogen* other = Find(Halogens(), [&](const THalogen& h) { return Is(b, h.Halide); });
+    // Fluoride only fluorine could oxidise.
+    if (!other)
+        return StrongAcidOf(IonOf(b.Species)) || Is(b, {"F", -1}) ? None : Uncovered;
+    // A halogen with its own halide makes a trihalide ion.
+    if (halogen == other)
+        return Uncovered;
+    if (halogen > other)
+        return None;
+    // An excess of halogen oxidises further; an excess of halide takes up the halogen formed.
+    if (a.Excess || b.Excess)
+        return Uncovered;
+    return TPairResult{TOutcome::Reaction,
+                       {SpeciesOf(halogen->Halide), {std::string(other->Element), 0}},
+                       TStepKind::Displacement};
+}
+
+std::optional<TPairResult> Precipitation(const TUnit& cation, const TUnit& anion) {
+    if (!IsCation(cation) || !IsAnion(anion))
+        return std::nullopt;
+    if (IsHydrogenIon(cation))
+        return StrongAcidOf(IonOf(anion.Species)) ? None : Uncovered;
+    switch (SolubilityOf(IonOf(cation.Species), IonOf(anion.Species))) {
+    case TSolubility::Soluble:
+        return None;
+    case TSolubility::Uncovered:
+        return Uncovered;
+    case TSolubility::Insoluble:
+        break;
+    }
+    // An excess of a reagent may take the precipitate up again as a complex ion.
+    if (cation.Excess || anion.Excess)
+        return Uncovered;
+    return TPairResult{TOutcome::Reaction,
+                       {{SaltFormula(IonOf(cation.Species), IonOf(anion.Species)), 0}},
+                       TStepKind::Precipitation};
+}
+
+// Pairs known to leave each other alone.
+bool Inert(const TUnit& a, const TUnit& b) {
+    if (a.Kind == TUnitKind::Ion && b.Kind == TUnitKind::Ion)
+        return (a.Species.Charge > 0) == (b.Species.Charge > 0);
+    if (b.Kind != TUnitKind::Ion)
+        return false;
+    TIon ion = IonOf(b.Species);
+    // A solid meets an anion that would make no salt of its cation less soluble than itself,
+    // and a cation that is no part of any reaction.
+    if (a.Kind == TUnitKind::Solid)
+        return IsCation(b) ? IsAlkaliCation(ion)
+                           : StrongAcidOf(ion) && ion != a.Anion &&
+                                 SolubilityOf(a.Cation, ion) == TSolubility::Soluble;
+    // A weak acid leaves alone the strong acids' anions, the hydrogen ion and the cations whose
+    // salt with its anion dissolves.
+    if (a.Kind == TUnitKind::Molecule && DonorOf(a)) {
+        if (IsAnion(b))
+            return StrongAcidOf(ion) != nullptr;
+        return IsHydrogenIon(b) ||
+               SolubilityOf(ion, IonOf(DonorOf(a)->Products.front())) == TSolubility::Soluble;
+    }
+    // A weak base gives some hydroxide: it leaves alone the cations whose hydroxide dissolves.
+    if (a.Kind == TUnitKind::Molecule && AcceptorOf(a))
+        return IsAnion(b) || SolubilityOf(ion, Water.Base) == TSolubility::Soluble;
+    return false;
+}
+
+// Whether the unit is the species or, a solid, holds it as its cation or anion.
+bool Holds(const TUnit& unit, const TIon& species) {
+    return Is(unit, species) ||
+           (unit.Kind == TUnitKind::Solid && (unit.Cation == species || unit.Anion == species));
+}
+
+} // namespace
+
+TSpecies SpeciesOf(const TIon& ion) { return {std::string(ion.Formula), ion.Charge}; }
+TIon IonOf(const TSpecies& species) { return {species.Formula, species.Charge}; }
+bool IsAnion(const TUnit& unit) { return unit.Kind == TUnitKind::Ion && unit.Species.Charge < 0; }
+bool IsHydrogenIon(const TUnit& unit) { return Is(unit, {"H", 1}); }
+
+const TMetal* MetalOf(std::string_view element) {
+    return Find(ActivitySeries(), [&](const TMetal& m) { return m.Element == element && m.Element != "H2"; });
+}
+const TConjugatePair* PairWithAcid(std::span<const TConjugatePair> table, const TSpecies& acid) {
+    return Find(table, [&](const TConjugatePair& p) { return SpeciesOf(p.Acid) == acid; });
+}
+const TConjugatePair* PairWithBase(std::span<const TConjugatePair> table, const TSpecies& base) {
+    return Find(table, [&](const TConjugatePair& p) { return SpeciesOf(p.Base) == base; });
+}
+
+std::optional<TPairResult> AcidBase(const TUnit& donorUnit, const TUnit& acceptorUnit) {
+    std::optional<TDonor> donor = DonorOf(donorUnit);
+    std::optional<TAcceptor> acceptor = AcceptorOf(acceptorUnit);
+    if (!donor || !acceptor)
+        return std::nullopt;
+    TPairResult reaction{TOutcome::Reaction, donor->Products, TStepKind::ProtonTransfer};
+    AppendNew(reaction.Products, acceptor->Products);
+    if (acceptor->Kind == TAcceptorKind::Polybasic)
+        return Uncovered;
+    // An acid with several protons gives them all only to a strong base in excess.
+    if (donor->Polyprotic)
+        return acceptor->Kind == TAcceptorKind::Hydroxide && acceptorUnit.Excess ? reaction : Uncovered;
+    if (acceptor->Dibasic && acceptorUnit.Excess)
+        return Uncovered;
+    if (donor->Strong)
+        return reaction;
+    if (acceptor->Kind == TAcceptorKind::Solid && !acceptor->WeakAcidDissolves)
+        return Uncovered;
+    if (acceptor->Kind == TAcceptorKind::Gas || acceptor->Kind == TAcceptorKind::Solid)
+        return donor->PKa < GasAcidPKa && donor->PKa < acceptor->PKa ? reaction : Uncovered;
+    if (acceptor->PKa - donor->PKa >= FullTransferPKaGap)
+        return reaction;
+    if (donor->PKa - acceptor->PKa >= FullTransferPKaGap)
+        return None;
+    return Uncovered;
+}
+
+// A class of reactions: what the pair does in this order, or nothing where the class does not
+// apply to it.
+using TRule = std::optional<TPairResult> (*)(const TUnit& a, const TUnit& b, bool oxidizingAcid);
+
+// The classes of reactions, tried in this order on each pair both ways round.
+constexpr std::array<TRule, 4> Rules = {
+    [](const TUnit& a, const TUnit& b, bool /*oxidizingAcid*/) { return AcidBase(a, b); },
+    MetalDisplacement,
+    HalogenDisplacement,
+    [](const TUnit& a, const TUnit& b, bool /*oxidizingAcid*/) { return Precipitation(a, b); },
+};
+
+// What two species of different reactants do together: the first reaction a rule finds; else
+// none where a rule or a known indifference says they leave each other alone.
+TPairResult Pair(const TUnit& a, const TUnit& b, bool oxidizingAcid) {
+    bool none = false;
+    for (auto [x, y] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        for (TRule rule : Rules) {
+            std::optional<TPairResult> result = rule(*x, *y, oxidizingAcid);
+            if (result && result->Outcome != TOutcome::None)
+                return *result;
+            none = none || result.has_value();
+        }
+        none = none || Inert(*x, *y);
+    }
+    return none ? None : Uncovered;
+}
+
+bool MeetsReducer(const std::vector<TUnit>& units, bool heated) {
+    bool acid = std::any_of(units.begin(), units.end(), IsHydrogenIon);
+    for (const TOxidizer& oxidizer : Oxidizers()) {
+        if ((oxidizer.InAcid && !acid) || (oxidizer.WhenHeated && !heated))
+            continue;
+        if (std::none_of(units.begin(), units.end(),
+                         [&](const TUnit& u) { return Holds(u, oxidizer.Species); }))
+            continue;
+        for (const TUnit& u : units)
+            if ((u.Kind == TUnitKind::Metal && oxidizer.OxidizesMetals) ||
+                (u.Kind != TUnitKind::Metal && !Holds(u, oxidizer.Species) &&
+                 std::any_of(oxidizer.Oxidizes.begin(), oxidizer.Oxidizes.end(),
+                             [&](const TIon& reducer) { return Holds(u, reducer); })))
+                return true;
+    }
+    return false;
+}
+
+TUnit FormedUnit(const TSpecies& s) {
+    return {s, s.Charge != 0 ? TUnitKind::Ion : TUnitKind::Molecule, NoReactant, false, {}, {}};
+}
+
+bool GivesProton(const TSpecies& species) { return DonorOf(FormedUnit(species)).has_value(); }
+bool TakesProton(const TSpecies& species) { return AcceptorOf(FormedUnit(species)).has_value(); }
+
+bool StaysInSolution(const TSpecies& species) {
+    return species.Charge != 0 || GivesProton(species) || TakesProton(species);
+}
+
+bool IsGas(const TSpecies& species) {
+    if (species == TSpecies{"H2", 0})
+        return true;
+    return std::any_of(GasDecompositions().begin(), GasDecompositions().end(),
+                       [&](const TGasDecomposition& d) {
+                           return d.Products[0].Formula != "H2O" && SpeciesOf(d.Products[0]) == species;
+                       });
+}
+
+std::int32_t TypeOf(const std::vector<TReactionStep>& steps, const std::vector<TUnit>& units) {
+    bool gas = false, oxide = false, displacement = false, proton = false;
+    for (const TReactionStep& step : steps) {
+        const TPairResult& r = step.Result;
+        // Ammonia set free from an ammonium salt by a hydroxide is filed with the gases.
+        bool ammonia =
+            Holds(r.Products, TSpecies{"NH3", 0}) &&
+            (units[step.A].Species == TSpecies{"NH4", 1} || units[step.B].Species == TSpecies{"NH4", 1});
+        gas = gas || ammonia || std::any_of(r.Products.begin(), r.Products.end(), IsGas);
+        oxide = oxide || (r.Kind == TStepKind::ProtonTransfer &&
+                          (units[step.A].Anion == TIon{"O", -2} || units[step.B].Anion == TIon{"O", -2}));
+        displacement = displacement || r.Kind == TStepKind::Displacement;
+        proton = proton || r.Kind == TStepKind::ProtonTransfer;
+    }
+    if (displacement)
+        return rtRedox;
+    if (gas || oxide)
+        return rtMiscellaneous;
+    return proton ? rtAcidBase : rtPrecipitation;
+}
