@@ -4,6 +4,7 @@
 #include "answer/gui/equation_dialog.h"
 #include "answer/keyboard_layout.h"
 #include "gui/press_keys.h"
+#include "gui/tutoring/tutor_widgets.h"
 #include "library/gui/load_reactions.h"
 #include "library/gui/type_dialog.h"
 #include "library/reaction_file.h"
@@ -32,6 +33,7 @@ using platform::Click;
 using platform::ControlOf;
 using platform::TTestHooks;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 namespace {
@@ -41,14 +43,30 @@ void Add(TReactionList& list, const char* question, int type, std::vector<TMadeS
     list.push_back(MakeReaction(question, type, std::move(reactants), std::move(products)));
 }
 
-// A library of a precipitation, an acid-base and a miscellaneous reaction.
-void WriteLibrary() {
+// A precipitation, an acid-base and a miscellaneous reaction.
+TReactionList ThreeReactions() {
     TReactionList list;
     Add(list, "AgNO3(aq) + NaCl(aq) ->", rtPrecipitation, {{"Ag", 1}, {"Cl", -1}}, {{"AgCl", 0}});
     Add(list, "HCl(aq) + NaOH(aq) ->", rtAcidBase, {{"H", 1}, {"OH", -1}}, {{"H2O", 0}});
     Add(list, "Zn(s) + CuSO4(aq) ->", rtMiscellaneous, {{"Zn", 0}, {"Cu", 2}}, {{"Zn", 2}, {"Cu", 0}});
-    ASSERT_TRUE(WriteReactionFile(ReactionFileName, list).Sound);
+    return list;
 }
+
+// A working folder of its own with list as its reaction library.
+struct TLibraryFolder : TWorkingFolder {
+    explicit TLibraryFolder(const TReactionList& list) {
+        EXPECT_TRUE(WriteReactionFile(ReactionFileName, list).Sound);
+    }
+};
+
+// A quiz window over list, its dialogs and boxes scripted by Hooks.
+struct TQuizSetup {
+    explicit TQuizSetup(const TReactionList& list = ThreeReactions()) : Folder(list) {}
+    TLibraryFolder Folder;
+    TTestHooks Hooks;
+    TLibraryFile File;
+    TQuizWindow Window{nullptr, File};
+};
 
 void Type(QDialog& dialog, const std::string& keys) { PressKeys(dialog, TKeyboardDialog::Answer, keys); }
 
@@ -74,15 +92,11 @@ void ChooseTypes(TTestHooks& hooks, std::vector<int> types) {
 std::string QuestionOf(QDialog& d) { return dynamic_cast<TEquationDialog&>(d).Reaction.Question; }
 
 TEST(QuizWindow, AsksOnlyTheChosenTypesAndCongratulatesRightAnswersInAnyOrder) {
-    TWorkingFolder folder;
-    WriteLibrary();
-    TTestHooks hooks;
-    TLibraryFile file;
-    TQuizWindow window(nullptr, file);
-    ChooseTypes(hooks, {rtPrecipitation, rtMiscellaneous});
+    TQuizSetup quiz;
+    ChooseTypes(quiz.Hooks, {rtPrecipitation, rtMiscellaneous});
     std::vector<std::string> asked;
     for (int question = 0; question < 2; ++question) {
-        hooks.ExpectDialog([&](QDialog& d) {
+        quiz.Hooks.ExpectDialog([&](QDialog& d) {
             asked.push_back(QuestionOf(d));
             if (asked.back() == "AgNO3(aq) + NaCl(aq) ->")
                 Type(d, "Cl 1- + Ag 1+ -> Ag Cl");
@@ -90,154 +104,136 @@ TEST(QuizWindow, AsksOnlyTheChosenTypesAndCongratulatesRightAnswersInAnyOrder) {
                 Type(d, "Cu 2+ + Zn -> Cu + Zn 2+");
             Click(d, IDOK);
         });
-        hooks.ExpectMessage(IDOK);
+        quiz.Hooks.ExpectMessage(IDOK);
     }
-    hooks.ExpectMessage(IDOK);
-    hooks.ExpectMessage(IDOK); // the summary
-    window.CmStart();
+    quiz.Hooks.ExpectMessage(IDOK);
+    quiz.Hooks.ExpectMessage(IDOK); // the summary
+    quiz.Window.CmStart();
 
-    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
     std::sort(asked.begin(), asked.end());
     EXPECT_THAT(asked, ElementsAre("AgNO3(aq) + NaCl(aq) ->", "Zn(s) + CuSO4(aq) ->"));
-    ASSERT_EQ(hooks.Messages().size(), 4u);
-    EXPECT_EQ(hooks.Messages()[0].Text, "Very good, you have the correct net ionic equation.");
-    EXPECT_EQ(hooks.Messages()[0].Caption, "Congratulations");
-    EXPECT_EQ(hooks.Messages()[0].Icon, MB_ICONEXCLAMATION);
-    EXPECT_EQ(hooks.Messages()[2].Text,
+    ASSERT_EQ(quiz.Hooks.Messages().size(), 4u);
+    EXPECT_EQ(quiz.Hooks.Messages()[0].Text, "Very good, you have the correct net ionic equation.");
+    EXPECT_EQ(quiz.Hooks.Messages()[0].Caption, "Congratulations");
+    EXPECT_EQ(quiz.Hooks.Messages()[0].Icon, MB_ICONEXCLAMATION);
+    EXPECT_EQ(quiz.Hooks.Messages()[2].Text,
               "You have completed all of the reactions or there are no reactions in "
               "the chosen categories");
-    EXPECT_EQ(hooks.Messages()[2].Caption, "Information");
-    EXPECT_EQ(hooks.Messages()[3].Caption, "Quiz Summary");
+    EXPECT_EQ(quiz.Hooks.Messages()[2].Caption, "Information");
+    EXPECT_EQ(quiz.Hooks.Messages()[3].Caption, "Quiz Summary");
     EXPECT_EQ(
-        hooks.Messages()[3].Text,
+        quiz.Hooks.Messages()[3].Text,
         "Your questions by reaction type:\n"
         "Precipitation: 1 asked, 1 right at the first check, 0 led to 3 by the tutor, 0 ended below 3.\n"
         "Miscellaneous: 1 asked, 1 right at the first check, 0 led to 3 by the tutor, 0 ended below 3.");
-    EXPECT_EQ(window.accessibleDescription(), "You have scored 6 out of 6 points.");
-}
-
-TEST(QuizWindow, AnAnswerBelowThreeShowsTheResultWithTheSameTotalsAsTheScoreLine) {
-    TWorkingFolder folder;
-    WriteLibrary();
-    TTestHooks hooks;
-    TLibraryFile file;
-    TQuizWindow window(nullptr, file);
-    ChooseTypes(hooks, {rtMiscellaneous});
-    hooks.ExpectDialog([](QDialog& d) {
-        Type(d, "Zn + Cu 2+ -> Zn 2+");
-        Click(d, IDOK);
-    });
-    // The tutor asks for the missing product; the student asks for the answer instead.
-    hooks.ExpectDialog([](QDialog& d) {
-        EXPECT_EQ(d.windowTitle(), "Click on the buttons to change the formula.");
-        Click(d, IDCANCEL);
-    });
-    QStringList lines;
-    ExpectResult(hooks, lines);
-    hooks.ExpectMessage(IDOK);
-    hooks.ExpectMessage(IDOK); // the summary
-    window.CmStart();
-
-    EXPECT_THAT(hooks.Problems(), IsEmpty());
-    EXPECT_EQ(
-        hooks.Messages().back().Text,
-        "Your questions by reaction type:\n"
-        "Miscellaneous: 1 asked, 0 right at the first check, 0 led to 3 by the tutor, 1 ended below 3.");
-    EXPECT_THAT(lines, ElementsAre("Zn(s) + CuSO4(aq) ->", "Your Answer :", "Zn + Cu^2+ -> Zn^2+",
-                                   "Correct Answer :", "Zn + Cu^2+ -> Zn^2+ + Cu",
-                                   "You earn 2 out of 3 on this question.",
-                                   "You now have 2 total points out of 3."));
-    EXPECT_EQ(window.accessibleDescription(), "You have scored 2 out of 3 points.");
+    EXPECT_EQ(quiz.Window.accessibleDescription(), "You have scored 6 out of 6 points.");
 }
 
 TEST(QuizWindow, AQuizWithNothingChosenLeavesNoScoreLineToReadOrSee) {
-    TWorkingFolder folder;
-    WriteLibrary();
-    TTestHooks hooks;
-    TLibraryFile file;
-    TQuizWindow window(nullptr, file);
-    ChooseTypes(hooks, {rtMiscellaneous});
-    hooks.ExpectDialog([](QDialog& d) {
+    TQuizSetup quiz;
+    ChooseTypes(quiz.Hooks, {rtMiscellaneous});
+    quiz.Hooks.ExpectDialog([](QDialog& d) {
         Type(d, "Cu 2+ + Zn -> Cu + Zn 2+");
         Click(d, IDOK);
     });
-    hooks.ExpectMessage(IDOK); // Congratulations
-    hooks.ExpectMessage(IDOK);
-    hooks.ExpectMessage(IDOK); // the summary
-    window.CmStart();
-    ASSERT_EQ(window.accessibleDescription(), "You have scored 3 out of 3 points.");
+    quiz.Hooks.ExpectMessage(IDOK); // Congratulations
+    quiz.Hooks.ExpectMessage(IDOK);
+    quiz.Hooks.ExpectMessage(IDOK); // the summary
+    quiz.Window.CmStart();
+    ASSERT_EQ(quiz.Window.accessibleDescription(), "You have scored 3 out of 3 points.");
 
-    ChooseTypes(hooks, {});
-    hooks.ExpectMessage(IDOK);
-    window.CmStart();
-    EXPECT_THAT(hooks.Problems(), IsEmpty());
-    EXPECT_EQ(window.Quiz.ScoreLine(), "") << "nothing is painted";
-    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(&window);
+    ChooseTypes(quiz.Hooks, {});
+    quiz.Hooks.ExpectMessage(IDOK);
+    quiz.Window.CmStart();
+    EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
+    EXPECT_EQ(quiz.Window.Quiz.ScoreLine(), "") << "nothing is painted";
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(&quiz.Window);
     EXPECT_EQ(readable->text(QAccessible::Description), "");
     EXPECT_EQ(readable->text(QAccessible::Name), QuizPrompt);
 }
 
-// A wrong choice is written at once; "&Answer" then ends the tutoring with the answer as it stands.
-TEST(QuizWindow, AnswerInATutoringDialogShowsTheResultWithTheAnswerAsLastEdited) {
-    TWorkingFolder folder;
-    WriteLibrary();
-    TTestHooks hooks;
-    TLibraryFile file;
-    TQuizWindow window(nullptr, file);
-    ChooseTypes(hooks, {rtPrecipitation});
-    hooks.ExpectDialog([](QDialog& d) {
-        Type(d, "Ag + Cl 1- -> Ag Cl");
-        Click(d, IDOK);
-    });
-    hooks.ExpectDialog([](QDialog& d) {
-        EXPECT_EQ(d.windowTitle(), "Incorrect Oxidation Number");
-        auto* list = ControlOf<QComboBox>(d, TChangeChargeDialog::ChargeList);
-        list->setCurrentIndex(list->findText("2+"));
-        emit list->activated(list->currentIndex());
-        Click(d, IDOK);
-        Click(d, IDCANCEL);
-    });
-    hooks.ExpectMessage(IDOK); // Oops
-    QStringList lines;
-    ExpectResult(hooks, lines);
-    hooks.ExpectMessage(IDOK);
-    hooks.ExpectMessage(IDOK); // the summary
-    window.CmStart();
+// An answer below 3 ends in the result and the score line with the same totals. "&Answer" in a
+// tutoring dialog ends the tutoring with the answer as it stands, a wrong choice written at once.
+TEST(QuizWindow, AnswerInATutoringDialogShowsTheResultAsLastEditedAndTheSameTotals) {
+    const struct {
+        int Type;
+        const char* Keys;
+        TTestHooks::THandler Tutoring;
+        std::vector<std::string> Captions; // of the boxes, all answered OK
+        std::vector<const char*> Lines;    // of the result
+        const char* Summary;               // the line of the question's type
+    } cases[] = {
+        {rtMiscellaneous,
+         "Zn + Cu 2+ -> Zn 2+",
+         [](QDialog& d) {
+             EXPECT_EQ(d.windowTitle(), "Click on the buttons to change the formula."); // the missing Cu
+             Click(d, IDCANCEL);
+         },
+         {"Information", "Quiz Summary"},
+         {"Zn(s) + CuSO4(aq) ->", "Your Answer :", "Zn + Cu^2+ -> Zn^2+",
+          "Correct Answer :", "Zn + Cu^2+ -> Zn^2+ + Cu", "You earn 2 out of 3 on this question.",
+          "You now have 2 total points out of 3."},
+         "Miscellaneous: 1 asked, 0 right at the first check, 0 led to 3 by the tutor, 1 ended below 3."},
+        {rtPrecipitation,
+         "Ag + Cl 1- -> Ag Cl",
+         [](QDialog& d) {
+             EXPECT_EQ(d.windowTitle(), "Incorrect Oxidation Number");
+             Choose(d, TChangeChargeDialog::ChargeList, "2+");
+             Click(d, IDOK);
+             Click(d, IDCANCEL);
+         },
+         {"Oops", "Information", "Quiz Summary"},
+         {"AgNO3(aq) + NaCl(aq) ->", "Your Answer :", "Ag^2+ + Cl- -> AgCl",
+          "Correct Answer :", "Ag+ + Cl- -> AgCl", "You earn 2 out of 3 on this question.",
+          "You now have 2 total points out of 3."},
+         "Precipitation: 1 asked, 0 right at the first check, 0 led to 3 by the tutor, 1 ended below 3."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Keys);
+        TQuizSetup quiz;
+        ChooseTypes(quiz.Hooks, {c.Type});
+        quiz.Hooks.ExpectDialog([&c](QDialog& d) {
+            Type(d, c.Keys);
+            Click(d, IDOK);
+        });
+        quiz.Hooks.ExpectDialog(c.Tutoring);
+        for (std::size_t i = 0; i < c.Captions.size(); ++i)
+            quiz.Hooks.ExpectMessage(IDOK);
+        QStringList lines;
+        ExpectResult(quiz.Hooks, lines);
+        quiz.Window.CmStart();
 
-    EXPECT_THAT(hooks.Problems(), IsEmpty());
-    EXPECT_EQ(hooks.Messages()[0].Caption, "Oops");
-    EXPECT_THAT(lines,
-                ElementsAre("AgNO3(aq) + NaCl(aq) ->", "Your Answer :", "Ag^2+ + Cl- -> AgCl",
-                            "Correct Answer :", "Ag+ + Cl- -> AgCl", "You earn 2 out of 3 on this question.",
-                            "You now have 2 total points out of 3."));
+        EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
+        std::vector<std::string> captions;
+        for (const platform::TMessageRecord& message : quiz.Hooks.Messages())
+            captions.push_back(message.Caption);
+        EXPECT_EQ(captions, c.Captions);
+        EXPECT_EQ(quiz.Hooks.Messages().back().Text,
+                  std::string("Your questions by reaction type:\n") + c.Summary);
+        EXPECT_THAT(lines, ElementsAreArray(c.Lines));
+        EXPECT_EQ(quiz.Window.accessibleDescription(), "You have scored 2 out of 3 points.");
+    }
 }
 
 TEST(QuizWindow, QuitEndsTheQuizAtOnce) {
-    TWorkingFolder folder;
-    WriteLibrary();
-    TTestHooks hooks;
-    TLibraryFile file;
-    TQuizWindow window(nullptr, file);
-    ChooseTypes(hooks, {rtPrecipitation, rtAcidBase, rtRedox, rtComplexIon, rtMiscellaneous});
-    hooks.ExpectDialog([](QDialog& d) {
+    TQuizSetup quiz;
+    ChooseTypes(quiz.Hooks, {rtPrecipitation, rtAcidBase, rtRedox, rtComplexIon, rtMiscellaneous});
+    quiz.Hooks.ExpectDialog([](QDialog& d) {
         Type(d, "H");
         Click(d, IDCANCEL);
     });
-    window.CmStart();
-    EXPECT_THAT(hooks.Problems(), IsEmpty());
-    EXPECT_TRUE(hooks.Messages().empty());
-    EXPECT_EQ(window.Quiz.Total, 0);
-    EXPECT_EQ(window.accessibleDescription(), "");
+    quiz.Window.CmStart();
+    EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
+    EXPECT_TRUE(quiz.Hooks.Messages().empty());
+    EXPECT_EQ(quiz.Window.Quiz.Total, 0);
+    EXPECT_EQ(quiz.Window.accessibleDescription(), "");
 }
 
 TEST(AnswerDialog, EnablesOnlyWhatMayComeNextAndShowsTheAnswerAsItGrows) {
-    TWorkingFolder folder;
-    WriteLibrary();
-    TTestHooks hooks;
-    TLibraryFile file;
-    TQuizWindow window(nullptr, file);
-    ChooseTypes(hooks, {rtPrecipitation});
-    hooks.ExpectDialog([](QDialog& d) {
+    TQuizSetup quiz;
+    ChooseTypes(quiz.Hooks, {rtPrecipitation});
+    quiz.Hooks.ExpectDialog([](QDialog& d) {
         auto enabled = [&d] {
             std::vector<std::string> labels;
             for (const TKeyButton& key : KeyboardLayout(TKeyboardDialog::Answer).Buttons)
@@ -275,64 +271,56 @@ TEST(AnswerDialog, EnablesOnlyWhatMayComeNextAndShowsTheAnswerAsItGrows) {
         EXPECT_EQ(answer->accessibleDescription(), "");
         Click(d, IDCANCEL);
     });
-    window.CmStart();
-    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    quiz.Window.CmStart();
+    EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
 }
 
 TEST(QuizWindow, StartsInTheSameSecondAskInDifferentOrders) {
-    TWorkingFolder folder;
     TReactionList list;
     for (int i = 0; i < 50; ++i)
         Add(list, ("Question " + std::to_string(i)).c_str(), rtRedox, {{"Zn", 0}}, {{"Zn", 2}});
-    ASSERT_TRUE(WriteReactionFile(ReactionFileName, list).Sound);
-    TTestHooks hooks;
-    TLibraryFile file;
-    TQuizWindow window(nullptr, file);
+    TQuizSetup quiz(list);
     std::set<std::string> firstQuestions;
     for (int start = 0; start < 4; ++start) {
-        ChooseTypes(hooks, {rtRedox});
-        hooks.ExpectDialog([&](QDialog& d) {
+        ChooseTypes(quiz.Hooks, {rtRedox});
+        quiz.Hooks.ExpectDialog([&](QDialog& d) {
             firstQuestions.insert(QuestionOf(d));
             Click(d, IDCANCEL);
         });
-        window.CmStart();
+        quiz.Window.CmStart();
     }
-    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
     EXPECT_GT(firstQuestions.size(), 1u) << "four Starts began with the same question";
 }
 
 // The score line is painted three lines below the prompt, at the prompt's left edge.
 TEST(QuizWindow, PaintsTheScoreLineThreeLinesBelowThePrompt) {
-    TWorkingFolder folder;
-    WriteLibrary();
-    TTestHooks hooks;
-    TLibraryFile file;
-    TQuizWindow window(nullptr, file);
-    window.resize(600, 300);
-    auto paint = [&window] {
-        QImage surface(window.size(), QImage::Format_RGB32);
+    TQuizSetup quiz;
+    quiz.Window.resize(600, 300);
+    auto paint = [&quiz] {
+        QImage surface(quiz.Window.size(), QImage::Format_RGB32);
         surface.fill(Qt::white);
         QPainter painter(&surface);
-        painter.setFont(window.font());
-        window.Paint(painter);
+        painter.setFont(quiz.Window.font());
+        quiz.Window.Paint(painter);
         return surface;
     };
     const QImage before = paint();
-    window.Quiz.Score = 2;
-    window.Quiz.Total = 3;
+    quiz.Window.Quiz.Score = 2;
+    quiz.Window.Quiz.Total = 3;
     const QImage after = paint();
     QRect changed;
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x)
             if (after.pixel(x, y) != before.pixel(x, y))
                 changed |= QRect(x, y, 1, 1);
-    const int h = QFontMetrics(window.font()).height();
+    const int h = QFontMetrics(quiz.Window.font()).height();
     ASSERT_FALSE(changed.isEmpty()) << "no score line painted";
     EXPECT_GE(changed.left(), 30);
     EXPECT_LT(changed.left(), 30 + h);
     EXPECT_GE(changed.top(), 10 + 3 * h);
     EXPECT_LE(changed.bottom(), 10 + 4 * h);
-    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
 }
 
 } // namespace
