@@ -1,8 +1,8 @@
 #pragma once
 // The steps of a derivation (suggest.h), in the order Derive takes them: the amounts, the
 // species each reactant brings, the pairs that react, the check that what forms reacts no
-// further, the ionic equations with their spectators and the molecular equation. A step that
-// finds the question beyond the tables returns nothing or false, and Derive declines.
+// further, the ionic equations with their spectators and the molecular equation. Where a step
+// finds the question beyond the tables, Derive declines.
 
 #include "assistant/question.h"
 #include "assistant/reaction_rules.h"
