@@ -275,10 +275,13 @@ TEST_F(InstallFiles, AKilledInstallationLeavesEveryFileWhole) {
     }
     // The next installation that ends removes what the killed ones left, and nothing else.
     WriteFileText((Folder / ".kemtutor.notes").string(), "the teacher's own");
+    // Six bytes after a file's name, but not six letters: no copy of the installer's.
+    const std::string accented = ".kemtutor.rxn.ab\u00e9cd";
+    WriteFileText((Folder / accented).string(), "the teacher's own");
     Install();
     EXPECT_EQ(Outcome.Failure, "");
-    EXPECT_THAT(Names(Folder), ElementsAre(".kemtutor.notes", "kemtutor", "kemtutor.hed", "kemtutor.html",
-                                           "kemtutor.rxn", "readme.txt"));
+    EXPECT_THAT(Names(Folder), ElementsAre(".kemtutor.notes", accented, "kemtutor", "kemtutor.hed",
+                                           "kemtutor.html", "kemtutor.rxn", "readme.txt"));
 }
 
 } // namespace
