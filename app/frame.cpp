@@ -10,7 +10,6 @@
 #include "resources/menus.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -116,7 +115,8 @@ void TFrame::CmUsingHelp() {
     UsingHelpOpen = true;
 }
 
-void TFrame::CmExit() { QCoreApplication::exit(0); }
+// As the close box does: the close check runs, and the event loop ends once the frame has closed.
+void TFrame::CmExit() { close(); }
 
 bool TFrame::CanClose() {
     if (HelpIndexOpen)

@@ -1,10 +1,11 @@
 // The program's start-up and its end: the title picture before the frame, and Exit, from the menu
-// or Alt+X, ending the event loop the program runs in.
+// or Alt+X, closing the frame and so ending the event loop the program runs in.
 
 #include "app/frame.h"
 #include "app/my_app.h"
 #include "library/gui/load_reactions.h"
 #include "library/reaction_file.h"
+#include "platform/help_viewer.h"
 #include "platform/test_hooks.h"
 #include "resources/commands.h"
 #include "working_folder.h"
@@ -17,6 +18,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using platform::TTestHooks;
 using testing::IsEmpty;
@@ -84,26 +87,49 @@ QAction* MenuCommand(TFrame& frame, const QString& text) {
     return nullptr;
 }
 
-TEST(Exit, TheMenuCommandAndAltXEndTheProgramInEitherMode) {
+int OpenHelpViewers() {
+    int n = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        n += widget->isVisible() && qobject_cast<platform::THelpViewer*>(widget) != nullptr;
+    return n;
+}
+
+// Exit closes the frame as its close box does: the close check closes the help the frame opened,
+// and the event loop ends with 0.
+TEST(Exit, TheMenuCommandAndAltXCloseTheFrameThroughItsCloseCheckInEitherMode) {
     TWorkingFolder folder;
     WriteLibrary();
+    std::ofstream("kemtutor.html") << "<html><body><h1>Kem Tutor Help</h1></body></html>";
     TTestHooks hooks;
     TFrame frame(nullptr, "Writing Kem Tutor Equations");
-    frame.show();
-    QApplication::setActiveWindow(&frame);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-
-    QAction* quizExit = MenuCommand(frame, "E&xit");
-    ASSERT_NE(quizExit, nullptr);
-    EXPECT_EQ(RunUntilExit([quizExit] { quizExit->trigger(); }), 0);
-    EXPECT_EQ(RunUntilExit([&frame] { QTest::keyClick(&frame, Qt::Key_X, Qt::AltModifier); }), 0);
-
-    frame.CmEditReactions();
-    QAction* editExit = MenuCommand(frame, "E&xit...Alt-X");
-    ASSERT_NE(editExit, nullptr);
-    EXPECT_EQ(RunUntilExit([editExit] { editExit->trigger(); }), 0);
-    EXPECT_EQ(RunUntilExit([&frame] { QTest::keyClick(&frame, Qt::Key_X, Qt::AltModifier); }), 0);
+    const auto altX = [&frame] { QTest::keyClick(&frame, Qt::Key_X, Qt::AltModifier); };
+    const struct {
+        const char* Way;
+        bool EditMode;
+        std::function<void()> Exit;
+    } ways[] = {
+        {"quiz menu", false, [&frame] { MenuCommand(frame, "E&xit")->trigger(); }},
+        {"quiz Alt+X", false, altX},
+        {"edit menu", true, [&frame] { MenuCommand(frame, "E&xit...Alt-X")->trigger(); }},
+        {"edit Alt+X", true, altX},
+    };
+    bool editMode = false;
+    for (const auto& way : ways) {
+        if (way.EditMode && !editMode) {
+            frame.CmEditReactions();
+            editMode = true;
+        }
+        frame.show();
+        QApplication::setActiveWindow(&frame);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame)) << way.Way;
+        frame.CmHelpIndex();
+        ASSERT_EQ(OpenHelpViewers(), 1) << way.Way;
+        EXPECT_EQ(RunUntilExit(way.Exit), 0) << way.Way;
+        EXPECT_FALSE(frame.isVisible()) << way.Way;
+        EXPECT_EQ(OpenHelpViewers(), 0) << way.Way;
+    }
     // Without a command the loop runs on: the check above is not passed by accident.
+    frame.show();
     EXPECT_EQ(RunUntilExit([] {}, 100), -1);
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
