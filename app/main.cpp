@@ -17,6 +17,11 @@ int main(int argc, char** argv) {
         userFolder |= std::strcmp(argv[i], "--user-folder") == 0;
     }
     TMyApp app(argc, argv);
+    // Without a screen not even a message box can be shown: the reason goes to the error output.
+    if (!QGuiApplication::primaryScreen()) {
+        std::cerr << "Kem Tutor cannot start: the desktop has no screen to show it on.\n";
+        return 1;
+    }
     if (userFolder && !UseUserFolder(platform::InstalledDataFolder()))
         return 1;
     app.InitMainWindow();

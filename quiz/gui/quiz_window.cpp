@@ -75,8 +75,12 @@ TQuestionEnd QuestionEnd(int code) {
 
 TQuizWindow::TQuizWindow(QWidget* parent, TLibraryFile& file)
     : QWidget(parent), Quiz(LoadedReactions(file, this)) {
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    setGeometry(screen.width() / 9, screen.height() / 9, 6 * (screen.width() / 9), 6 * (screen.height() / 9));
+    // A screen can go while the program runs; the window then keeps the size it has.
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        const QSize screen = primary->size();
+        setGeometry(screen.width() / 9, screen.height() / 9, 6 * (screen.width() / 9),
+                    6 * (screen.height() / 9));
+    }
     setAutoFillBackground(true);
     UpdateAccessibleText();
 }

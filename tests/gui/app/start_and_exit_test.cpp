@@ -5,6 +5,7 @@
 #include "app/my_app.h"
 #include "library/gui/load_reactions.h"
 #include "library/reaction_file.h"
+#include "no_screen.h"
 #include "platform/help_viewer.h"
 #include "platform/test_hooks.h"
 #include "resources/commands.h"
@@ -22,6 +23,7 @@
 #include <fstream>
 
 using platform::TTestHooks;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -62,6 +64,12 @@ TEST(StartUp, ShowsTheTitlePictureForThreeSecondsThenTheFrameInItsPlace) {
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->windowTitle(), "Writing Kem Tutor Equations");
     EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+TEST(StartUp, WithoutAScreenSaysWhyAndEnds) {
+    const TCommandOutput run = RunWithoutScreen(KEM_TUTOR);
+    EXPECT_EQ(run.Exit, 1) << run.Text;
+    EXPECT_THAT(run.Text, HasSubstr("Kem Tutor cannot start: the desktop has no screen to show it on.\n"));
 }
 
 // Runs the event loop as the program does and does what the user does in it; the loop's exit code,

@@ -12,6 +12,7 @@
 
 #include "../distribution.h"
 #include "environment.h"
+#include "no_screen.h"
 #include "temp_folder.h"
 
 #include <QAccessible>
@@ -335,6 +336,13 @@ TEST(InstallWindow, PaintsBlueWithTheRedTitleAndThePicture) {
     EXPECT_EQ(window.findChild<QShortcut*>()->key(), QKeySequence(Qt::ALT | Qt::Key_X));
     QApplication::processEvents();
     EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+TEST(InstallProgram, WithoutAScreenSaysWhyAndEnds) {
+    const TCommandOutput run = RunWithoutScreen(KEM_INSTALLER);
+    EXPECT_EQ(run.Exit, 1) << run.Text;
+    EXPECT_THAT(run.Text, testing::HasSubstr(
+                              "The installation cannot start: the desktop has no screen to show it on.\n"));
 }
 
 // A screen reader finds the main window among the program's windows by its title.
