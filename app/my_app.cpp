@@ -3,11 +3,14 @@
 #include "app/frame.h"
 #include "library/user_folder.h"
 #include "platform/message_box.h"
+#include "platform/title_picture.h"
 #include "resources/gui/resource_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QPointer>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -19,7 +22,10 @@ TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
 
 TMyApp::~TMyApp() = default;
 
-void TMyApp::InitMainWindow() { Frame = OpenMainWindow(platform::SystemClock()); }
+void TMyApp::InitMainWindow() {
+    OpenMainWindow(platform::TitlePictureTime,
+                   [this](std::unique_ptr<TFrame> frame) { Frame = std::move(frame); });
+}
 
 bool UseUserFolder(const QString& samples) {
     const std::filesystem::path folder = UserFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
@@ -34,13 +40,19 @@ bool UseUserFolder(const QString& samples) {
     return false;
 }
 
-std::unique_ptr<TFrame> OpenMainWindow(const platform::TWholeSecondClock& clock) {
-    auto title = platform::ShowTitlePicture(clock);
-    auto frame = std::make_unique<TFrame>(nullptr, "Writing Kem Tutor Equations");
-    frame->setWindowIcon(QIcon(PicturePath(TPicture::ProgramIcon)));
-    frame->show();
-    // The picture goes once the frame is up; the frame then takes the input it was holding.
-    title.reset();
-    frame->activateWindow();
-    return frame;
+void OpenMainWindow(std::chrono::milliseconds pictureTime,
+                    std::function<void(std::unique_ptr<TFrame>)> opened) {
+    const QPointer<platform::TTitlePicture> title = platform::ShowTitlePicture();
+    // The timer is the application's, not the picture's: a picture the desktop closes early does not
+    // keep the frame from coming.
+    QTimer::singleShot(pictureTime, Qt::PreciseTimer, qApp, [title, opened = std::move(opened)] {
+        auto frame = std::make_unique<TFrame>(nullptr, "Writing Kem Tutor Equations");
+        frame->setWindowIcon(QIcon(PicturePath(TPicture::ProgramIcon)));
+        frame->show();
+        // The picture goes once the frame is up; the frame then takes the input.
+        if (title)
+            title->close();
+        frame->activateWindow();
+        opened(std::move(frame));
+    });
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The application object: the title picture, then the frame as the main window.
 
-#include "platform/title_picture.h"
-
 #include <QApplication>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 class TFrame;
@@ -15,7 +15,8 @@ public:
     TMyApp(int& argc, char** argv);
     ~TMyApp() override;
 
-    // Shows the title picture for three seconds, then builds and shows the frame.
+    // Shows the title picture, and once its time is up builds and shows the frame; the event loop
+    // runs meanwhile.
     void InitMainWindow();
 
 private:
@@ -27,5 +28,7 @@ private:
 // and returns false, and the program does not start.
 bool UseUserFolder(const QString& samples);
 
-// The start-up: the title picture for three seconds of clock, then the frame shown in its place.
-std::unique_ptr<TFrame> OpenMainWindow(const platform::TWholeSecondClock& clock);
+// The start-up: the title picture for pictureTime while the event loop turns, then the frame built
+// and shown in its place, handed to opened.
+void OpenMainWindow(std::chrono::milliseconds pictureTime,
+                    std::function<void(std::unique_ptr<TFrame>)> opened);

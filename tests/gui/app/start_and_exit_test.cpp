@@ -8,10 +8,12 @@
 #include "no_screen.h"
 #include "platform/help_viewer.h"
 #include "platform/test_hooks.h"
+#include "platform/title_picture.h"
 #include "resources/commands.h"
 #include "working_folder.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -34,42 +36,11 @@ void WriteLibrary() {
     ASSERT_TRUE(WriteReactionFile(ReactionFileName, list).Sound);
 }
 
-bool TitlePictureShown() {
+platform::TTitlePicture* ShownTitlePicture() {
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && qobject_cast<platform::TTitlePicture*>(widget))
-            return true;
-    return false;
-}
-
-TEST(StartUp, ShowsTheTitlePictureForThreeSecondsThenTheFrameInItsPlace) {
-    TWorkingFolder folder;
-    WriteLibrary();
-    TTestHooks hooks;
-    double now = 100.5;
-    bool shownDuringWait = false;
-    bool frameDuringWait = false;
-    platform::TWholeSecondClock clock{[&] { return std::time_t(now); },
-                                      [&](std::chrono::system_clock::time_point until) {
-                                          shownDuringWait = TitlePictureShown();
-                                          for (QWidget* widget : QApplication::topLevelWidgets())
-                                              frameDuringWait |= qobject_cast<TFrame*>(widget) != nullptr;
-                                          now =
-                                              std::chrono::duration<double>(until.time_since_epoch()).count();
-                                      }};
-    std::unique_ptr<TFrame> frame = OpenMainWindow(clock);
-    EXPECT_TRUE(shownDuringWait);
-    EXPECT_FALSE(frameDuringWait) << "the frame is built after the wait";
-    EXPECT_GE(now, 103.0);
-    EXPECT_FALSE(TitlePictureShown());
-    EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(frame->windowTitle(), "Writing Kem Tutor Equations");
-    EXPECT_THAT(hooks.Problems(), IsEmpty());
-}
-
-TEST(StartUp, WithoutAScreenSaysWhyAndEnds) {
-    const TCommandOutput run = RunWithoutScreen(KEM_TUTOR);
-    EXPECT_EQ(run.Exit, 1) << run.Text;
-    EXPECT_THAT(run.Text, HasSubstr("Kem Tutor cannot start: the desktop has no screen to show it on.\n"));
+        if (auto* picture = qobject_cast<platform::TTitlePicture*>(widget); picture && picture->isVisible())
+            return picture;
+    return nullptr;
 }
 
 // Runs the event loop as the program does and does what the user does in it; the loop's exit code,
@@ -84,6 +55,51 @@ int RunUntilExit(const std::function<void()>& step, int milliseconds = 5000) {
     QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
     giveUp.start(milliseconds);
     return QCoreApplication::exec();
+}
+
+// The picture stays for its time while the event loop turns (a timer of no delay fires under it),
+// then the frame is built and shown in its place; a picture the desktop closes early keeps the
+// frame from coming no sooner and does not end the program.
+TEST(StartUp, ShowsTheTitlePictureForItsTimeWhileTheLoopTurnsThenTheFrameInItsPlace) {
+    using std::chrono::milliseconds;
+    constexpr milliseconds pictureTime(300);
+    for (const bool closedEarly : {false, true}) {
+        TWorkingFolder folder;
+        WriteLibrary();
+        TTestHooks hooks;
+        std::unique_ptr<TFrame> frame;
+        QElapsedTimer sinceShown;
+        qint64 openedAfter = -1;
+        bool turnedUnderThePicture = false;
+        bool shownAtOpening = false;
+        const int exit = RunUntilExit([&] {
+            sinceShown.start();
+            OpenMainWindow(pictureTime, [&](std::unique_ptr<TFrame> opened) {
+                openedAfter = sinceShown.elapsed();
+                frame = std::move(opened);
+                QCoreApplication::exit(1);
+            });
+            shownAtOpening = ShownTitlePicture() != nullptr;
+            QTimer::singleShot(0, [&] { turnedUnderThePicture = ShownTitlePicture() && !frame; });
+            if (closedEarly)
+                QTimer::singleShot(pictureTime / 3, [] { ShownTitlePicture()->close(); });
+        });
+        EXPECT_EQ(exit, 1) << closedEarly << ": the loop ran until the frame was open";
+        EXPECT_TRUE(shownAtOpening);
+        EXPECT_TRUE(turnedUnderThePicture) << closedEarly;
+        EXPECT_GE(openedAfter, pictureTime.count()) << closedEarly;
+        ASSERT_TRUE(frame) << closedEarly;
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame->windowTitle(), "Writing Kem Tutor Equations");
+        EXPECT_EQ(ShownTitlePicture(), nullptr);
+        EXPECT_THAT(hooks.Problems(), IsEmpty());
+    }
+}
+
+TEST(StartUp, WithoutAScreenSaysWhyAndEnds) {
+    const TCommandOutput run = RunWithoutScreen(KEM_TUTOR);
+    EXPECT_EQ(run.Exit, 1) << run.Text;
+    EXPECT_THAT(run.Text, HasSubstr("Kem Tutor cannot start: the desktop has no screen to show it on.\n"));
 }
 
 QAction* MenuCommand(TFrame& frame, const QString& text) {
