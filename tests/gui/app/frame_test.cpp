@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <sys/stat.h>
@@ -43,64 +44,53 @@ void WriteLibrary(int reactions) {
     ASSERT_TRUE(WriteReactionFile(ReactionFileName, list).Sound);
 }
 
-TEST(Frame, StartsInQuizModeAfterTwoMessagesWhenTheLibraryIsMissing) {
-    TWorkingFolder folder;
-    TTestHooks hooks;
-    hooks.ExpectMessage(IDOK);
-    hooks.ExpectMessage(IDOK);
-    TFrame frame(nullptr, "Writing Kem Tutor Equations");
-    ASSERT_EQ(hooks.Messages().size(), 2u);
-    for (const platform::TMessageRecord& message : hooks.Messages()) {
-        EXPECT_EQ(message.Text, "Cannot open kemtutor.rxn");
-        EXPECT_EQ(message.Caption, "Information");
-        EXPECT_EQ(message.Icon, MB_ICONEXCLAMATION);
-        EXPECT_EQ(message.Buttons, MB_OK);
-    }
-    // The list window's message comes first: its parent is the frame's first client.
-    EXPECT_TRUE(frame.ReactWindow->Editor.Reactions.empty());
-    EXPECT_TRUE(frame.QuizWindow->Quiz.ReactionList.empty());
-    EXPECT_EQ(frame.windowTitle(), "Writing Kem Tutor Equations");
-    EXPECT_EQ(frame.centralWidget()->findChild<TQuizWindow*>(), frame.QuizWindow);
-    EXPECT_TRUE(frame.QuizWindow->isVisibleTo(&frame));
-    EXPECT_FALSE(frame.ReactWindow->isVisibleTo(&frame));
-    EXPECT_THAT(BarTexts(frame), ElementsAre("&Kem Tutor", "&Edit Reactions", "&Help"));
-    EXPECT_THAT(hooks.Problems(), IsEmpty());
-}
-
-// A FIFO with no writer or a folder in the library's place is not waited on: it is reported as a
-// library that cannot be opened, once per window.
-TEST(Frame, AFifoOrAFolderInTheLibrarysPlaceCannotBeOpened) {
-    for (bool fifo : {true, false}) {
+// Whatever stands in the library's place, the program starts in quiz mode after each window's load
+// has said once what it could not read. A FIFO with no writer is not waited on.
+TEST(Frame, StartsInQuizModeAfterEachLoadReportsALibraryItCannotReadWhole) {
+    const struct {
+        const char* Name;
+        std::function<void()> Make; // what stands in the library's place
+        const char* Caption;
+        const char* Text;
+        std::size_t Reactions; // loaded
+    } cases[] = {
+        {"no file", [] {}, "Information", "Cannot open kemtutor.rxn", 0},
+        {"a FIFO", [] { ASSERT_EQ(mkfifo(ReactionFileName, 0644), 0); }, "Information",
+         "Cannot open kemtutor.rxn", 0},
+        {"a folder", [] { std::filesystem::create_directory(ReactionFileName); }, "Information",
+         "Cannot open kemtutor.rxn", 0},
+        {"a library cut short in its third record",
+         [] {
+             WriteLibrary(3);
+             std::filesystem::resize_file(ReactionFileName, 4 + 244 * 2 + 100);
+         },
+         "Warning", "The reaction file kemtutor.rxn is damaged: only its first 2 reactions could be read.",
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
         TWorkingFolder folder;
-        if (fifo)
-            ASSERT_EQ(mkfifo(ReactionFileName, 0644), 0);
-        else
-            std::filesystem::create_directory(ReactionFileName);
+        c.Make();
         TTestHooks hooks;
         hooks.ExpectMessage(IDOK);
         hooks.ExpectMessage(IDOK);
         TFrame frame(nullptr, "Writing Kem Tutor Equations");
         ASSERT_EQ(hooks.Messages().size(), 2u);
-        EXPECT_EQ(hooks.Messages()[0].Text, "Cannot open kemtutor.rxn");
-        EXPECT_EQ(hooks.Messages()[1].Text, "Cannot open kemtutor.rxn");
-        EXPECT_TRUE(frame.QuizWindow->Quiz.ReactionList.empty());
+        for (const platform::TMessageRecord& message : hooks.Messages()) {
+            EXPECT_EQ(message.Text, c.Text);
+            EXPECT_EQ(message.Caption, c.Caption);
+            EXPECT_EQ(message.Icon, MB_ICONEXCLAMATION);
+            EXPECT_EQ(message.Buttons, MB_OK);
+        }
+        EXPECT_EQ(frame.ReactWindow->Editor.Reactions.size(), c.Reactions);
+        EXPECT_EQ(frame.QuizWindow->Quiz.ReactionList.size(), c.Reactions);
+        EXPECT_EQ(frame.windowTitle(), "Writing Kem Tutor Equations");
+        EXPECT_EQ(frame.centralWidget()->findChild<TQuizWindow*>(), frame.QuizWindow);
+        EXPECT_TRUE(frame.QuizWindow->isVisibleTo(&frame));
+        EXPECT_FALSE(frame.ReactWindow->isVisibleTo(&frame));
+        EXPECT_THAT(BarTexts(frame), ElementsAre("&Kem Tutor", "&Edit Reactions", "&Help"));
         EXPECT_THAT(hooks.Problems(), IsEmpty());
     }
-}
-
-TEST(Frame, EachLoadReportsADamagedLibraryOnce) {
-    TWorkingFolder folder;
-    WriteLibrary(3);
-    std::filesystem::resize_file(ReactionFileName, 4 + 244 * 2 + 100);
-    TTestHooks hooks;
-    hooks.ExpectMessage(IDOK);
-    hooks.ExpectMessage(IDOK);
-    TFrame frame(nullptr, "Writing Kem Tutor Equations");
-    ASSERT_EQ(hooks.Messages().size(), 2u);
-    EXPECT_THAT(hooks.Messages()[0].Text, testing::HasSubstr("damaged: only its first 2 reactions"));
-    EXPECT_EQ(frame.ReactWindow->Editor.Reactions.size(), 2u);
-    EXPECT_EQ(frame.QuizWindow->Quiz.ReactionList.size(), 2u);
-    EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
 // The first save after a damaged load keeps the file as found, never over an earlier copy, and
@@ -227,6 +217,15 @@ TEST(Frame, EveryCommandOnAModesMenuReachesAHandlerInThatMode) {
     frame.CanClose();
 }
 
+// The help viewers on the screen.
+std::vector<platform::THelpViewer*> ShownHelp() {
+    std::vector<platform::THelpViewer*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* viewer = qobject_cast<platform::THelpViewer*>(widget); viewer && viewer->isVisible())
+            shown.push_back(viewer);
+    return shown;
+}
+
 TEST(Frame, ClosingTheFrameClosesTheHelpItOpened) {
     TWorkingFolder folder;
     WriteLibrary(1);
@@ -238,40 +237,38 @@ TEST(Frame, ClosingTheFrameClosesTheHelpItOpened) {
     frame.Command(CM_USINGHELP);
     EXPECT_TRUE(frame.HelpIndexOpen);
     EXPECT_TRUE(frame.UsingHelpOpen);
-    auto openViewers = [] {
-        int n = 0;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            n += widget->isVisible() && qobject_cast<platform::THelpViewer*>(widget) != nullptr;
-        return n;
-    };
-    EXPECT_EQ(openViewers(), 2);
+    EXPECT_EQ(ShownHelp().size(), 2u);
     frame.show();
     EXPECT_TRUE(frame.close());
-    EXPECT_EQ(openViewers(), 0);
+    EXPECT_THAT(ShownHelp(), IsEmpty());
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
 TEST(Frame, F1OpensTheHelpIndexInEitherMode) {
-    TWorkingFolder folder;
-    WriteLibrary(1);
-    std::ofstream("kemtutor.html") << "<html><body><h1>Kem Tutor Help</h1></body></html>";
-    TTestHooks hooks;
-    TFrame frame(nullptr, "Writing Kem Tutor Equations");
-    frame.show();
-    QApplication::setActiveWindow(&frame);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-    QTest::keyClick(&frame, Qt::Key_F1);
-    EXPECT_TRUE(frame.HelpIndexOpen);
-    auto* viewer = [] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* help = qobject_cast<platform::THelpViewer*>(widget); help && help->isVisible())
-                return help;
-        return static_cast<platform::THelpViewer*>(nullptr);
-    }();
-    ASSERT_NE(viewer, nullptr);
-    EXPECT_EQ(viewer->FileName(), "kemtutor.hlp");
-    EXPECT_TRUE(frame.close());
-    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    const struct {
+        const char* Name;
+        int Enter; // the command that enters the mode, 0 for the mode the program starts in
+    } modes[] = {{"quiz", 0}, {"edit", CM_EDITREACTIONS}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.Name);
+        TWorkingFolder folder;
+        WriteLibrary(1);
+        std::ofstream("kemtutor.html") << "<html><body><h1>Kem Tutor Help</h1></body></html>";
+        TTestHooks hooks;
+        TFrame frame(nullptr, "Writing Kem Tutor Equations");
+        if (mode.Enter)
+            frame.Command(mode.Enter);
+        frame.show();
+        QApplication::setActiveWindow(&frame);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        QTest::keyClick(&frame, Qt::Key_F1);
+        EXPECT_TRUE(frame.HelpIndexOpen);
+        const std::vector<platform::THelpViewer*> shown = ShownHelp();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0]->FileName(), "kemtutor.hlp");
+        EXPECT_TRUE(frame.close());
+        EXPECT_THAT(hooks.Problems(), IsEmpty());
+    }
 }
 
 TEST(Frame, AFailedSaveSaysWhyAndKeepsNothingHalfWritten) {
