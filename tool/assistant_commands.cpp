@@ -56,9 +56,11 @@ bool CheckReactions(const TReactionList& reactions, const auto& placeOf) {
     all.fill(1);
     std::vector<std::size_t> order = ListedOrder(reactions, all);
     std::size_t listed = order.size();
+    std::vector<bool> isListed(reactions.size());
+    for (std::size_t i : order)
+        isListed[i] = true;
     for (std::size_t i = 0; i < reactions.size(); ++i)
-        if (std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(listed), i) ==
-            order.begin() + static_cast<std::ptrdiff_t>(listed))
+        if (!isListed[i])
             order.push_back(i);
     TCheckCounts counts;
     for (std::size_t row = 0; row < order.size(); ++row) {
