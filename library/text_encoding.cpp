@@ -93,6 +93,12 @@ bool AppendEscaped(std::string& out, std::string_view text, std::string_view ext
     return true;
 }
 
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    bool whole = AppendEscaped(quoted, text, {}, QuotedCharacters);
+    return quoted + (whole ? "\"" : "\"…");
+}
+
 bool Unescape(std::string_view text, std::string& out, std::string& fault) {
     out.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -14,6 +14,11 @@ bool IsValidUtf8(std::string_view text);
 // extra. False when text was cut.
 bool AppendEscaped(std::string& out, std::string_view text, std::string_view extra = {},
                    std::size_t maxCharacters = std::string_view::npos);
+// text as a message quotes what it was given: in double quotes, escaped as above, and cut after
+// its first QuotedCharacters characters with "…" after the closing quote, so that a huge or
+// hostile input never floods the message.
+inline constexpr std::size_t QuotedCharacters = 40;
+std::string Quoted(std::string_view text);
 // The bytes of an escaped text; false with the fault at a backslash that is no escape.
 bool Unescape(std::string_view text, std::string& out, std::string& fault);
 // The longest length up to maxBytes that does not cut a UTF-8 character of text in two.

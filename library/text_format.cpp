@@ -16,18 +16,8 @@ constexpr std::string_view TypeWords[ReactionTypeCount] = {"precipitation", "aci
 // The charges of the keyboard's charge keys; a literal species takes any 32-bit charge.
 constexpr std::int64_t MaxChargeMagnitude = 5;
 constexpr std::int64_t MaxLiteralChargeMagnitude = std::int64_t{1} << 31;
-// A fault shows at most this many characters of the text it is about.
-constexpr std::size_t EchoCharacters = 40;
 // Bytes escaped inside a literal formula besides the usual: the equation's separator and braces.
 constexpr std::string_view LiteralEscapes = " {}";
-
-// A field as a fault shows it: its first characters, control and invalid bytes escaped.
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    bool whole = AppendEscaped(quoted, text, {}, EchoCharacters);
-    quoted += '"';
-    return whole ? quoted : quoted + "...";
-}
 
 // A whole field as an int32 decimal.
 bool ParseInt32(std::string_view text, std::int32_t& value) {

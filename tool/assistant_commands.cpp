@@ -15,9 +15,6 @@
 
 namespace {
 
-// The most characters of a question the check shows.
-constexpr std::size_t CheckQuestionCharacters = 60;
-
 // "1 reaction", "2 reactions".
 std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
@@ -65,11 +62,8 @@ bool CheckReactions(const TReactionList& reactions, const auto& placeOf) {
     TCheckCounts counts;
     for (std::size_t row = 0; row < order.size(); ++row) {
         const TReaction& reaction = *reactions[order[row]];
-        std::string question = TextAsUtf8(reaction.QuestionText());
-        std::size_t cut = Utf8PrefixLength(question, CheckQuestionCharacters);
         std::string name = (row < listed ? "row " + std::to_string(row + 1) : std::string("not listed")) +
-                           " (" + placeOf(order[row]) + ") \"" + question.substr(0, cut) +
-                           (cut < question.size() ? "...\"" : "\"");
+                           " (" + placeOf(order[row]) + ") " + Quoted(TextAsUtf8(reaction.QuestionText()));
         CheckReaction(reaction, name, counts);
     }
     std::cout << Counted(reactions.size(), "reaction", "reactions") << ": " << counts.Unbalanced
@@ -146,14 +140,13 @@ std::string NotationLimit(std::string_view equation) {
             std::size_t end = i;
             while (end < formula.size() && std::isdigit(static_cast<unsigned char>(formula[end])))
                 ++end;
-            if (end - i >= 2 && i > 0)
-                return "the count " + std::string(formula.substr(i, end - i)) + " in " +
-                       std::string(formula) + " is more than 9";
+            if (end - i >= 2 && i > 0 && formula[i] != '0')
+                return "the formula " + Quoted(formula) + " has a count of more than 9";
             i = std::max(i, end);
         }
         if (formula.size() > MaxFormulaText)
-            return "the formula " + std::string(formula) + " is longer than " +
-                   std::to_string(MaxFormulaText) + " characters";
+            return "the formula " + Quoted(formula) + " is longer than " + std::to_string(MaxFormulaText) +
+                   " characters";
     }
     return {};
 }

@@ -69,4 +69,25 @@ TEST(TextEncodingTest, PrefixLengthCountsCharactersNotBytes) {
         EXPECT_EQ(Utf8PrefixLength(c.Text, c.Characters), c.Length) << c.Text << " " << c.Characters;
 }
 
+TEST(TextEncodingTest, QuotedCutsAtItsLengthInCharacters) {
+    const std::string forty(40, 'x');
+    std::string fortyAcute; // forty two-byte characters
+    for (int i = 0; i < 40; ++i)
+        fortyAcute += "\xC3\xA9";
+    struct TCase {
+        std::string Text;
+        std::string Quoted;
+    } cases[] = {
+        {"", "\"\""},
+        {forty, "\"" + forty + "\""},
+        {forty + "y", "\"" + forty + "\"\u2026"},
+        {fortyAcute, "\"" + fortyAcute + "\""},
+        {fortyAcute + "\xC3\xA9", "\"" + fortyAcute + "\"\u2026"},
+        {"a\tb\x01\xE9", "\"a\\tb\\x01\\xE9\""},
+        {std::string(131072, '('), "\"" + std::string(40, '(') + "\"\u2026"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Quoted(c.Text), c.Quoted) << c.Text.substr(0, 50);
+}
+
 } // namespace

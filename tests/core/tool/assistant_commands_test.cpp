@@ -54,7 +54,7 @@ TEST_F(AssistantCommandsTest, CheckNamesEachReactionByItsRowAndPlaceAndCountsThe
                   "  suggested: Zn + Cu^2+ -> Zn^2+ + Cu\n"
                   "row 7 (" +
                   file +
-                  ":10) \"A long question that a teacher wrote, whose text goes on pas...\": "
+                  ":10) \"A long question that a teacher wrote, wh\"…: "
                   "cannot be balanced: H+ is written on both sides\n"
                   "8 reactions: 3 cannot be balanced, 3 differ from a suggestion, 2 have no suggestion\n");
     EXPECT_EQ(run.Err, "");
@@ -133,7 +133,7 @@ TEST_F(AssistantCommandsTest, SuggestPrintsTheAnswerNoReactionOrDeclines) {
 
 TEST_F(AssistantCommandsTest, BalancePrintsTheSmallestCoefficientsOrTheReason) {
     struct TCase {
-        const char* Equation;
+        std::string Equation;
         int Exit;
         std::string Out, Err;
     } cases[] = {
@@ -157,19 +157,27 @@ TEST_F(AssistantCommandsTest, BalancePrintsTheSmallestCoefficientsOrTheReason) {
          "This equation cannot be balanced: Cl2 can only have a coefficient of 0.\n"},
         // What the notation cannot hold, whether or not it balances.
         {"C12H22O11 + O2 -> CO2 + H2O", 1, "",
-         "This equation cannot be written in Kem Tutor's notation: the count 12 in C12H22O11 is more than "
-         "9.\n"},
+         "This equation cannot be written in Kem Tutor's notation: the formula \"C12H22O11\" has a count of "
+         "more than 9.\n"},
         {"Ca3(PO4)2 + H2SO4 -> CaSO4 + Ca(H2PO4)2", 1, "",
-         "This equation cannot be written in Kem Tutor's notation: the formula Ca(H2PO4)2 is longer than 9 "
-         "characters.\n"},
+         "This equation cannot be written in Kem Tutor's notation: the formula \"Ca(H2PO4)2\" is longer than "
+         "9 characters.\n"},
+        // A huge or hostile formula is quoted only in part.
+        {std::string(65'000, '(') + "H -> H", 1, "",
+         "This equation cannot be written in Kem Tutor's notation: the formula \"" + std::string(40, '(') +
+             "\"… is longer than 9 characters.\n"},
+        {"H" + std::string(100'000, '2') + " -> H", 1, "",
+         "This equation cannot be written in Kem Tutor's notation: the formula \"H" + std::string(39, '2') +
+             "\"… has a count of more than 9.\n"},
         {"H+ + OH- + Na+ + Cl- + K+ + Br- -> H2O", 1, "",
          "This equation cannot be written in Kem Tutor's notation: it has more than 5 reactants.\n"},
     };
     for (const TCase& c : cases) {
-        TToolRun run = Run(std::string("balance '") + c.Equation + "'");
-        EXPECT_EQ(run.Exit, c.Exit) << c.Equation;
-        EXPECT_EQ(run.Out, c.Out) << c.Equation;
-        EXPECT_EQ(run.Err, c.Err) << c.Equation;
+        TToolRun run = Run("balance '" + c.Equation + "'");
+        const std::string shown = c.Equation.substr(0, 60);
+        EXPECT_EQ(run.Exit, c.Exit) << shown;
+        EXPECT_EQ(run.Out, c.Out) << shown;
+        EXPECT_EQ(run.Err, c.Err) << shown;
     }
 }
 
