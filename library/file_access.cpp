@@ -61,20 +61,25 @@ bool WriteAll(int fd, const void* bytes, std::size_t size) {
     return true;
 }
 
+bool ReadRest(int fd, std::string& text) {
+    text.clear();
+    char buffer[65536];
+    long n;
+    while ((n = ReadFull(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
+    return n == 0;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& text, std::string& reason) {
     int fd = OpenRegularFile(path, reason);
     if (fd < 0) {
         reason = "cannot open " + path + ": " + reason;
         return false;
     }
-    text.clear();
-    char buffer[65536];
-    long n;
-    while ((n = ReadFull(fd, buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<std::size_t>(n));
+    bool read = ReadRest(fd, text);
     int error = errno;
     ::close(fd);
-    if (n < 0) {
+    if (!read) {
         reason = "cannot read " + path + ": " + std::strerror(error);
         return false;
     }

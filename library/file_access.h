@@ -14,6 +14,8 @@ int OpenRegularFile(const std::string& path, std::string& reason);
 long ReadFull(int fd, void* bytes, std::size_t size);
 // Writes all bytes; false on the first failed write, with errno set.
 bool WriteAll(int fd, const void* bytes, std::size_t size);
+// The rest of an open file from where it stands; false on a read error, with errno set.
+bool ReadRest(int fd, std::string& text);
 // The whole of a regular file; false with "cannot open PATH: ..." or "cannot read PATH: ...".
 bool ReadWholeFile(const std::string& path, std::string& text, std::string& reason);
 

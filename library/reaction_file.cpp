@@ -103,6 +103,15 @@ TReadOutcome ReadReactionFile(const std::string& path, TReactionList& list) {
     return outcome;
 }
 
+bool HoldsJustItsRecords(int fd) {
+    unsigned char count[CountSize];
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || ::pread(fd, count, CountSize, 0) != static_cast<ssize_t>(CountSize))
+        return false;
+    return static_cast<std::uint64_t>(info.st_size) ==
+           CountSize + RecordSize * std::uint64_t{static_cast<std::uint32_t>(ReadInt32(count))};
+}
+
 TReadOutcome ReadReactionFile(int fd, TReactionList& list, const TBytesSeen& seen) {
     TReadOutcome outcome;
     auto damaged = [&](std::string reason) {

@@ -32,6 +32,11 @@ struct TReadOutcome {
 // not records and are ignored.
 TReadOutcome ReadReactionFile(const std::string& path, TReactionList& list);
 
+// True when the open file is just a count and the records it counts, 4 + 244 bytes each, nothing
+// short of them or after them: the sure mark of a reaction file, which a text cannot bear by
+// chance. The file's offset is left where it was.
+bool HoldsJustItsRecords(int fd);
+
 // Called with each run of a file's bytes, in order, as a read goes through them.
 using TBytesSeen = std::function<void(const unsigned char* bytes, std::size_t size)>;
 

@@ -214,6 +214,9 @@ std::string ParseEquation(std::string_view text, TReaction& reaction) {
 namespace {
 
 std::string ParseLine(std::string_view line, std::unique_ptr<TReaction>& reaction) {
+    // A text never holds one; a binary file read as text does.
+    if (line.find('\0') != std::string_view::npos)
+        return "the line holds a NUL byte";
     std::string_view fields[3];
     std::size_t count = 0;
     for (std::size_t start = 0;; ++count) {

@@ -10,8 +10,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -72,34 +76,47 @@ bool CheckReactions(const TReactionList& reactions, const auto& placeOf) {
     return counts.Unbalanced == 0;
 }
 
-int Check(const std::string& path) {
-    std::string content;
-    if (std::string reason; !ReadWholeFile(path, content, reason)) {
-        std::cerr << "kemtutor-rxn: " << reason << "\n";
-        return 1;
-    }
-    // A binary library always holds NUL bytes, in its count and after its texts; a text never does.
-    if (content.find('\0') == std::string::npos) {
-        TImportedLibrary library = ImportLibraryText(content, path);
-        for (const std::string& fault : library.Faults)
-            std::cerr << fault << "\n";
-        bool sound = CheckReactions(
-            library.Reactions, [&](std::size_t i) { return path + ":" + std::to_string(library.Lines[i]); });
-        return sound && library.Faults.empty() ? 0 : 1;
-    }
+int Fail(const std::string& reason) {
+    std::cerr << "kemtutor-rxn: " << reason << "\n";
+    return 1;
+}
+
+int CheckText(int fd, const std::string& path) {
+    std::string text;
+    if (!ReadRest(fd, text))
+        return Fail("cannot read " + path + ": " + std::strerror(errno));
+    TImportedLibrary library = ImportLibraryText(text, path);
+    for (const std::string& fault : library.Faults)
+        std::cerr << fault << "\n";
+    // A damaged library file comes here too; its lines' faults alone would not say why.
+    if (text.find('\0') != std::string::npos)
+        std::cerr << "kemtutor-rxn: " << path << " is read as text: its " << text.size()
+                  << " bytes are not a library file's count and just the records it counts\n";
+    bool sound = CheckReactions(library.Reactions,
+                                [&](std::size_t i) { return path + ":" + std::to_string(library.Lines[i]); });
+    return sound && library.Faults.empty() ? 0 : 1;
+}
+
+int CheckRecords(int fd, const std::string& path) {
     TReactionList list;
-    TReadOutcome outcome = ReadReactionFile(path, list);
-    if (outcome.Status == TReadStatus::CannotOpen) {
-        std::cerr << "kemtutor-rxn: cannot open " << path << ": " << outcome.Reason << "\n";
-        return 1;
-    }
+    TReadOutcome outcome = ReadReactionFile(fd, list);
     bool sound = CheckReactions(list, [](std::size_t i) { return "record " + std::to_string(i + 1); });
-    if (outcome.Status == TReadStatus::Damaged) {
-        std::cerr << "kemtutor-rxn: " << path << " is damaged (" << outcome.Reason << "); "
-                  << outcome.RecordsRead << " records read\n";
-        return 1;
-    }
+    if (outcome.Status == TReadStatus::Damaged)
+        return Fail(path + " is damaged (" + outcome.Reason + "); " + std::to_string(outcome.RecordsRead) +
+                    " records read");
     return sound ? 0 : 1;
+}
+
+// A library file is read as records only where its size says it is one: a text, even one
+// holding NUL bytes, could pass for one by its bytes alone.
+int Check(const std::string& path) {
+    std::string reason;
+    int fd = OpenRegularFile(path, reason);
+    if (fd < 0)
+        return Fail("cannot open " + path + ": " + reason);
+    int exit = HoldsJustItsRecords(fd) ? CheckRecords(fd, path) : CheckText(fd, path);
+    ::close(fd);
+    return exit;
 }
 
 int SuggestAnswer(std::string_view question) {

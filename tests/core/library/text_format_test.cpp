@@ -142,8 +142,10 @@ TEST(TextFormatTest, EachBadLineIsNamedWithWhatIsWrong) {
         {"redox\tQ\t{Fe}^2147483649- -> Zn",
          "species \"{Fe}^2147483649-\": the charge after \"^\" must be a magnitude from 1 to 2147483648 and"},
         // A fault shows at most 40 characters of what it is about, control and invalid bytes escaped.
-        {std::string("\x01\xFF\0", 3) + std::string(10'000'000, 'x') + "\tQ\tZn -> Zn",
-         "type \"\\x01\\xFF\\x00" + std::string(37, 'x') + "\"… is none of"},
+        {"\x01\xFF\x7F" + std::string(10'000'000, 'x') + "\tQ\tZn -> Zn",
+         "type \"\\x01\\xFF\\x7F" + std::string(37, 'x') + "\"… is none of"},
+        {"redox\tQ\tZn -> Zn" + std::string(1, '\0'), "the line holds a NUL byte"},
+        {std::string(1'000'000, '\0'), "the line holds a NUL byte"},
     };
     for (const TCase& c : cases) {
         // A good line, a comment and a blank line first: the fault names line 4.

@@ -107,11 +107,47 @@ TEST_F(AssistantCommandsTest, CheckFailsOnFilesItCannotRead) {
     EXPECT_EQ(missing.Exit, 1);
     EXPECT_TRUE(missing.Err.starts_with("kemtutor-rxn: cannot open " + Folder.File("missing.rxn")))
         << missing.Err;
+}
 
-    WriteFileText(Folder.File("short.rxn"), std::string("\x02\0\0\0", 4) + std::string(244, '\0'));
-    TToolRun damaged = Run("check " + Quoted("short.rxn"));
-    EXPECT_EQ(damaged.Exit, 1);
-    EXPECT_NE(damaged.Err.find("is damaged"), std::string::npos) << damaged.Err;
+// Only a file of just a count and its records is read as records: anything else is a text, whose
+// NUL bytes are faults of their lines.
+TEST_F(AssistantCommandsTest, CheckReadsRecordsOnlyWhereTheSizeAgreesWithTheCount) {
+    const std::string line = "redox\tZn(s) + CuSO4(aq) ->\tZn + Cu^2+ -> Zn^2+ + Cu\n";
+    WriteFileText(Folder.File("one.tsv"), line);
+    ASSERT_EQ(Run("import " + Quoted("one.tsv") + " " + Quoted("one.rxn")).Exit, 0);
+    const std::string oneRecord = ReadFileText(Folder.File("one.rxn"));
+    const std::string one =
+        "1 reaction: 0 cannot be balanced, 0 differ from a suggestion, 0 have no suggestion\n";
+    const std::string none =
+        "0 reactions: 0 cannot be balanced, 0 differ from a suggestion, 0 have no suggestion\n";
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        std::string Out;
+        std::string LineFault; // "LINE: fault" after the file's name; none when the check passes
+    } cases[] = {
+        {"one record", oneRecord, one, ""},
+        {"no records", std::string(4, '\0'), none, ""},
+        {"an empty text", "", none, ""},
+        {"a record short", "\x02" + oneRecord.substr(1), none, "1: the line holds a NUL byte"},
+        {"bytes after the records", oneRecord + "x", none, "1: the line holds a NUL byte"},
+        {"1 MB of NUL bytes", std::string(1 << 20, '\0'), none, "1: the line holds a NUL byte"},
+        {"a text with a NUL byte", line + "redox\tQ" + std::string(1, '\0') + "\tZn -> Zn\n", one,
+         "2: the line holds a NUL byte"},
+    };
+    const std::string path = Folder.File("library");
+    for (const TCase& c : cases) {
+        WriteFileText(path, c.Bytes);
+        TToolRun run = Run("check " + Quoted("library"));
+        std::string err;
+        if (!c.LineFault.empty())
+            err = path + ":" + c.LineFault + "\nkemtutor-rxn: " + path + " is read as text: its " +
+                  std::to_string(c.Bytes.size()) +
+                  " bytes are not a library file's count and just the records it counts\n";
+        EXPECT_EQ(run.Exit, c.LineFault.empty() ? 0 : 1) << c.Name;
+        EXPECT_EQ(run.Out, c.Out) << c.Name;
+        EXPECT_EQ(run.Err, err) << c.Name;
+    }
 }
 
 TEST_F(AssistantCommandsTest, SuggestPrintsTheAnswerNoReactionOrDeclines) {

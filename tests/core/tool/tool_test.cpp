@@ -123,8 +123,7 @@ TEST_F(ToolTest, HostileInputsFailWithTheirReasonAndChangeNothing) {
     ASSERT_EQ(mkfifo(File("fifo").c_str(), 0644), 0);
     bool device = mknod(File("full").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0; // /dev/full
     WriteFileText(File("bad.tsv"), "redox\tQ\tZn -> Zn^2+\nredox\tQ\tZn -> Qq\nredox\tQ\tZn\n");
-    WriteFileText(File("huge.tsv"),
-                  std::string("\0\xFF", 2) + std::string(10'000'000, 'x') + "\tQ\tZn -> Zn\n");
+    WriteFileText(File("huge.tsv"), "\x01\xFF" + std::string(10'000'000, 'x') + "\tQ\tZn -> Zn\n");
     const std::string library = ReadFileText(File("lib.rxn"));
     const std::set<std::string> listing = Listing();
 
@@ -168,7 +167,7 @@ TEST_F(ToolTest, HostileInputsFailWithTheirReasonAndChangeNothing) {
          File("bad.tsv") + ":2: formula \"Qq\": \"Qq\" is not an element of the keyboard\n" +
              File("bad.tsv") + ":3: the equation has no \"->\"\n"},
         {"import of a 10 MB field", "import " + Quoted("huge.tsv") + " " + Quoted("lib.rxn"),
-         File("huge.tsv") + ":1: type \"\\x00\\xFF" + std::string(38, 'x') +
+         File("huge.tsv") + ":1: type \"\\x01\\xFF" + std::string(38, 'x') +
              "\"… is none of precipitation, acid-base, redox, complex-ion, miscellaneous or a 32-bit "
              "decimal code\n"},
     };
