@@ -168,23 +168,23 @@ std::string NotationLimit(std::string_view equation) {
     return {};
 }
 
+// What the notation cannot hold is told as such, never as an equation that does not balance.
 int BalanceEquation(std::string_view equation) {
-    if (std::string limit = NotationLimit(equation); !limit.empty()) {
-        std::cerr << "This equation cannot be written in Kem Tutor's notation: " << limit << ".\n";
-        return 1;
-    }
     TReaction reaction;
-    std::string reason = ParseEquation(equation, reaction);
-    TBalance balance;
-    if (reason.empty()) {
-        balance = Balance(SpeciesEquation(EquationText(reaction)));
-        reason = balance.Reason;
-    }
-    if (!reason.empty()) {
-        std::cerr << "This equation cannot be balanced: " << reason << ".\n";
+    std::string fault = NotationLimit(equation);
+    if (fault.empty())
+        fault = ParseEquation(equation, reaction);
+    if (!fault.empty()) {
+        std::cerr << "This equation cannot be written in Kem Tutor's notation: " << fault << ".\n";
         return 1;
     }
-    std::cout << Notation(SpeciesEquation(EquationText(reaction)), balance.Coefficients) << "\n";
+    TSpeciesEquation species = SpeciesEquation(EquationText(reaction));
+    TBalance balance = Balance(species);
+    if (!balance.Sound()) {
+        std::cerr << "This equation cannot be balanced: " << balance.Reason << ".\n";
+        return 1;
+    }
+    std::cout << Notation(species, balance.Coefficients) << "\n";
     if (balance.Reactions > 1)
         std::cout << "It joins " << balance.Reactions
                   << " independent reactions: other proportions of them balance too.\n";

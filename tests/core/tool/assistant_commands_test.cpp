@@ -185,8 +185,15 @@ TEST_F(AssistantCommandsTest, BalancePrintsTheSmallestCoefficientsOrTheReason) {
         {"Zn + Cu^2+ -> Zn^2+", 1, "",
          "This equation cannot be balanced: Cu is only on the reactant side.\n"},
         {"Ag+ + Qq -> AgQq", 1, "",
-         "This equation cannot be balanced: formula \"Qq\": \"Qq\" is not an element of the keyboard.\n"},
-        {"Ag+ + Cl-", 1, "", "This equation cannot be balanced: the equation has no \"->\".\n"},
+         "This equation cannot be written in Kem Tutor's notation: formula \"Qq\": \"Qq\" is not an element "
+         "of the keyboard.\n"},
+        {"Ag+ + Cl-", 1, "",
+         "This equation cannot be written in Kem Tutor's notation: the equation has no \"->\".\n"},
+        {"((((H -> H", 1, "",
+         "This equation cannot be written in Kem Tutor's notation: formula \"((((H\": \"(\" must be "
+         "followed by an element.\n"},
+        {"Ag+ + + Cl- -> AgCl", 1, "",
+         "This equation cannot be written in Kem Tutor's notation: expected a species before \"+\".\n"},
         {"Ag+ + Ag+ + Cl- -> AgCl", 1, "",
          "This equation cannot be balanced: Ag+ is written twice on the reactant side.\n"},
         {"Ag+ + Cl- + Cl2 -> AgCl", 1, "",
