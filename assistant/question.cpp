@@ -1,7 +1,10 @@
 #include "assistant/question.h"
 
+#include "library/text_encoding.h"
+
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace {
 
@@ -111,8 +114,31 @@ std::optional<std::pair<std::size_t, std::size_t>> StateGroup(std::string_view t
     return std::nullopt;
 }
 
+// A coefficient of 0 leaves its reactant out, and one this large is no amount a question means:
+// read as a reactant, either would have the answer take what is not there.
+constexpr unsigned long long MaxCoefficient = 99;
+
+std::string CoefficientFault(std::string_view coefficient, std::string_view formula) {
+    if (coefficient.empty())
+        return {};
+    unsigned long long value = 0;
+    auto [end, error] = std::from_chars(coefficient.data(), coefficient.data() + coefficient.size(), value);
+    std::string what = "the coefficient " + Quoted(coefficient) + " of " + Quoted(formula);
+    if (error == std::errc() && value == 0)
+        return what + " is 0: none of it is there to react";
+    if (error != std::errc() || value > MaxCoefficient)
+        return what + " is more than " + std::to_string(MaxCoefficient) + ": too large to be meant";
+    return {};
+}
+
+bool IsDigits(std::string_view word) {
+    return std::all_of(word.begin(), word.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
 // "excess KOH(aq)", "2HCl (AQ, dilute)", "NaOH(aq), warmed".
-std::optional<TQuestionReactant> ParseReactant(std::string_view text, TQuestion& question) {
+std::optional<TQuestionReactant> ParseReactant(std::string_view text, TQuestion& question,
+                                               std::string& fault) {
     std::optional<std::pair<std::size_t, std::size_t>> group = StateGroup(text);
     if (!group)
         return std::nullopt;
@@ -125,12 +151,17 @@ std::optional<TQuestionReactant> ParseReactant(std::string_view text, TQuestion&
     words.pop_back();
     // "an excess of", and a coefficient standing apart or joined to the formula.
     std::erase_if(words, [](std::string_view w) { return Lower(w) == "an" || Lower(w) == "of"; });
-    if (!words.empty() && std::all_of(words.back().begin(), words.back().end(),
-                                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    std::string_view coefficient;
+    if (!words.empty() && IsDigits(words.back())) {
+        coefficient = words.back();
         words.pop_back();
-    while (!formula.empty() && std::isdigit(static_cast<unsigned char>(formula[0])))
-        formula.remove_prefix(1);
+    } else {
+        coefficient = formula.substr(0, formula.find_first_not_of("0123456789"));
+        formula.remove_prefix(coefficient.size());
+    }
     if (!IsFormula(formula))
+        return std::nullopt;
+    if (fault = CoefficientFault(coefficient, formula); !fault.empty())
         return std::nullopt;
     reactant.Formula = formula;
     std::vector<std::string_view> state = Split(text.substr(open + 1, close - open - 1), ",");
@@ -239,9 +270,7 @@ bool ApplyNote(std::string_view note, TQuestion& question) {
     return true;
 }
 
-} // namespace
-
-std::optional<TQuestion> ParseQuestion(std::string_view written) {
+std::optional<TQuestion> Read(std::string_view written, std::string& fault) {
     std::string text = Plain(written);
     auto [arrow, length] = Arrow(text);
     if (arrow == std::string::npos)
@@ -263,7 +292,7 @@ std::optional<TQuestion> ParseQuestion(std::string_view written) {
         }
     }
     for (std::string_view piece : pieces) {
-        std::optional<TQuestionReactant> reactant = ParseReactant(piece, question);
+        std::optional<TQuestionReactant> reactant = ParseReactant(piece, question, fault);
         if (!reactant)
             return std::nullopt;
         question.Reactants.push_back(*reactant);
@@ -272,4 +301,17 @@ std::optional<TQuestion> ParseQuestion(std::string_view written) {
         !note.empty() && !ApplyNote(note, question))
         return std::nullopt;
     return question;
+}
+
+} // namespace
+
+std::optional<TQuestion> ParseQuestion(std::string_view question) {
+    std::string fault;
+    return Read(question, fault);
+}
+
+std::string QuestionFault(std::string_view question) {
+    std::string fault;
+    Read(question, fault);
+    return fault;
 }

@@ -40,3 +40,6 @@ struct TQuestion {
 
 // The question, or nothing when it is not of that form or holds a word not read as above.
 std::optional<TQuestion> ParseQuestion(std::string_view question);
+// Why a question that ParseQuestion refuses cannot be meant as written: a reactant's coefficient
+// of 0, or one too large to be meant. Empty where it is refused only for a form not read above.
+std::string QuestionFault(std::string_view question);

@@ -1,6 +1,7 @@
 #include "tool/assistant_commands.h"
 
 #include "assistant/balance.h"
+#include "assistant/question.h"
 #include "assistant/suggest.h"
 #include "chem/limits.h"
 #include "library/file_access.h"
@@ -132,6 +133,8 @@ int SuggestAnswer(std::string_view question) {
         break;
     }
     std::cerr << CannotSuggestMessage << "\n";
+    if (std::string fault = QuestionFault(question); !fault.empty())
+        std::cerr << "kemtutor-rxn: " << fault << "\n";
     return 1;
 }
 

@@ -97,6 +97,10 @@ TEST(QuestionTest, RefusesWhatItCannotRead) {
              "AgNO3(aq, excess, limiting) + NaCl(aq) ->",
              "AgNO3(aq) + NaCl(aq), stirred ->",
              "AgNO3(aq) + NaCl(aq) -> (NaCl is)",
+             // A coefficient that leaves the reactant out, or one too large to be meant.
+             "AgNO3(aq) + 0NaCl(aq) ->",
+             "AgNO3(aq) + 00 NaCl(aq) ->",
+             "AgNO3(aq) + 100NaCl(aq) ->",
          })
         EXPECT_EQ(ParseQuestion(question), std::nullopt) << question;
 }

@@ -167,6 +167,39 @@ TEST_F(AssistantCommandsTest, SuggestPrintsTheAnswerNoReactionOrDeclines) {
     EXPECT_EQ(declined.Err, "Kem Tutor cannot suggest an answer for this question.\n");
 }
 
+// A coefficient would have the answer take a reactant that is not there, or in no amount a question
+// means; other coefficients are read and pass.
+TEST_F(AssistantCommandsTest, SuggestRefusesACoefficientOfZeroOrOneTooLarge) {
+    struct TCase {
+        std::string Question;
+        std::string Fault;
+    } cases[] = {
+        {"AgNO3(aq) + 0NaCl(aq) ->", "the coefficient \"0\" of \"NaCl\" is 0: none of it is there to react"},
+        {"AgNO3(aq) + 00NaCl(aq) ->",
+         "the coefficient \"00\" of \"NaCl\" is 0: none of it is there to react"},
+        {"0 AgNO3(aq) + NaCl(aq) ->",
+         "the coefficient \"0\" of \"AgNO3\" is 0: none of it is there to react"},
+        {"AgNO3(aq) + 12345678901234567890NaCl(aq) ->",
+         "the coefficient \"12345678901234567890\" of \"NaCl\" is more than 99: too large to be meant"},
+        {"100 AgNO3(aq) + NaCl(aq) ->",
+         "the coefficient \"100\" of \"AgNO3\" is more than 99: too large to be meant"},
+        {"AgNO3(aq) + " + std::string(1000, '9') + "NaCl(aq) ->",
+         "the coefficient \"" + std::string(40, '9') +
+             "\"… of \"NaCl\" is more than 99: too large to be meant"},
+    };
+    for (const TCase& c : cases) {
+        TToolRun run = Run("suggest '" + c.Question + "'");
+        EXPECT_EQ(run.Exit, 1) << c.Question;
+        EXPECT_EQ(run.Out, "") << c.Question;
+        EXPECT_EQ(run.Err,
+                  "Kem Tutor cannot suggest an answer for this question.\nkemtutor-rxn: " + c.Fault + "\n")
+            << c.Question;
+    }
+    TToolRun run = Run("suggest '2AgNO3(aq) + 99 NaCl(aq) ->'");
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Out, "Ag+ + Cl- -> AgCl\n");
+}
+
 TEST_F(AssistantCommandsTest, BalancePrintsTheSmallestCoefficientsOrTheReason) {
     struct TCase {
         std::string Equation;
