@@ -4,6 +4,7 @@
 
 #include "assistant/balance.h"
 #include "assistant/formula_atoms.h"
+#include "assistant/question.h"
 #include "assistant/suggest.h"
 #include "library/text_format.h"
 
@@ -20,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     } else if (!derivation.Net.Reactants.empty() || !derivation.Complete.Reactants.empty()) {
         __builtin_trap();
     }
+    // A fault is told only of a question that is refused.
+    if (!QuestionFault(text).empty() && ParseQuestion(text))
+        __builtin_trap();
     TReaction reaction;
     if (ParseEquation(text, reaction).empty()) {
         TBalance balance = Balance(SpeciesEquation(EquationText(reaction)));

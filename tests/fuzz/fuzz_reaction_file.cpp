@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     bool countRead = size >= 4;
     if (outcome.RecordsRead != list.size() || list.size() > size / RecordSize ||
         sound != (countRead && list.size() == outcome.Count))
+        __builtin_trap();
+    // Just a count and its records: exactly the files that read whole and have nothing after.
+    int fd = open(TempPath, O_RDONLY);
+    bool justItsRecords = HoldsJustItsRecords(fd);
+    close(fd);
+    if (justItsRecords != (sound && size == 4 + RecordSize * list.size()))
         __builtin_trap();
     // Large inputs are there for the reader's chunks; the text of every record is checked on the
     // small ones, which the fuzzer runs far more often.
