@@ -120,7 +120,20 @@ int Check(const std::string& path) {
     return exit;
 }
 
+int CannotSuggest(const std::string& fault) {
+    std::cerr << CannotSuggestMessage << "\n";
+    if (!fault.empty())
+        std::cerr << "kemtutor-rxn: " << fault << "\n";
+    return 1;
+}
+
 int SuggestAnswer(std::string_view question) {
+    // No library holds a longer question, and the reader's time on a huge one is not bounded by
+    // its length alone.
+    if (question.size() >= QuestionSize)
+        return CannotSuggest("the question is " + std::to_string(question.size()) +
+                             " bytes long, more than the " + std::to_string(QuestionSize - 1) +
+                             " a library's question holds");
     TDerivation derivation = Derive(question);
     switch (derivation.Verdict) {
     case TVerdict::Reaction:
@@ -132,10 +145,7 @@ int SuggestAnswer(std::string_view question) {
     case TVerdict::Declined:
         break;
     }
-    std::cerr << CannotSuggestMessage << "\n";
-    if (std::string fault = QuestionFault(question); !fault.empty())
-        std::cerr << "kemtutor-rxn: " << fault << "\n";
-    return 1;
+    return CannotSuggest(QuestionFault(question));
 }
 
 // What keeps an equation out of the library's notation, whatever its balance: too many species

@@ -167,9 +167,12 @@ TEST_F(AssistantCommandsTest, SuggestPrintsTheAnswerNoReactionOrDeclines) {
     EXPECT_EQ(declined.Err, "Kem Tutor cannot suggest an answer for this question.\n");
 }
 
-// A coefficient would have the answer take a reactant that is not there, or in no amount a question
-// means; other coefficients are read and pass.
-TEST_F(AssistantCommandsTest, SuggestRefusesACoefficientOfZeroOrOneTooLarge) {
+// A coefficient of 0 would have the answer take a reactant that is not there, and a huge one is no
+// amount a question means; a question no library holds is not read at all (120,000 parentheses
+// would keep the reader for long). Other coefficients are read, and a question of 99 bytes.
+TEST_F(AssistantCommandsTest, SuggestRefusesAQuestionItCannotTakeAsWritten) {
+    const std::string longest = "AgNO3(aq) + NaCl(aq) ->" + std::string(99 - 23, ' ');
+    const std::string tooLong = " bytes long, more than the 99 a library's question holds";
     struct TCase {
         std::string Question;
         std::string Fault;
@@ -183,21 +186,26 @@ TEST_F(AssistantCommandsTest, SuggestRefusesACoefficientOfZeroOrOneTooLarge) {
          "the coefficient \"12345678901234567890\" of \"NaCl\" is more than 99: too large to be meant"},
         {"100 AgNO3(aq) + NaCl(aq) ->",
          "the coefficient \"100\" of \"AgNO3\" is more than 99: too large to be meant"},
-        {"AgNO3(aq) + " + std::string(1000, '9') + "NaCl(aq) ->",
+        {"AgNO3(aq) + " + std::string(60, '9') + "NaCl(aq) ->",
          "the coefficient \"" + std::string(40, '9') +
              "\"… of \"NaCl\" is more than 99: too large to be meant"},
+        {longest + " ", "the question is 100" + tooLong},
+        {std::string(60'000, '(') + std::string(60'000, ')') + " ->", "the question is 120003" + tooLong},
     };
     for (const TCase& c : cases) {
         TToolRun run = Run("suggest '" + c.Question + "'");
-        EXPECT_EQ(run.Exit, 1) << c.Question;
-        EXPECT_EQ(run.Out, "") << c.Question;
+        const std::string shown = c.Question.substr(0, 60);
+        EXPECT_EQ(run.Exit, 1) << shown;
+        EXPECT_EQ(run.Out, "") << shown;
         EXPECT_EQ(run.Err,
                   "Kem Tutor cannot suggest an answer for this question.\nkemtutor-rxn: " + c.Fault + "\n")
-            << c.Question;
+            << shown;
     }
-    TToolRun run = Run("suggest '2AgNO3(aq) + 99 NaCl(aq) ->'");
-    EXPECT_EQ(run.Exit, 0);
-    EXPECT_EQ(run.Out, "Ag+ + Cl- -> AgCl\n");
+    for (const std::string& question : {std::string("2AgNO3(aq) + 99 NaCl(aq) ->"), longest}) {
+        TToolRun run = Run("suggest '" + question + "'");
+        EXPECT_EQ(run.Exit, 0) << question;
+        EXPECT_EQ(run.Out, "Ag+ + Cl- -> AgCl\n") << question;
+    }
 }
 
 TEST_F(AssistantCommandsTest, BalancePrintsTheSmallestCoefficientsOrTheReason) {
