@@ -108,8 +108,8 @@ int CheckRecords(int fd, const std::string& path) {
     return sound ? 0 : 1;
 }
 
-// A library file is read as records only where its size says it is one: a text, even one
-// holding NUL bytes, could pass for one by its bytes alone.
+// A file is read as records only where its size agrees with its count: NUL bytes alone do not
+// make a library file, since a text may hold them too.
 int Check(const std::string& path) {
     std::string reason;
     int fd = OpenRegularFile(path, reason);
@@ -122,9 +122,7 @@ int Check(const std::string& path) {
 
 int CannotSuggest(const std::string& fault) {
     std::cerr << CannotSuggestMessage << "\n";
-    if (!fault.empty())
-        std::cerr << "kemtutor-rxn: " << fault << "\n";
-    return 1;
+    return fault.empty() ? 1 : Fail(fault);
 }
 
 int SuggestAnswer(std::string_view question) {
