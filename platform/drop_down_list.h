@@ -1,6 +1,6 @@
 #pragma once
 // A dialog's drop-down list, read by a screen reader as a combo box named by what it chooses
-// ("Oxidation number of Ag") with the entry shown as its value. Qt's own reading on this
+// ("Charge of Ag") with the entry shown as its value. Qt's own reading on this
 // platform gives the entry as the name and loses the label.
 
 #include <QComboBox>

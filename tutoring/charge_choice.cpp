@@ -27,7 +27,7 @@ std::string SignedChoice(std::string_view choice) {
     return std::to_string(ChargeFromText(std::string(choice).c_str()));
 }
 
-bool ChooseOxidationNumber(TFormula& formula, std::string_view choice, std::string_view correctCharge) {
+bool ChooseCharge(TFormula& formula, std::string_view choice, std::string_view correctCharge) {
     RemoveCharge(formula, 1);
     if (choice != "0")
         AppendCharge(formula, choice);
@@ -35,11 +35,11 @@ bool ChooseOxidationNumber(TFormula& formula, std::string_view choice, std::stri
 }
 
 std::string RightChoiceText(std::string_view choice) {
-    return "Very good. " + std::string(choice) + " is the correct oxidation number.";
+    return "Very good. " + std::string(choice) + " is the correct charge.";
 }
 
 std::string WrongChoiceText(std::string_view choice) {
-    return "Sorry. " + std::string(choice) + " is not the correct oxidation number. Try again.";
+    return "Sorry. " + std::string(choice) + " is not the correct charge. Try again.";
 }
 
 void ApplyCharge(TFormula& species, std::string_view choice) {

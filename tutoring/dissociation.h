@@ -1,6 +1,6 @@
 #pragma once
 // The dissociation of one compound of the answer into two species: where the split line stands,
-// which cuts are allowed, the tidying of both parts and their oxidation numbers. The work is done
+// which cuts are allowed, the tidying of both parts and their charges. The work is done
 // on a copy of the answer, written back only on "OK".
 
 #include "chem/equation.h"

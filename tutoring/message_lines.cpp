@@ -54,20 +54,20 @@ TLines HintLines(const TFormula& formula, std::string_view word) {
 }
 
 TLines SelectLines() {
-    return {TextLine("Select the oxidation numbers for each part of the dissociated"),
-            TextLine("substance below:")};
+    return {TextLine("Select the charges for each part of the dissociated"), TextLine("substance below:")};
 }
 
 TLines BlankLines(const TFormula* formula) { return {formula ? FormulaLine(*formula) : TLine{}}; }
 
 TLines StaticLines(const TFormula& formula) {
-    TLine first = TextLine("The oxidation number of ");
+    TLine first = TextLine("The charge of ");
     AppendFormula(first, formula, std::min(ScoredFormulaText(formula).size(), formula.Symbols.size()));
     AppendText(first, " is not ");
     char charge[FieldSize] = {};
     formula.ChargeText(charge);
     AppendText(first, *charge ? charge : "0");
-    return {first, TextLine("Select a different oxidation number below:")};
+    AppendText(first, ".");
+    return {first, TextLine("Select a different charge below:")};
 }
 
 TLines WrongSubstanceLines(const TFormula& formula, bool reactantSide, bool repeated) {

@@ -25,7 +25,7 @@ TLines HintLines(const TFormula& formula, std::string_view word);
 TLines SelectLines();
 // A formula on its own line; none gives one empty line.
 TLines BlankLines(const TFormula* formula);
-// The oxidation-number dialog's message about the student's formula.
+// The charge dialog's message about the student's formula.
 TLines StaticLines(const TFormula& formula);
 // The wrong-substance dialog's message about the student's formula; a repeated one is already in
 // the answer.

@@ -95,7 +95,7 @@ private:
                 continue;
             if (const int f = FindByFormulaText(Answer.Formulas(side), missing); f >= 0) {
                 const std::string charge = CorrectText.Charge(side, i);
-                if (Ask([&] { return Dialogs.AskOxidationNumber(side, f, charge.c_str()); }, false) ==
+                if (Ask([&] { return Dialogs.AskCharge(side, f, charge.c_str()); }, false) ==
                     TCorrectionEnd::Answer)
                     return TPhaseEnd::Answer;
             }

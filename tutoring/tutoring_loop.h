@@ -15,7 +15,7 @@ public:
     virtual ~TTutoringDialogs() = default;
     // Each names a formula of the live answer by its side and its index there.
     // The formula has the right formula text; correctCharge is the right charge in the signed form.
-    virtual TCorrectionEnd AskOxidationNumber(TSide side, int index, const char* correctCharge) = 0;
+    virtual TCorrectionEnd AskCharge(TSide side, int index, const char* correctCharge) = 0;
     // The formula is a compound of the side that holds a missing substance.
     virtual TCorrectionEnd AskDissociation(TSide side, int index) = 0;
     // The formula does not belong to the correct equation.

@@ -12,7 +12,7 @@
 namespace {
 
 const TDialogTemplate ChangeChargeTemplate = {
-    "Incorrect Oxidation Number",
+    "Incorrect Charge",
     0,
     0,
     240,
@@ -20,8 +20,7 @@ const TDialogTemplate ChangeChargeTemplate = {
     "MS Sans Serif",
     8,
     {
-        {TControlKind::DropDownList, TChangeChargeDialog::ChargeList, "", 100, 56, 32, 60,
-         "Oxidation number"},
+        {TControlKind::DropDownList, TChangeChargeDialog::ChargeList, "", 100, 56, 32, 60, "Charge"},
         {TControlKind::DefPushButton, IDOK, "OK", 20, 92, 50, 16},
         {TControlKind::PushButton, IDCANCEL, "&Answer", 168, 92, 50, 16},
     }};
@@ -32,7 +31,7 @@ TChangeChargeDialog::TChangeChargeDialog(QWidget* parent, TAnswerWindow* answerW
                                          const char* correctCharge, TFormula* formula)
     : TDialog(parent, ChangeChargeTemplate), CorrectCharge(correctCharge), Formula(formula),
       AnswerWindow(answerWindow) {
-    SetHelpSection("oxidation");
+    SetHelpSection("charge");
     MessageWindow = new TMessageWindow(this);
     MessageWindow->SetLines(StaticLines(*formula));
     const int listTop = Control(ChargeList)->geometry().top();
@@ -40,9 +39,9 @@ TChangeChargeDialog::TChangeChargeDialog(QWidget* parent, TAnswerWindow* answerW
         -1, MessageWindow,
         QRect(5, 5, width() - 10, std::min(listTop - 10, std::max(50, MessageWindow->LinesHeight() + 4))));
     auto* list = Control<QComboBox>(ChargeList);
-    list->setAccessibleName(QString::fromStdString("Oxidation number of " + ScoredFormulaText(*formula)));
-    for (std::string_view number : OxidationNumbers)
-        list->addItem(platform::ToQString(number));
+    list->setAccessibleName(QString::fromStdString("Charge of " + ScoredFormulaText(*formula)));
+    for (std::string_view charge : ChargeChoices)
+        list->addItem(platform::ToQString(charge));
     list->setCurrentText(platform::ToQString(ShownCharge(*formula)));
     list->setFocus();
     Bind(IDOK, [this] { CmOk(); });
@@ -50,7 +49,7 @@ TChangeChargeDialog::TChangeChargeDialog(QWidget* parent, TAnswerWindow* answerW
 
 void TChangeChargeDialog::CmOk() {
     const std::string choice = Control<QComboBox>(ChargeList)->currentText().toStdString();
-    const bool right = ChooseOxidationNumber(*Formula, choice, CorrectCharge);
+    const bool right = ChooseCharge(*Formula, choice, CorrectCharge);
     AnswerWindow->Invalidate();
     if (right) {
         platform::MessageBox(this, platform::ToQString(RightChoiceText(choice)), RightChoiceCaption,

@@ -1,5 +1,5 @@
 #pragma once
-// The oxidation-number dialog: the student's formula is right but its charge is not; every
+// The charge dialog: the student's formula is right but its charge is not; every
 // choice is written onto the formula at once and judged, until the right one or "&Answer".
 
 #include "platform/dialog.h"
@@ -15,7 +15,7 @@ public:
     TChangeChargeDialog(QWidget* parent, TAnswerWindow* answerWindow, const char* correctCharge,
                         TFormula* formula);
 
-    static constexpr int ChargeList = 102; // the oxidation numbers to choose from
+    static constexpr int ChargeList = 102; // the charges to choose from
 
     THintWindow* MessageWindow; // the lines naming the formula and its charge
 

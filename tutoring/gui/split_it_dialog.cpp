@@ -7,6 +7,7 @@
 #include "platform/qt_dc.h"
 #include "platform/qt_text.h"
 #include "tutoring/charge_choice.h"
+#include "tutoring/searches.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -31,12 +32,10 @@ const TDialogTemplate SplitItTemplate = {
         {TControlKind::PushButton, IDCANCEL, "&Answer", 244, 140, 50, 16},
         {TControlKind::Static, -1, "Species #1:", 20, 70, 40, 8},
         {TControlKind::Static, -1, "Species #2:", 200, 70, 40, 8},
-        {TControlKind::DropDownList, TSplitItDialog::ChargeBox1, "", 96, 108, 20, 48,
-         "Oxidation number of species #1"},
-        {TControlKind::DropDownList, TSplitItDialog::ChargeBox2, "", 276, 108, 20, 48,
-         "Oxidation number of species #2"},
-        {TControlKind::Static, -1, "Select Oxidation Number of Species #1:", 16, 104, 76, 16},
-        {TControlKind::Static, -1, "Select Oxidation Number of Species #2:", 200, 104, 76, 16},
+        {TControlKind::DropDownList, TSplitItDialog::ChargeBox1, "", 96, 108, 20, 48, "Charge of species 1"},
+        {TControlKind::DropDownList, TSplitItDialog::ChargeBox2, "", 276, 108, 20, 48, "Charge of species 2"},
+        {TControlKind::Static, -1, "Select the charge of species #1:", 16, 104, 76, 16},
+        {TControlKind::Static, -1, "Select the charge of species #2:", 200, 104, 76, 16},
     }};
 
 TScript ScriptOf(const TSymbol& symbol) {
@@ -142,8 +141,8 @@ TSplitItDialog::TSplitItDialog(QWidget* parent, const TReaction& reaction, TEqua
     AddControl(-1, Species2Window, QRect(w - Units().Rect(20, 0, 0, 0).x() - w10, speciesTop, w10, h));
     for (int id : {ChargeBox1, ChargeBox2}) {
         auto* box = Control<QComboBox>(id);
-        for (std::string_view number : OxidationNumbers)
-            box->addItem(platform::ToQString(number));
+        for (std::string_view charge : ChargeChoices)
+            box->addItem(platform::ToQString(charge));
         box->setCurrentText("0");
         // Wide enough to show "5+" whole, and inside the dialog.
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
@@ -174,6 +173,11 @@ void TSplitItDialog::CmDissociate() {
     }
     Species1Window->SetLines(BlankLines(&Split.Species(1)));
     Species2Window->SetLines(BlankLines(&Split.Species(2)));
+    // Each list is named for the species it charges: "Charge of Na, species 1".
+    for (int n : {1, 2})
+        Control(n == 1 ? ChargeBox1 : ChargeBox2)
+            ->setAccessibleName(QString::fromStdString("Charge of " + ScoredFormulaText(Split.Species(n)) +
+                                                       ", species " + std::to_string(n)));
     HintWindow->SetLines(SelectLines());
     AnswerWindow->Invalidate();
     Control(DissociateButton)->setEnabled(false);

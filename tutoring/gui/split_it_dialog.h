@@ -1,6 +1,6 @@
 #pragma once
 // The dissociation dialog: the student places a split line in a compound of the answer, cuts it
-// into two species and gives each an oxidation number; "OK" writes the work copy into the answer.
+// into two species and gives each a charge; "OK" writes the work copy into the answer.
 
 #include "platform/dialog.h"
 #include "tutoring/dissociation.h"
@@ -38,8 +38,8 @@ public:
     ~TSplitItDialog() override;
 
     static constexpr int SkipButton = 101;
-    static constexpr int ChargeBox1 = 102; // the oxidation number of species #1
-    static constexpr int ChargeBox2 = 103; // and of species #2
+    static constexpr int ChargeBox1 = 102; // the charge of species 1
+    static constexpr int ChargeBox2 = 103; // and of species 2
     static constexpr int DissociateButton = 104;
 
     THintWindow* HintWindow;

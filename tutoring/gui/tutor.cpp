@@ -26,7 +26,7 @@ TCorrectionEnd TTutor::Changed(int code) {
     return end;
 }
 
-TCorrectionEnd TTutor::AskOxidationNumber(TSide side, int index, const char* correctCharge) {
+TCorrectionEnd TTutor::AskCharge(TSide side, int index, const char* correctCharge) {
     TChangeChargeDialog dialog(&AnswerDialog, AnswerDialog.AnswerWindow, correctCharge,
                                &Answer->Formulas(side)[index]);
     return CorrectionEnd(dialog.Execute());

@@ -17,7 +17,7 @@ public:
                         TEquationText& answerText) override;
 
 private:
-    TCorrectionEnd AskOxidationNumber(TSide side, int index, const char* correctCharge) override;
+    TCorrectionEnd AskCharge(TSide side, int index, const char* correctCharge) override;
     TCorrectionEnd AskDissociation(TSide side, int index) override;
     TCorrectionEnd AskCorrectSubstance(TSide side, int index) override;
     TCorrectionEnd AskMissingSubstance(TSide side) override;

@@ -19,24 +19,23 @@ TEST(ChargeChoice, ChoicesAreJudgedInTheSignedFormAndWrittenAtOnce) {
     };
     for (const TCase& c : cases) {
         TFormula formula = FormulaOf(c.Formula);
-        EXPECT_EQ(ChooseOxidationNumber(formula, c.Choice, c.Correct), c.Right)
-            << c.Formula << " " << c.Choice;
+        EXPECT_EQ(ChooseCharge(formula, c.Choice, c.Correct), c.Right) << c.Formula << " " << c.Choice;
         EXPECT_EQ(Notation(formula), c.Written);
     }
-    EXPECT_EQ(RightChoiceText("2+"), "Very good. 2+ is the correct oxidation number.");
-    EXPECT_EQ(WrongChoiceText("1-"), "Sorry. 1- is not the correct oxidation number. Try again.");
+    EXPECT_EQ(RightChoiceText("1-"), "Very good. 1- is the correct charge.");
+    EXPECT_EQ(WrongChoiceText("1+"), "Sorry. 1+ is not the correct charge. Try again.");
 }
 
 TEST(ChargeChoice, TheListOpensOnTheChargeWrittenAndTheMessageNamesIt) {
     TFormula fe = FormulaOf("Fe^2+");
     EXPECT_EQ(ShownCharge(fe), "2+");
     EXPECT_EQ(LinesNotation(StaticLines(fe)),
-              "The oxidation number of Fe is not 2+\nSelect a different oxidation number below:");
-    TFormula so4 = FormulaOf("SO4");
-    EXPECT_EQ(ShownCharge(so4), "0");
-    EXPECT_EQ(LinesNotation(StaticLines(so4)).substr(0, 36), "The oxidation number of SO4 is not 0");
+              "The charge of Fe is not 2+.\nSelect a different charge below:");
+    TFormula acetate = FormulaOf("C2H3O2");
+    EXPECT_EQ(ShownCharge(acetate), "0");
+    EXPECT_EQ(LinesNotation({StaticLines(acetate)[0]}), "The charge of C2H3O2 is not 0.");
     // The formula keeps its subscripts on the line; the charge is plain text.
-    EXPECT_EQ(StaticLines(so4)[0].Symbols[26].Kind, skSubscript);
+    EXPECT_EQ(StaticLines(acetate)[0].Symbols[15].Kind, skSubscript);
 }
 
 TEST(MessageLines, TheTextsOfTheTutoringWindows) {
@@ -46,7 +45,7 @@ TEST(MessageLines, TheTextsOfTheTutoringWindows) {
               "It may need to be dissociated if soluble or a strong acid. Using the mouse\n"
               "place the line where you want to dissociate and press the Dissociate Button.");
     EXPECT_EQ(LinesNotation(SelectLines()),
-              "Select the oxidation numbers for each part of the dissociated\nsubstance below:");
+              "Select the charges for each part of the dissociated\nsubstance below:");
     EXPECT_EQ(LinesNotation(BlankLines(nullptr)), "");
     EXPECT_EQ(LinesNotation(BlankLines(&nacl)), "NaCl");
     EXPECT_EQ(LinesNotation(WrongSubstanceLines(nacl, true, false)),

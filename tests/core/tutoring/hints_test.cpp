@@ -50,7 +50,7 @@ TEST(HintsTest, AboutTheFirstSubstanceTheSideLacks) {
     EXPECT_EQ(MissingSubstanceHints(*reaction, AnswerOf("Ba^2+ + Cu^2+ -> BaSO4"), TSide::Products),
               (std::vector<std::string>{"The missing product is a substance without a charge.",
                                         "It contains Cu, O and H."}));
-    // A charge that is wrong is not missing: the oxidation-number dialog corrects it.
+    // A charge that is wrong is not missing: the charge dialog corrects it.
     EXPECT_EQ(MissingSubstanceHints(*reaction, AnswerOf("Ba^2+ + OH- + Cu^2+ + SO4^2- -> BaSO4 + Cu(OH)2"),
                                     TSide::Products),
               std::vector<std::string>{});

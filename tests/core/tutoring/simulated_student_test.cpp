@@ -181,16 +181,16 @@ public:
     std::string Trouble;             // why the student gave up
     std::vector<std::string> Untrue; // what a dialog said or built that is not so
 
-    TCorrectionEnd AskOxidationNumber(TSide side, int index, const char* correctCharge) override {
+    TCorrectionEnd AskCharge(TSide side, int index, const char* correctCharge) override {
         TFormula& formula = Answer.Formulas(side)[index];
         if (!Count())
             return TCorrectionEnd::Answer;
         if (SignedChoice(ShownCharge(formula)) == correctCharge)
-            Untrue.push_back("told that the oxidation number of " + Notation(formula) + " is wrong");
-        for (std::string_view choice : OxidationNumbers)
-            if (ChooseOxidationNumber(formula, choice, correctCharge))
+            Untrue.push_back("told that the charge of " + Notation(formula) + " is wrong");
+        for (std::string_view choice : ChargeChoices)
+            if (ChooseCharge(formula, choice, correctCharge))
                 return TCorrectionEnd::Made;
-        return GiveUp(std::string("no oxidation number ") + correctCharge + " in the list");
+        return GiveUp(std::string("no charge ") + correctCharge + " in the list");
     }
 
     // Cuts where both species are ions it knows and gives each its charge; skips when no cut

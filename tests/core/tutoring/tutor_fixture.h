@@ -24,7 +24,7 @@ inline TFormula FormulaOf(std::string_view notation) { return AnswerOf(notation)
 
 inline std::string Notation(const TFormula& formula) { return FormulaNotation(formula); }
 
-// Each runner logs what it was asked ("oxidation Ag", "dissociate AgNO3", "wrong NaCl",
+// Each runner logs what it was asked ("charge Ag", "dissociate AgNO3", "wrong NaCl",
 // "missing products", "hide", "show") and does what its function says; by default it presses
 // "&Answer".
 class TScriptedTutoringDialogs : public TTutoringDialogs {
@@ -33,7 +33,7 @@ public:
     explicit TScriptedTutoringDialogs(TEquation& answer) : Answer(answer) {}
 
     std::vector<std::string> Log;
-    std::function<TCorrectionEnd(TFormula&, const char*)> Oxidation = [](TFormula&, const char*) {
+    std::function<TCorrectionEnd(TFormula&, const char*)> Charge = [](TFormula&, const char*) {
         return TCorrectionEnd::Answer;
     };
     std::function<TCorrectionEnd(TSide, int)> Dissociation = [](TSide, int) {
@@ -42,10 +42,10 @@ public:
     std::function<TCorrectionEnd(TSide, int)> Wrong = [](TSide, int) { return TCorrectionEnd::Answer; };
     std::function<TCorrectionEnd(TSide)> Missing = [](TSide) { return TCorrectionEnd::Answer; };
 
-    TCorrectionEnd AskOxidationNumber(TSide side, int index, const char* correctCharge) override {
+    TCorrectionEnd AskCharge(TSide side, int index, const char* correctCharge) override {
         TFormula& formula = Answer.Formulas(side)[index];
-        Log.push_back("oxidation " + Notation(formula) + " " + correctCharge);
-        return Oxidation(formula, correctCharge);
+        Log.push_back("charge " + Notation(formula) + " " + correctCharge);
+        return Charge(formula, correctCharge);
     }
     TCorrectionEnd AskDissociation(TSide side, int index) override {
         Log.push_back("dissociate " + Notation(Answer.Formulas(side)[index]));

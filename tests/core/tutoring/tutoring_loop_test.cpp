@@ -28,9 +28,9 @@ struct TTutorRun {
 };
 
 TCorrectionEnd RightCharge(TFormula& formula, const char* correct) {
-    for (std::string_view choice : OxidationNumbers)
+    for (std::string_view choice : ChargeChoices)
         if (SignedChoice(choice) == correct)
-            ChooseOxidationNumber(formula, choice, correct);
+            ChooseCharge(formula, choice, correct);
     return TCorrectionEnd::Made;
 }
 
@@ -45,16 +45,16 @@ TEST(TutoringLoop, ARightAnswerOpensNoDialog) {
 TEST(TutoringLoop, WrongChargesAreAskedFirstAndAnswerKeepsTheFirstScore) {
     TTutorRun run("Ag+ + Cl- -> AgCl", "Ag + Cl^2- -> AgCl");
     const TTutoringResult result = run.Run();
-    EXPECT_THAT(run.Dialogs.Log, ElementsAre("oxidation Ag 1"));
+    EXPECT_THAT(run.Dialogs.Log, ElementsAre("charge Ag 1"));
     EXPECT_EQ(result.Points, 2);
     EXPECT_FALSE(result.ReachedThree);
 }
 
 TEST(TutoringLoop, ChargesFixedReachThree) {
     TTutorRun run("Ag+ + Cl- -> AgCl", "Ag + Cl^2- -> AgCl");
-    run.Dialogs.Oxidation = RightCharge;
+    run.Dialogs.Charge = RightCharge;
     const TTutoringResult result = run.Run();
-    EXPECT_THAT(run.Dialogs.Log, ElementsAre("oxidation Ag 1", "oxidation Cl^2- -1"));
+    EXPECT_THAT(run.Dialogs.Log, ElementsAre("charge Ag 1", "charge Cl^2- -1"));
     EXPECT_EQ(result.Points, 3);
     EXPECT_TRUE(result.ReachedThree);
     EXPECT_EQ(EquationNotation(run.Answer), "Ag+ + Cl- -> AgCl");
@@ -142,9 +142,9 @@ TEST(TutoringLoop, EndsWhenAPassFindsNothingToCorrect) {
     reaction.Products[0] = TSubstance{};
     TTutorRun run("Ag+ + Cl- -> AgCl", "Ag + Cl- ->");
     run.Reaction = reaction;
-    run.Dialogs.Oxidation = RightCharge;
+    run.Dialogs.Charge = RightCharge;
     const TTutoringResult result = run.Run();
-    EXPECT_THAT(run.Dialogs.Log, ElementsAre("oxidation Ag 1"));
+    EXPECT_THAT(run.Dialogs.Log, ElementsAre("charge Ag 1"));
     EXPECT_EQ(result.Points, 2);
     EXPECT_FALSE(result.ReachedThree);
 }

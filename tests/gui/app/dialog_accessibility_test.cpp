@@ -82,12 +82,12 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
     TPrintoutChoice choice;
 
     const TCase cases[] = {
-        {"the oxidation-number dialog",
+        {"the charge dialog",
          [&] {
              return std::make_unique<TChangeChargeDialog>(nullptr, &answerWindow, "1", &answer.Reactants[1]);
          },
          {},
-         "The oxidation number of Ag is not 2+\nSelect a different oxidation number below:"},
+         "The charge of Ag is not 2+.\nSelect a different charge below:"},
         {"the dissociation dialog",
          [&] { return std::make_unique<TSplitItDialog>(nullptr, reaction, answer, TSide::Reactants, 0); },
          {{"Substance to dissociate", "AgNO3"}, {"Species #1", ""}, {"Answer", "AgNO3 + Ag^2+ -> AgCl"}},

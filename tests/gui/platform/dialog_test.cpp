@@ -52,7 +52,7 @@ const TDialogTemplate TypeTemplate = {
         {TControlKind::Static, -1, "Enter the number below:", 160, 22, 45, 27},
         {TControlKind::Edit, NumberId, "", 170, 52, 18, 12, "Reaction number"},
         {TControlKind::CheckBox, RedoxId, "&Redox", 160, 70, 45, 12},
-        {TControlKind::DropDownList, ChargeListId, "", 160, 90, 32, 60, "Oxidation number"},
+        {TControlKind::DropDownList, ChargeListId, "", 160, 90, 32, 60, "Charge"},
         {TControlKind::MultiLineEdit, HeadingId, "", 3, 2, 200, 20, "Heading"},
     }};
 
@@ -92,7 +92,7 @@ TEST_F(DialogTest, BuildsEachControlOfTheTemplateInDialogUnits) {
         {GroupId, "QGroupBox", "Select Reaction Type", "Select Reaction Type"},
         {NumberId, "QLineEdit", "", "Reaction number"},
         {RedoxId, "QCheckBox", "&Redox", "Redox"},
-        {ChargeListId, "QComboBox", "", "Oxidation number"},
+        {ChargeListId, "QComboBox", "", "Charge"},
         {HeadingId, "QPlainTextEdit", "", "Heading"},
     };
     for (const TCase& c : cases) {
@@ -137,7 +137,7 @@ TEST_F(DialogTest, ADropDownListIsNamedByWhatItChoosesWithTheEntryAsItsValue) {
     list->addItems({"1+", "0"});
     QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(list);
     EXPECT_EQ(readable->role(), QAccessible::ComboBox);
-    EXPECT_EQ(readable->text(QAccessible::Name), "Oxidation number");
+    EXPECT_EQ(readable->text(QAccessible::Name), "Charge");
     EXPECT_EQ(readable->text(QAccessible::Value), "1+");
     list->setCurrentIndex(1);
     EXPECT_EQ(readable->text(QAccessible::Value), "0");

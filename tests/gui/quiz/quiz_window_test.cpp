@@ -178,7 +178,7 @@ TEST(QuizWindow, AnswerInATutoringDialogShowsTheResultAsLastEditedAndTheSameTota
         {rtPrecipitation,
          "Ag + Cl 1- -> Ag Cl",
          [](QDialog& d) {
-             EXPECT_EQ(d.windowTitle(), "Incorrect Oxidation Number");
+             EXPECT_EQ(d.windowTitle(), "Incorrect Charge");
              Choose(d, TChangeChargeDialog::ChargeList, "2+");
              Click(d, IDOK);
              Click(d, IDCANCEL);

@@ -92,23 +92,22 @@ const TChain Chains[] = {
      "Ag + Cl 1- -> Ag Cl",
      {[](TQuestion& question, QDialog& d) {
          EXPECT_NE(dynamic_cast<TChangeChargeDialog*>(&d), nullptr);
-         EXPECT_EQ(d.windowTitle(), "Incorrect Oxidation Number");
-         EXPECT_EQ(Description(&d),
-                   "The oxidation number of Ag is not 0\nSelect a different oxidation number below:");
+         EXPECT_EQ(d.windowTitle(), "Incorrect Charge");
+         EXPECT_EQ(Description(&d), "The charge of Ag is not 0.\nSelect a different charge below:");
          QAccessibleInterface* list =
              QAccessible::queryAccessibleInterface(platform::ControlOf(d, TChangeChargeDialog::ChargeList));
-         EXPECT_EQ(list->text(QAccessible::Name), "Oxidation number of Ag");
+         EXPECT_EQ(list->text(QAccessible::Name), "Charge of Ag");
          EXPECT_EQ(list->text(QAccessible::Value), "0");
          Choose(d, TChangeChargeDialog::ChargeList, "2+");
          EXPECT_EQ(list->text(QAccessible::Value), "2+");
          Click(d, IDOK); // Oops: written at once and shown
          EXPECT_EQ(question.Shown(), "Ag^2+ + Cl- -> AgCl");
-         EXPECT_EQ(Description(&d).substr(0, 36), "The oxidation number of Ag is not 2+");
+         EXPECT_EQ(Description(&d).substr(0, 27), "The charge of Ag is not 2+.");
          Choose(d, TChangeChargeDialog::ChargeList, "1+");
          Click(d, IDOK);
      }},
      {"Oops", "Excellent", "Congratulations"},
-     "Very good. 1+ is the correct oxidation number.",
+     "Very good. 1+ is the correct charge.",
      "Ag+ + Cl- -> AgCl"},
 
     // AgNO3 is cut into its ions and the spectator deleted; the search for Cl stops at Ag, so
@@ -300,7 +299,7 @@ TEST(TutorChain, F1OpensTheHelpAboutEachDialog) {
     ASSERT_TRUE(document.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(document.readAll());
     const std::pair<const char*, QString> cases[] = {
-        {"Ag + Cl 1- -> Ag Cl", "oxidation"},
+        {"Ag + Cl 1- -> Ag Cl", "charge"},
         {"Ag N O 3 + Cl 1- -> Ag Cl", "dissociate"},
         {"Na 1+ + Ag 1+ + Cl 1- -> Ag Cl", "wrongsubstance"},
         {"Ag 1+ -> Ag Cl", "missingsubstance"},
