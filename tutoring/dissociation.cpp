@@ -64,7 +64,7 @@ void Tidy(TFormula& species) {
     s.erase(s.begin());
 }
 
-void TidyLoneElement(TFormula& species, const std::vector<std::string>& kept) {
+void TidyLoneElement(TFormula& species, const std::vector<std::string>& ions) {
     std::vector<TSymbol>& s = species.Symbols;
     const std::size_t body = BodyLength(s);
     if (body == 0 || !IsCapital(s[0].Char))
@@ -72,7 +72,7 @@ void TidyLoneElement(TFormula& species, const std::vector<std::string>& kept) {
     const std::size_t symbol = body > 1 && IsSmall(s[1].Char) ? 2 : 1;
     if (symbol == body || !AllSubscripts(s, symbol, body))
         return;
-    if (std::find(kept.begin(), kept.end(), species.Text().substr(0, body)) != kept.end())
+    if (std::find(ions.begin(), ions.end(), species.Text().substr(0, body)) != ions.end())
         return;
     s.erase(s.begin() + symbol, s.begin() + body);
 }
@@ -82,8 +82,8 @@ TDissociation::TDissociation(const TReaction& reaction, const TEquation& answer,
     answer.CopyTo(WorkEquation);
     for (const TSubstance* slots : {reaction.Reactants, reaction.Products})
         for (int i = 0; i < SlotsPerSide; ++i)
-            if (*slots[i].Formula)
-                CorrectFormulas.push_back(FieldContents(slots[i].Formula));
+            if (*slots[i].Formula && slots[i].Charge != 0)
+                CorrectIons.push_back(FieldContents(slots[i].Formula));
     Original.Symbols = WorkSide()[index].Symbols;
 }
 
@@ -133,7 +133,7 @@ TCutResult TDissociation::Dissociate() {
     first.Symbols.erase(first.Symbols.begin() + Cut + 1, first.Symbols.end());
     Tidy(first);
     Tidy(second);
-    TidyLoneElement(second, CorrectFormulas);
+    TidyLoneElement(second, CorrectIons);
     Species1.Symbols = first.Symbols;
     Species2.Symbols = second.Symbols;
     side.insert(side.begin() + Index + 1, std::move(second));

@@ -23,9 +23,10 @@ bool IsCutAllowed(const TFormula& compound, int k);
 // species: (OH)2 gives OH, while Al(OH)4 keeps its group.
 void Tidy(TFormula& species);
 // The second species of a cut that is one element and a count loses the count, which belonged to
-// the formula unit (FeCl3 cut after Fe gives Cl), unless the species as it stands is one of kept
-// (O2 of a peroxide).
-void TidyLoneElement(TFormula& species, const std::vector<std::string>& kept);
+// the formula unit (FeCl3 cut after Fe gives Cl), unless the species as it stands is one of ions,
+// the formulas of the ions of the correct equation (O2 of a peroxide's O2^2-). An element's
+// molecule (Br2, Cl2, H2) is never made of an ion this way.
+void TidyLoneElement(TFormula& species, const std::vector<std::string>& ions);
 
 class TDissociation {
 public:
@@ -62,7 +63,7 @@ private:
     std::vector<TFormula>& WorkSide() { return WorkEquation.Formulas(Side); }
 
     TEquation WorkEquation;
-    std::vector<std::string> CorrectFormulas;
+    std::vector<std::string> CorrectIons; // the formulas of the correct equation's ions
     TSide Side;
     int Index;
     TFormula Original;

@@ -15,7 +15,7 @@ TCutResult CutAfter(TDissociation& split, int k) {
     return split.Dissociate();
 }
 
-// The correct equation of the cuts below: its O2^2- keeps the count of a lone O2.
+// The correct equation of most cuts below: its O2^2- keeps the count of a lone O2.
 const TReaction Peroxide = ReactionOf("O2^2- + H2O -> OH- + H2O2");
 
 struct TCut {
@@ -63,14 +63,9 @@ TEST(Dissociation, AllowedCutsAndTidiedSpecies) {
         {"Al2(SO4)3", 2, "Al2 | SO4"},
         {"Al2(SO4)3", 1, "Al | SO4"},
         // The count after a lone element belongs to the formula unit.
-        {"FeCl3", 1, "Fe | Cl"},
         {"AlCl3", 1, "Al | Cl"},
-        {"CaBr2", 1, "Ca | Br"},
-        {"Hg2Cl2", 2, "Hg2 | Cl"},
-        {"Hg2Cl2", 1, "Hg | Cl"},
         {"Na2S2O3", 2, "Na2 | S2O3"},
         {"Na2S2O3", 1, "Na | S2O3"},
-        {"Na2O2", 2, "Na2 | O2"}, // O2 is in the correct equation
     };
     for (const TCase& c : cases)
         EXPECT_EQ(TCut(c.Compound).At(c.K), c.Species) << c.Compound << " after " << c.K;
@@ -81,8 +76,32 @@ TEST(Dissociation, AllowedCutsAndTidiedSpecies) {
         complex.Reactants.front().Symbols.emplace_back(c, c >= '2' && c <= '9' ? skSubscript : skNormal);
     EXPECT_EQ(TCut(complex).At(7), "Cu(NH3)4 | SO4");
     EXPECT_EQ(TCut(complex).At(1), "Cu | (NH3)4SO4");
-    EXPECT_EQ(TCut("Na2O2", ReactionOf("Na+ + O2 -> Na2O2")).At(2), "Na2 | O2");
-    EXPECT_EQ(TCut("BaO2", ReactionOf("Ba^2+ + OH- -> Ba(OH)2")).At(1), "Ba | O");
+}
+
+// A lone element keeps its count only where the correct equation holds that formula as an ion; an
+// element's molecule in it (Br2, Cl2, H2, O2) is never made of an ion of the compound.
+TEST(Dissociation, ALoneElementKeepsItsCountOnlyAsAnIonOfTheCorrectEquation) {
+    struct TCase {
+        const char* Correct;
+        const char* Compound;
+        int K;
+        const char* Species;
+    } cases[] = {
+        {"Cl2 + Br- -> Br2 + Cl-", "CaBr2", 1, "Ca | Br"},
+        {"Cl2 + Br- -> Br2 + Cl-", "CaCl2", 1, "Ca | Cl"},
+        {"CaH2 + H2O -> Ca^2+ + OH- + H2", "CaH2", 1, "Ca | H"},
+        {"O2^2- + H2O -> OH- + H2O2", "Na2O2", 2, "Na2 | O2"},
+        {"O2^2- + H2O -> OH- + H2O2", "Na2O2", 1, "Na | O2"},
+        {"Na+ + O2 -> Na2O2", "Na2O2", 2, "Na2 | O"},
+        {"Ba^2+ + OH- -> Ba(OH)2", "BaO2", 1, "Ba | O"},
+        {"Hg2^2+ + Cl- -> Hg2Cl2", "Hg2Cl2", 2, "Hg2 | Cl"},
+        {"Hg2^2+ + Cl- -> Hg2Cl2", "Hg2Cl2", 1, "Hg | Cl"},
+        {"Hg2^2+ + Cl- -> Hg2Cl2", "ClHg2", 1, "Cl | Hg2"},
+        {"Fe^2+ + Cl2 -> Fe^3+ + Cl-", "FeCl3", 1, "Fe | Cl"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TCut(c.Compound, ReactionOf(c.Correct)).At(c.K), c.Species)
+            << c.Correct << ": " << c.Compound;
 }
 
 TEST(Dissociation, NothingIsCutBeforeAPlaceIsChosen) {
