@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,10 @@ inline constexpr std::array<TFileToCopy, 5> FilesToCopy{{
 std::uintmax_t SpaceNeeded(const std::filesystem::path& source, const std::filesystem::path& folder);
 
 struct TInstallOutcome {
-    // Why it failed, "" when every file is in place.
+    // Why it failed, "" when every file is in place or it was stopped.
     std::string Failure;
+    // It was stopped before its end: it removed what it made, as a failed one does.
+    bool Stopped = false;
     // The names of the files already in the folder that were kept.
     std::vector<std::string_view> Kept;
 };
@@ -44,9 +47,10 @@ std::string FailedText(std::string_view failure);
 // Makes the folder (with its missing parents) and copies FilesToCopy into it from source in
 // order, telling status each copied file's line first. Every file is copied beside its target
 // first and takes its name only once all are copied. The first failure stops the installation
-// and removes what it made, the folders included: the folder is left as it was. A complete one
-// also removes the copies an earlier installation killed before naming them left behind.
+// and removes what it made, the folders included: the folder is left as it was. So does a stop,
+// which is seen before each file and before the copies are named. A complete one also removes the
+// copies an earlier installation killed before naming them left behind.
 TInstallOutcome InstallFiles(const std::filesystem::path& source, const std::filesystem::path& folder,
-                             const std::function<void(std::string_view)>& status);
+                             const std::function<void(std::string_view)>& status, std::stop_token stop = {});
 
 } // namespace install

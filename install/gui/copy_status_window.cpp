@@ -1,10 +1,6 @@
 #include "install/gui/copy_status_window.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QThread>
-#include <QWindow>
 
 namespace install {
 
@@ -15,27 +11,12 @@ TCopyStatusWindow::TCopyStatusWindow(QWidget* parent)
     Line->setGeometry(10, 40, 200, 20);
 }
 
-// Copying runs on this thread and holds it: what is to be seen is painted before each file, the
-// user's input waits until the installation ends.
-static void PaintNow() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
 void TCopyStatusWindow::Show() {
     move(parentWidget()->mapToGlobal(QPoint(100, 100)));
     show();
-    // The window system shows a new window a moment later; half a second at most is waited for.
-    QElapsedTimer waited;
-    waited.start();
-    while (!windowHandle()->isExposed() && waited.elapsed() < 500) {
-        PaintNow();
-        QThread::msleep(10);
-    }
-    PaintNow();
 }
 
-void TCopyStatusWindow::SetStatus(const QString& text) {
-    Line->setText(text);
-    PaintNow();
-}
+void TCopyStatusWindow::SetStatus(const QString& text) { Line->setText(text); }
 
 QString TCopyStatusWindow::Status() const { return Line->text(); }
 

@@ -3,6 +3,7 @@
 #include "install/copy_plan.h"
 #include "install/free_space.h"
 #include "install/gui/copy_status_window.h"
+#include "install/gui/copy_thread.h"
 #include "install/gui/install_dialog.h"
 #include "install/gui/modal.h"
 #include "install/gui/pictures.h"
@@ -12,6 +13,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QSvgRenderer>
@@ -21,6 +23,7 @@ namespace install {
 namespace {
 
 const QString Title = "Installation of Kem Tutor";
+const QString AbortedText = "Installation process aborted.";
 
 // A plain widget reads as a filler; the main window is read as a window, found by its title.
 QAccessibleInterface* WindowAccessible(const QString&, QObject* object) {
@@ -32,11 +35,13 @@ QAccessibleInterface* WindowAccessible(const QString&, QObject* object) {
 } // namespace
 
 TInstallWindow::TInstallWindow(std::filesystem::path source)
-    : Source(std::move(source)), CopyStatus(new TCopyStatusWindow(this)) {
+    : Source(std::move(source)), CopyStatus(new TCopyStatusWindow(this)), Copier(new TCopyThread(this)) {
     [[maybe_unused]] static const bool readAsWindow = (QAccessible::installFactory(WindowAccessible), true);
     setWindowTitle(Title);
     setAccessibleName(Title);
     CopyStatus->hide();
+    connect(Copier, &TCopyThread::StatusChanged, CopyStatus, &TCopyStatusWindow::SetStatus);
+    connect(Copier, &QThread::finished, this, &TInstallWindow::CopyEnded);
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_X), this), &QShortcut::activated, this,
             &QWidget::close);
 }
@@ -48,6 +53,14 @@ void TInstallWindow::paintEvent(QPaintEvent*) {
         // After this paint has ended: the procedure runs modal dialogs.
         QMetaObject::invokeMethod(this, &TInstallWindow::Install, Qt::QueuedConnection);
     }
+}
+
+void TInstallWindow::closeEvent(QCloseEvent* event) {
+    if (!Copying)
+        return event->accept();
+    // The installation closes the window itself once the copy has stopped.
+    Copier->Stop();
+    event->ignore();
 }
 
 void TInstallWindow::Paint() {
@@ -93,31 +106,36 @@ void TInstallWindow::Install() {
     FolderText = QString::fromStdString(InitialFolderText(home));
     const std::optional<std::string> folder = ChooseFolder(home);
     if (!folder) {
-        Tell("Installation process aborted.", "Information", false);
+        Tell(AbortedText, "Information", false);
         close();
         return;
     }
+    Folder = *folder;
     CopyStatus->Show();
-    const TInstallOutcome outcome = InstallFiles(Source, *folder, [this](std::string_view status) {
-        CopyStatus->SetStatus(QString::fromUtf8(status.data(), static_cast<qsizetype>(status.size())));
-    });
+    Copying = true;
+    Copier->Start(Source, Folder);
+}
+
+void TInstallWindow::CopyEnded() {
+    Copying = false;
     CopyStatus->hide();
+    const TInstallOutcome& outcome = Copier->Outcome();
+    std::string failure;
     if (!outcome.Failure.empty()) {
-        Failed = true;
-        Tell(QString::fromStdString(FailedText(outcome.Failure)), "Warning", true);
-        close();
-        return;
+        failure = FailedText(outcome.Failure);
+    } else if (!outcome.Stopped) {
+        const QByteArray icon = TutorIcon();
+        if (const std::string menuFailure = CreateMenuGroup(Folder, XdgFolders(HomeFolder()),
+                                                            std::string_view(icon.constData(), icon.size()));
+            !menuFailure.empty())
+            failure = MenuFailedText(menuFailure);
     }
-    const QByteArray icon = TutorIcon();
-    if (const std::string menuFailure =
-            CreateMenuGroup(*folder, XdgFolders(home), std::string_view(icon.constData(), icon.size()));
-        !menuFailure.empty()) {
-        Failed = true;
-        Tell(QString::fromStdString(MenuFailedText(menuFailure)), "Warning", true);
-        close();
-        return;
-    }
-    Tell(QString::fromStdString(CompletedText(outcome.Kept)), "Information", false);
+    Failed = !failure.empty();
+    if (Failed)
+        Tell(QString::fromStdString(failure), "Warning", true);
+    else
+        Tell(outcome.Stopped ? AbortedText : QString::fromStdString(CompletedText(outcome.Kept)),
+             "Information", false);
     close();
 }
 

@@ -206,6 +206,33 @@ TEST_F(InstallFiles, AFailedCopyRemovesWhatItMadeAndNothingElse) {
     EXPECT_EQ(ReadFileText((Folder / "kemtutor").string()), "an older tutor");
 }
 
+// A stop asked for while any file's line shows ends the installation before the next file, or
+// before the copies are named, and it removes what it made, in a new folder or one that was there.
+TEST_F(InstallFiles, AStopEndsItBeforeTheNextFileAndLeavesTheFolderAsItWas) {
+    const fs::path old = Temp.Path / "old";
+    fs::create_directory(old);
+    WriteFileText((old / "kemtutor").string(), "an older tutor");
+    for (const fs::path& folder : {Folder, old})
+        for (const install::TFileToCopy& at : install::FilesToCopy) {
+            std::stop_source stop;
+            std::vector<std::string> lines;
+            Outcome = install::InstallFiles(
+                Source, folder,
+                [&](std::string_view line) {
+                    lines.emplace_back(line);
+                    if (line == at.Status)
+                        stop.request_stop();
+                },
+                stop.get_token());
+            EXPECT_TRUE(Outcome.Stopped) << folder << " " << at.Name;
+            EXPECT_EQ(Outcome.Failure, "");
+            EXPECT_EQ(lines.back(), at.Status) << "no file after it was begun";
+            EXPECT_FALSE(fs::exists(Temp.Path / "new"));
+            EXPECT_THAT(Names(old), ElementsAre("kemtutor"));
+            EXPECT_EQ(ReadFileText((old / "kemtutor").string()), "an older tutor");
+        }
+}
+
 TEST_F(InstallFiles, SaysWhyTheFolderCannotBeMade) {
     WriteFileText((Temp.Path / "new").string(), "a file");
     Install();

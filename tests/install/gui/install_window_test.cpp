@@ -4,6 +4,7 @@
 #include "install/desktop_entry.h"
 #include "install/free_space.h"
 #include "install/gui/copy_status_window.h"
+#include "install/gui/copy_thread.h"
 #include "install/gui/install_dialog.h"
 #include "install/gui/modal.h"
 #include "install/gui/space_dialog.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <semaphore>
 #include <thread>
 
 namespace {
@@ -76,12 +78,13 @@ protected:
         fs::permissions(Dist / "kemtutor", fs::perms(0755));
     }
 
-    // Shows the window; its first paint starts the installation, which runs to its end.
+    // Shows the window; its first paint starts the installation, which runs to its end: the
+    // installation closes the window.
     void Run() {
         Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
         Window.grab();
-        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Window.isVisible(); }, 10000));
     }
 
     std::vector<std::pair<std::string, std::string>> Messages() const {
@@ -221,6 +224,49 @@ TEST_F(Installation, AFailedCopySaysWhyAndLeavesTheFolderAsItWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(Home / "kemtutor"), fs::directory_iterator()), 1);
     EXPECT_FALSE(fs::exists(Temp.Path / "xdg-data"));
     EXPECT_FALSE(fs::exists(Temp.Path / "xdg-config"));
+}
+
+// The files are copied beside the event loop: while the copy waits at a file, the window answers
+// (a call posted to it runs, and the status line is that file's). Closing the window then stops
+// the installation, which removes what it copied and ends as one cancelled.
+TEST_F(Installation, ClosingTheWindowWhileItCopiesStopsItAndLeavesTheFolderAsItWas) {
+    fs::create_directories(Home / "kemtutor");
+    WriteFileText((Home / "kemtutor/readme.txt").string(), "an older read-me");
+    auto* copier = Window.findChild<install::TCopyThread*>();
+    ASSERT_NE(copier, nullptr);
+    std::binary_semaphore answered(0);
+    bool held = false;
+    QString statusWhileHeld;
+    QObject::connect(
+        copier, &install::TCopyThread::StatusChanged, copier,
+        [&](const QString& status) {
+            if (status != "Copying Kemtutor Help.")
+                return;
+            QMetaObject::invokeMethod(
+                &Window,
+                [&] {
+                    statusWhileHeld = Window.CopyStatusWindow().Status();
+                    EXPECT_TRUE(Window.CopyStatusWindow().isVisible());
+                    EXPECT_FALSE(Window.close()) << "it stays open until the copy has stopped";
+                    answered.release();
+                },
+                Qt::QueuedConnection);
+            held = answered.try_acquire_for(std::chrono::seconds(10));
+        },
+        Qt::DirectConnection);
+    Hooks.ExpectDialog(TypeFolder("~/kemtutor"));
+    Hooks.ExpectDialog(Press(IDOK));
+    Hooks.ExpectMessage();
+    Run();
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    EXPECT_TRUE(held) << "the window answered while the copy waited";
+    EXPECT_EQ(statusWhileHeld, "Copying Kemtutor Help.");
+    EXPECT_THAT(Messages(), ElementsAre(std::pair("Information", "Installation process aborted.")));
+    EXPECT_EQ(Window.ExitCode(), 0);
+    EXPECT_FALSE(Window.CopyStatusWindow().isVisible());
+    EXPECT_EQ(ReadFileText((Home / "kemtutor/readme.txt").string()), "an older read-me");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Home / "kemtutor"), fs::directory_iterator()), 1);
+    EXPECT_FALSE(fs::exists(Temp.Path / "xdg-data"));
 }
 
 TEST_F(Installation, AgainKeepsTheTeachersLibraryAndHeadingAndSaysSo) {
