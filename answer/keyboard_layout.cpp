@@ -1,6 +1,7 @@
 #include "answer/keyboard_layout.h"
 
 #include "chem/elements.h"
+#include "chem/spoken.h"
 
 #include <array>
 
@@ -85,4 +86,23 @@ const TKeyboardLayout& KeyboardLayout(TKeyboardDialog dialog) {
         break;
     }
     return answer;
+}
+
+std::string KeyDescription(const TKeyButton& key) {
+    switch (key.Group) {
+    case TKeyGroup::Element:
+        return std::string(key.Label) + ", " + std::string(ElementName(key.Label));
+    case TKeyGroup::Charge:
+        return "charge " + SpokenCharge(key.Label);
+    case TKeyGroup::Plus:
+        return "plus";
+    case TKeyGroup::Arrow:
+        return "yields";
+    case TKeyGroup::OpenParen:
+        return "open";
+    case TKeyGroup::CloseParen:
+        return "close";
+    default:
+        return {};
+    }
 }

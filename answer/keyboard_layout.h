@@ -2,6 +2,7 @@
 // The buttons of the element keyboard and of the command row in the four dialogs that carry the
 // keyboard, in dialog units. The widgets are built from these tables.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,3 +54,8 @@ struct TKeyboardLayout {
 };
 
 const TKeyboardLayout& KeyboardLayout(TKeyboardDialog dialog);
+
+// What a screen reader says of a key besides its label, in the words of an equation read aloud:
+// "Cl, chlorine", "charge 2 plus", "plus", "yields", "open", "close"; empty for a digit, whose
+// label says it, and for the command row.
+std::string KeyDescription(const TKeyButton& key);

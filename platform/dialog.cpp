@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include "chem/spoken.h"
 #include "platform/drop_down_list.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
@@ -181,6 +182,12 @@ void TDialog::Bind(int id, std::function<void()> handler) { Handlers[id] = std::
 QLabel* TDialog::AddStatic(const QString& text, const QRect& place) {
     QLabel* label = MakeStatic(text, this);
     AddControl(-1, label, place);
+    return label;
+}
+
+QLabel* TDialog::AddQuestion(const QString& question, const QRect& place) {
+    QLabel* label = AddStatic(question, place);
+    label->setAccessibleName(QString::fromStdString(Spoken(question.toStdString())));
     return label;
 }
 

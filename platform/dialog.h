@@ -47,6 +47,9 @@ protected:
     void AddControl(int id, QWidget* control, const QRect& place);
     // A static text made as the template's are, at place in pixels.
     QLabel* AddStatic(const QString& text, const QRect& place);
+    // A question at the top of the dialog: a static text that a screen reader hears in words, its
+    // formulas and equations said as they read.
+    QLabel* AddQuestion(const QString& question, const QRect& place);
     // Destroys every control now. Qt destroys a widget's children only after its subclass's members,
     // so a dialog whose views borrow one of its members calls this in its destructor: no event a
     // view gets as it goes can reach a member that is gone.

@@ -1,6 +1,7 @@
 #include "answer/gui/answer_window.h"
 
 #include "chem/notation.h"
+#include "chem/spoken.h"
 #include "platform/formula_style.h"
 #include "platform/qt_dc.h"
 
@@ -47,7 +48,7 @@ void TAnswerWindow::SetEquation(const TEquation* equation) {
 }
 
 void TAnswerWindow::Invalidate() {
-    setAccessibleDescription(Shown ? QString::fromStdString(EquationNotation(*Shown)) : QString());
+    setAccessibleDescription(Shown ? QString::fromStdString(Spoken(EquationNotation(*Shown))) : QString());
     FollowCaret();
     viewport()->update();
 }

@@ -1,6 +1,8 @@
 #include "answer/gui/equation_dialog.h"
 
 #include "answer/gui/answer_window.h"
+#include "chem/spoken.h"
+#include "library/text_encoding.h"
 #include "platform/message_boxes.h"
 
 TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, TEquationText* answerText,
@@ -10,6 +12,8 @@ TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, TEq
       Reaction(reaction), AnswerText(answerText), Points(points), MakeTutor(std::move(makeTutor)),
       MakeMessages(std::move(makeMessages)) {
     AddQuestion(reaction.Question);
+    // Read with the caption as the dialog opens: the focus is on "&Check", not on the question.
+    setAccessibleDescription(QString::fromStdString(Spoken(TextAsUtf8(reaction.Question))));
     SetHelpSection("keyboard");
     Bind(IDOK, [this] { CmOk(); });
 }

@@ -1,6 +1,5 @@
 #include "answer/gui/keyboard_dialog.h"
 
-#include "chem/elements.h"
 #include "library/text_encoding.h"
 #include "platform/formula_style.h"
 
@@ -44,12 +43,10 @@ TKeyDialog::TKeyDialog(QWidget* parent, TKeyboardDialog dialog, QRect place,
             continue;
         // Reached by Tab and the arrow keys; a click leaves the focus where it is.
         QWidget* button = Control(key.Id);
-        if (key.Group == TKeyGroup::Element) {
+        if (key.Group == TKeyGroup::Element)
             button->setFont(KeyFont(button->font()));
-            // The symbol is the key's name; a screen reader tells what it stands for as well.
-            button->setAccessibleDescription(
-                QString::fromUtf8(std::string(key.Label) + ", " + std::string(ElementName(key.Label))));
-        }
+        // The label is the key's name; a screen reader tells what it stands for as well.
+        button->setAccessibleDescription(QString::fromStdString(KeyDescription(key)));
         button->setFocusPolicy(Qt::TabFocus);
         button->installEventFilter(this);
         KeyIds[button] = key.Id;
@@ -160,5 +157,5 @@ bool TKeyDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TKeyDialog::AddQuestion(const char* question) {
-    AddStatic(QString::fromStdString(TextAsUtf8(question)), QRect(10, 10, 450, 35));
+    TDialog::AddQuestion(QString::fromStdString(TextAsUtf8(question)), QRect(10, 10, 450, 35));
 }

@@ -26,7 +26,7 @@ protected:
     // Enables or disables each key's button as IsKeyEnabled says. A focused key that is disabled
     // hands the focus on to the next enabled key, or out of the grid when there is none.
     void UpdateKeys();
-    // The question above the keyboard, a static that exposes its text.
+    // The question above the keyboard.
     void AddQuestion(const char* question);
 
     bool focusNextPrevChild(bool next) override;

@@ -1,5 +1,6 @@
 #include "editor/gui/react_window.h"
 
+#include "chem/spoken.h"
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/new_question_dialog.h"
 #include "editor/list_layout.h"
@@ -313,7 +314,7 @@ void TReactWindow::LayOutBoxes() {
         box->show();
         setTabOrder(previous, box);
         previous = box;
-        const QString text = QString::fromStdString(RowText(*Editor.ListedReactions[row], row));
+        const QString text = QString::fromStdString(Spoken(RowText(*Editor.ListedReactions[row], row)));
         shown << (row == CurrentRow ? "Marked: " + text : text);
     }
     setAccessibleDescription(shown.join('\n'));

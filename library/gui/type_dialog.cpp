@@ -73,7 +73,7 @@ TTypeDialog::TTypeDialog(QWidget* parent, TTypeSelection* types)
 
 TTypeDialog::TTypeDialog(QWidget* parent, TTypeSelection* types, const std::string& text)
     : TDialog(parent, TypeTemplate), Types(types) {
-    AddStatic(QString::fromStdString(TextAsUtf8(text)), QRect(10, 10, 300, 35));
+    AddQuestion(QString::fromStdString(TextAsUtf8(text)), QRect(10, 10, 300, 35));
     for (int type = 0; type < ReactionTypeCount; ++type) {
         auto* button = Control<QAbstractButton>(TypeButtonId(type));
         button->setChecked((*Types)[type] == 1);

@@ -1,5 +1,6 @@
 #include "quiz/gui/result_window.h"
 
+#include "chem/spoken.h"
 #include "platform/formula_style.h"
 #include "platform/qt_dc.h"
 #include "tutoring/gui/steps_window.h"
@@ -38,7 +39,7 @@ TResultWindow::TResultWindow(QWidget* parent, const TEquationText& correctText,
       Steps(std::move(steps)) {
     QStringList lines;
     for (const std::string& line : Items.Lines)
-        lines << QString::fromStdString(line);
+        lines << QString::fromStdString(Spoken(line));
     setAccessibleDescription(lines.join('\n'));
     GrowToFit();
     if (!Steps)

@@ -1,5 +1,6 @@
 #include "tutoring/gui/message_window.h"
 
+#include "chem/spoken.h"
 #include "platform/formula_style.h"
 #include "platform/qt_dc.h"
 
@@ -56,7 +57,7 @@ THintWindow::THintWindow(QWidget* parent, const QString& name) : QFrame(parent) 
 
 void THintWindow::SetLines(TLines lines) {
     Shown = std::move(lines);
-    ExposeLines(QString::fromStdString(LinesNotation(Shown)));
+    ExposeLines(QString::fromStdString(Spoken(LinesNotation(Shown))));
     update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "answer/gui/answer_window.h"
 #include "chem/notation.h"
+#include "chem/spoken.h"
 #include "platform/formula_style.h"
 #include "platform/message_box.h"
 #include "platform/qt_dc.h"
@@ -71,7 +72,7 @@ void TSplitWindow::LineMoved() {
         text += ", split after " + TFormula{{Split.Compound().Symbols.begin(),
                                              Split.Compound().Symbols.begin() + Split.SplitIndex() + 1}}
                                        .Text();
-    setAccessibleDescription(QString::fromStdString(text));
+    setAccessibleDescription(QString::fromStdString(Spoken(text)));
     update();
 }
 

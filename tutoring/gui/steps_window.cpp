@@ -1,6 +1,7 @@
 #include "tutoring/gui/steps_window.h"
 
 #include "answer/gui/equation_dialog.h"
+#include "chem/spoken.h"
 #include "platform/formula_style.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
@@ -28,7 +29,7 @@ TSize DrawRows(QPainter& painter, const QFont& font, const std::vector<TStepRow>
 
 TStepsView::TStepsView(QWidget* parent, std::vector<TStepRow> rows) : QWidget(parent), Rows(std::move(rows)) {
     ReadFirstAsMessage(*this);
-    ExposeMessage(*this, QString::fromStdString(StepRowsNotation(Rows)));
+    ExposeMessage(*this, QString::fromStdString(Spoken(StepRowsNotation(Rows))));
 }
 
 QSize TStepsView::sizeHint() const {

@@ -2,6 +2,7 @@
 
 #include "answer/gui/answer_window.h"
 #include "chem/notation.h"
+#include "chem/spoken.h"
 #include "platform/formula_style.h"
 #include "platform/qt_dc.h"
 #include "tutoring/gui/message_window.h"
@@ -23,7 +24,7 @@ TEditWindow::TEditWindow(QWidget* parent, const TFormula& formula) : QFrame(pare
 }
 
 void TEditWindow::Invalidate() {
-    setAccessibleDescription(QString::fromStdString(FormulaNotation(Formula)));
+    setAccessibleDescription(QString::fromStdString(Spoken(FormulaNotation(Formula))));
     update();
 }
 

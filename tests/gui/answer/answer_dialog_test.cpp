@@ -124,7 +124,7 @@ TEST_F(AnswerDialogTest, TheArrowKeysBuildTheAnswerWithoutAMouseAndEnterChecksIt
             WalkTo(d, label);
             Press(d, std::strcmp(label, "Cl") == 0 ? Qt::Key_Space : Qt::Key_Return);
         }
-        EXPECT_EQ(AnswerOf(d).accessibleDescription(), "Ag+ + Cl- -> AgCl");
+        EXPECT_EQ(AnswerOf(d).accessibleDescription(), "Ag plus, plus Cl minus, yields Ag Cl");
         Press(d, Qt::Key_Tab);
         EXPECT_EQ(Focused(d), "&Check") << "Tab leaves the grid for the commands";
         Press(d, Qt::Key_Tab, Qt::ShiftModifier);
@@ -167,7 +167,7 @@ TEST_F(AnswerDialogTest, EnterAfterAClickOnUndoOrAKeyChecks) {
         auto* undo = ControlOf<QAbstractButton>(d, UndoButtonId);
         QTest::mouseClick(undo, Qt::LeftButton);
         undo->setFocus(Qt::MouseFocusReason); // where a click leaves the focus
-        EXPECT_EQ(AnswerOf(d).accessibleDescription(), "Ag+ + Cl- -> AgCl");
+        EXPECT_EQ(AnswerOf(d).accessibleDescription(), "Ag plus, plus Cl minus, yields Ag Cl");
         QTest::mouseClick(ControlOf(d, IdOf("Cl")), Qt::LeftButton);
         Click(d, UndoButtonId);
         EXPECT_EQ(Focused(d), "&Undo") << "a click on a key leaves the focus where it was";
@@ -225,17 +225,25 @@ TEST_F(AnswerDialogTest, TheCaretIsDrawnWhereTheNextSymbolGoesInAScrolledView) {
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
 }
 
-TEST_F(AnswerDialogTest, TheQuestionIsReadAsItsText) {
+// The question is read in words, and with the caption as the dialog opens, while the focus is on
+// "&Check".
+TEST_F(AnswerDialogTest, TheQuestionIsReadInWordsAsTheDialogOpens) {
     Run([](QDialog& d) {
         const auto* question = d.findChild<QLabel*>();
         ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->text(), "AgNO3(aq) + NaCl(aq) ->");
+        const QString said = "Ag N O 3 aqueous, plus Na Cl aqueous, yields";
         QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(question));
-        EXPECT_EQ(readable->text(QAccessible::Name), "AgNO3(aq) + NaCl(aq) ->");
+        EXPECT_EQ(readable->text(QAccessible::Name), said);
+        QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&d);
+        EXPECT_EQ(dialog->text(QAccessible::Name), "Click on the buttons below to construct your answer.");
+        EXPECT_TRUE(dialog->text(QAccessible::Description).startsWith(said));
         Click(d, IDCANCEL);
     });
 }
 
-// An element key is named by its symbol and says which element it is.
+// An element key is named by its symbol and says which element it is; the other keys say what they
+// enter in words.
 TEST_F(AnswerDialogTest, EachElementKeyIsNamedBySymbolAndDescribedByName) {
     Run([](QDialog& d) {
         for (const TKeyButton& key : Layout().Buttons) {
@@ -254,6 +262,13 @@ TEST_F(AnswerDialogTest, EachElementKeyIsNamedBySymbolAndDescribedByName) {
         EXPECT_EQ(description(IdOf("Na")), "Na, sodium");
         EXPECT_EQ(description(IdOf("Fe")), "Fe, iron");
         EXPECT_EQ(description(IdOf("Ha")), "Ha, hahnium (now dubnium)");
+        // The other keys in the words an equation is read in.
+        EXPECT_EQ(description(183), "charge 2 plus");
+        EXPECT_EQ(description(187), "charge 1 minus");
+        EXPECT_EQ(description(192), "plus");
+        EXPECT_EQ(description(193), "yields");
+        EXPECT_EQ(description(194), "open");
+        EXPECT_EQ(description(195), "close");
         Click(d, IDCANCEL);
     });
 }

@@ -1,9 +1,11 @@
 // What a screen reader gets from each dialog of tutoring, editing and printing as it opens: every
 // control that takes the focus is named, a drop-down list by what it chooses with its entry as its
-// value, a static text reads as its text, and each drawn view exposes what it shows. What the eye
+// value, a static text reads as its text, and each drawn view exposes what it shows, formulas and
+// equations in words. What the eye
 // gets: every control inside its dialog and none over another.
 
 #include "answer/gui/answer_window.h"
+#include "chem/spoken.h"
 #include "core/answer/keys.h"
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/new_question_dialog.h"
@@ -33,6 +35,9 @@ namespace {
 QString Read(QWidget* widget, QAccessible::Text text) {
     return QAccessible::queryAccessibleInterface(widget)->text(text);
 }
+
+// What a screen reader says for a text shown: its formulas and equations in words.
+QString Said(const QString& shown) { return QString::fromStdString(Spoken(shown.toStdString())); }
 
 TEquation Answer(std::string_view notation) {
     TEquation answer;
@@ -155,24 +160,23 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
                 EXPECT_EQ(Read(w, QAccessible::Value), list->currentText()) << what;
             }
             if (auto* label = qobject_cast<QLabel*>(w)) {
-                EXPECT_EQ(name, label->text());
+                EXPECT_EQ(name, Said(label->text()));
             } else if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QComboBox*>(w) &&
                        w->inherits("QFrame")) {
                 EXPECT_FALSE(name.isEmpty()) << what; // a drawn view
             }
-            if (c.Views.count(name))
-                views[name] = qobject_cast<QLabel*>(w) ? QString() : Read(w, QAccessible::Description);
+            views[name] = qobject_cast<QLabel*>(w) ? QString() : Read(w, QAccessible::Description);
         }
         if (!c.Message.isEmpty()) {
-            EXPECT_EQ(Read(dialog.get(), QAccessible::Description), c.Message);
+            EXPECT_EQ(Read(dialog.get(), QAccessible::Description), Said(c.Message));
             QAccessibleInterface* first = QAccessible::queryAccessibleInterface(dialog.get())->child(0);
             ASSERT_NE(first, nullptr);
             EXPECT_EQ(first->role(), QAccessible::StaticText);
-            EXPECT_EQ(first->text(QAccessible::Name), c.Message);
+            EXPECT_EQ(first->text(QAccessible::Name), Said(c.Message));
         }
         for (const auto& [name, shown] : c.Views) {
-            ASSERT_TRUE(views.count(name)) << name.toStdString();
-            EXPECT_EQ(views[name], shown) << name.toStdString();
+            ASSERT_TRUE(views.count(Said(name))) << name.toStdString();
+            EXPECT_EQ(views[Said(name)], Said(shown)) << name.toStdString();
         }
     }
 }

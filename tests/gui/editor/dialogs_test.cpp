@@ -1,5 +1,6 @@
 #include "answer/gui/answer_window.h"
 #include "answer/keyboard_layout.h"
+#include "chem/notation.h"
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/new_question_dialog.h"
 #include "library/gui/type_dialog.h"
@@ -61,7 +62,7 @@ TEST(NewQuestionDialog, OpensOnTheQuestionWithAnEmptyAnswerAndNoCaretAndWarnsBef
         Press(d, {"Ag", "1+", "+"});
         EXPECT_EQ(EnabledGroups(d), "E"); // no "(" after "+" here
         EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.AnswerWindow)->text(QAccessible::Description),
-                  "Ag+ +");
+                  "Ag plus, plus");
         Click(d, IDOK);
         EXPECT_TRUE(d.isVisible());
         Press(d, {"Cl", "1-", "->", "Ag", "Cl"});
@@ -79,8 +80,8 @@ TEST(NewQuestionDialog, OpensOnTheQuestionWithAnEmptyAnswerAndNoCaretAndWarnsBef
     EXPECT_STREQ(form.Equation.Charge(TSide::Reactants, 1), "1-");
 }
 
-QString AnswerShown(const TNewQuestionDialog& dialog) {
-    return QAccessible::queryAccessibleInterface(dialog.AnswerWindow)->text(QAccessible::Description);
+std::string AnswerShown(const TNewQuestionDialog& dialog) {
+    return EquationNotation(*dialog.AnswerWindow->Equation());
 }
 
 // Types each character of text into widget as a key press carrying it.
@@ -237,7 +238,8 @@ TEST(TypeDialog, ShowsTheQuestionAndTheSelectedTypeAndWritesOnlyOnOk) {
         const auto labels = d.findChildren<QLabel*>();
         ASSERT_EQ(labels.size(), 1);
         EXPECT_EQ(labels[0]->text(), "Zn + CuSO4 ->");
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(labels[0])->text(QAccessible::Name), "Zn + CuSO4 ->");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(labels[0])->text(QAccessible::Name),
+                  "Zn, plus Cu S O 4, yields");
         EXPECT_EQ(labels[0]->geometry().topLeft(), QPoint(10, 10));
         EXPECT_TRUE(ControlOf<QRadioButton>(d, TTypeDialog::TypeButtonId(rtRedox))->isChecked());
         ControlOf<QRadioButton>(d, TTypeDialog::TypeButtonId(rtMiscellaneous))->setChecked(true);

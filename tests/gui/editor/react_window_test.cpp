@@ -114,9 +114,10 @@ TEST(ReactWindow, ListsEachRowWithItsBoxAndTellsScreenReadersWhatItShows) {
     window.resize(800, 600);
     window.show();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), "Reactions:");
-    EXPECT_EQ(Description(&window), "1.  AgNO3 + NaCl\nAg+ + Cl- -> AgCl\n"
-                                    "2.  HCl + NaOH\nH+ + OH- -> H2O\n"
-                                    "3.  Zn + CuSO4\nZn + Cu^2+ -> Zn^2+ + Cu");
+    // Formulas and equations in words, as a screen reader says them.
+    EXPECT_EQ(Description(&window), "1.  Ag N O 3, plus Na Cl\nAg plus, plus Cl minus, yields Ag Cl\n"
+                                    "2.  H Cl, plus Na O H\nH plus, plus O H minus, yields H 2 O\n"
+                                    "3.  Zn, plus Cu S O 4\nZn, plus Cu 2 plus, yields Zn 2 plus, plus Cu");
     const int h = window.LineHeight();
     for (std::size_t row = 0; row < 3; ++row) {
         TMyCheck* box = window.RowBox(row);
@@ -193,7 +194,7 @@ TEST(ReactWindow, ALargeLibraryHasBoxesOnlyForTheRowsInViewAndScrollsByItsKeys) 
     EXPECT_TRUE(window.RowBox(9'999)->isChecked());
     EXPECT_EQ(window.RowBox(0), nullptr);
     EXPECT_THAT(Description(&window).toStdString(),
-                testing::EndsWith("10000.  Question 10000\nFe^3+ -> Fe^2+"));
+                testing::EndsWith("10000.  Question 10000\nFe 3 plus, yields Fe 2 plus"));
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
@@ -213,8 +214,9 @@ TEST(ReactWindow, AddWritesTheNewReactionToTheFile) {
     EXPECT_STREQ(added->Reactants[1].Formula, "SO4");
     EXPECT_EQ(added->Reactants[1].Charge, -2);
     EXPECT_STREQ(added->Products[0].Formula, "BaSO4");
-    EXPECT_THAT(Description(&window).toStdString(),
-                testing::HasSubstr("2.  BaCl2 + Na2SO4\nBa^2+ + SO4^2- -> BaSO4"));
+    EXPECT_THAT(
+        Description(&window).toStdString(),
+        testing::HasSubstr("2.  Ba Cl 2, plus Na 2 S O 4\nBa 2 plus, plus S O 4 2 minus, yields Ba S O 4"));
 }
 
 TEST(ReactWindow, ChangeAsksAgainForANumberThatNamesNoRowThenRewritesTheRecord) {
@@ -524,7 +526,8 @@ TEST_F(ShownReactWindow, FindMovesToTheRowAndEnterGoesOn) {
     EXPECT_EQ(window.CurrentRow, 30u);
     EXPECT_EQ(bar->Status->text(), "Reaction 31");
     EXPECT_THAT(Description(&window).toStdString(),
-                testing::HasSubstr("Marked: 31.  BaCl2 + Na2SO4\nBa^2+ + SO4^2- -> BaSO4"));
+                testing::HasSubstr(
+                    "Marked: 31.  Ba Cl 2, plus Na 2 S O 4\nBa 2 plus, plus S O 4 2 minus, yields Ba S O 4"));
     const int h = window.LineHeight();
     const int top = window.verticalScrollBar()->value() * h;
     EXPECT_GE(RowTop(30, h), top);

@@ -3,6 +3,7 @@
 #include "answer/gui/answer_window.h"
 #include "answer/gui/equation_dialog.h"
 #include "answer/keyboard_layout.h"
+#include "chem/spoken.h"
 #include "gui/press_keys.h"
 #include "gui/tutoring/tutor_widgets.h"
 #include "library/gui/load_reactions.h"
@@ -70,13 +71,14 @@ struct TQuizSetup {
 
 void Type(QDialog& dialog, const std::string& keys) { PressKeys(dialog, TKeyboardDialog::Answer, keys); }
 
-// The result dialog, its lines read into lines, as a screen reader reads them too; then OK.
+// The result dialog, its lines read into lines, as a screen reader reads them too (formulas in
+// words); then OK.
 void ExpectResult(TTestHooks& hooks, QStringList& lines) {
     hooks.ExpectDialog([&lines](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Sorry, you are incorrect");
         for (const std::string& line : dynamic_cast<TResultWindow&>(d).Layout().Lines)
             lines << QString::fromStdString(line);
-        EXPECT_EQ(d.accessibleDescription(), lines.join('\n'));
+        EXPECT_EQ(d.accessibleDescription(), QString::fromStdString(Spoken(lines.join('\n').toStdString())));
         Click(d, IDOK);
     });
 }
@@ -259,13 +261,13 @@ TEST(AnswerDialog, EnablesOnlyWhatMayComeNextAndShowsTheAnswerAsItGrows) {
         EXPECT_GT(caretBeforeArrow, 0);
         Type(d, "->");
         paint();
-        EXPECT_EQ(answer->accessibleDescription(), "Ag+ + Cl- ->");
+        EXPECT_EQ(answer->accessibleDescription(), "Ag plus, plus Cl minus, yields");
         EXPECT_EQ(answer->CaretRect().x() - caretBeforeArrow,
                   answer->fontMetrics().horizontalAdvance(" -> "));
         EXPECT_THAT(enabled(), ElementsAre("(", "&Check", "&Restart", "&Undo", "Quit"));
 
         Click(d, UndoButtonId); // Undo takes back the arrow
-        EXPECT_EQ(answer->accessibleDescription(), "Ag+ + Cl-");
+        EXPECT_EQ(answer->accessibleDescription(), "Ag plus, plus Cl minus");
         EXPECT_THAT(enabled(), ElementsAre("+", "->", "&Check", "&Restart", "&Undo", "Quit"));
         Click(d, RestartButtonId); // Restart
         EXPECT_EQ(answer->accessibleDescription(), "");

@@ -1,5 +1,6 @@
 #include "quiz/gui/result_window.h"
 
+#include "chem/spoken.h"
 #include "make_reaction.h"
 #include "platform/formula_style.h"
 #include "platform/test_hooks.h"
@@ -64,7 +65,7 @@ TEST_F(ResultWindowTest, PaintsEveryItemAndGrowsToHoldThemAboveOK) {
     EXPECT_TRUE(Inked(picture, QRect(question.X, question.Y, question.Width, question.Height), background));
 }
 
-TEST_F(ResultWindowTest, EquationsAreInTheFormulaStyleAndReadWithPlainCharges) {
+TEST_F(ResultWindowTest, EquationsAreInTheFormulaStyleAndReadInWords) {
     TResultWindow dialog(nullptr, Correct, Answer, "Pb(NO3)2(aq) + K2CrO4(aq) ->", 1, 4, 9);
     const QFontMetrics formula(platform::FormulaFont());
     const QFontMetrics text(dialog.font());
@@ -78,8 +79,8 @@ TEST_F(ResultWindowTest, EquationsAreInTheFormulaStyleAndReadWithPlainCharges) {
     }
     EXPECT_GT(formula.height(), text.height());
     const QString read = QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Description);
-    EXPECT_TRUE(read.contains("Pb^2+ + CrO4- ->\n")) << read.toStdString();
-    EXPECT_TRUE(read.contains("Pb^2+ + CrO4^2- -> PbCrO4\n")) << read.toStdString();
+    EXPECT_TRUE(read.contains("Pb 2 plus, plus Cr O 4 minus, yields\n")) << read.toStdString();
+    EXPECT_TRUE(read.contains("Pb 2 plus, plus Cr O 4 2 minus, yields Pb Cr O 4\n")) << read.toStdString();
     EXPECT_FALSE(read.contains(QChar(0x2212)));
 }
 
@@ -111,7 +112,7 @@ TEST(ResultWindowSteps, OfferedOnlyWhereTheQuestionHasSteps) {
           "Ag+ + NO3- (spectator) + Na+ (spectator) + Cl- -> AgCl + NO3- (spectator) + "
           "Na+ (spectator)",
           "Ag+ + Cl- -> AgCl"})
-        EXPECT_NE(shown.find(std::string("\n") + equation + "\n"), std::string::npos) << equation;
+        EXPECT_NE(shown.find("\n" + Spoken(equation) + "\n"), std::string::npos) << equation;
 
     const auto declined =
         MakeReaction("AgCl(s) dissolves when excess NH3(aq) is added.", "AgCl + NH3 -> Ag(NH3)2+ + Cl-");

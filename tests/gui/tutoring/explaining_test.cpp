@@ -52,9 +52,9 @@ TEST(Explaining, AReasonUnderTheWrongSubstanceThenTwoHintsForTheMissingOne) {
     hooks.ExpectDialog([](QDialog& d) {
         auto& wrong = dynamic_cast<TEditSubstanceDialog&>(d);
         EXPECT_EQ(Description(&wrong),
-                  "NaCl is not a reactant. It should be reentered below or deleted.\n"
+                  "Na Cl is not a reactant. It should be reentered below or deleted.\n"
                   "Use the buttons above to create a replacement or click the delete key.\n"
-                  "NaCl is soluble and written as its ions;\n"
+                  "Na Cl is soluble and written as its ions;\n"
                   "only an ion that reacts belongs in the net ionic equation.");
         Click(d, DeleteButtonId);
     });
@@ -84,7 +84,7 @@ TEST(Explaining, AReasonUnderTheWrongSubstanceThenTwoHintsForTheMissingOne) {
     hooks.ExpectDialog([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Steps");
         const std::string steps = Description(&d);
-        EXPECT_THAT(steps, testing::HasSubstr("\nAgNO3 + NaCl -> AgCl + NaNO3\n"));
+        EXPECT_THAT(steps, testing::HasSubstr("\nAg N O 3, plus Na Cl, yields Ag Cl, plus Na N O 3\n"));
         EXPECT_EQ(dynamic_cast<TStepsWindow&>(d).View->accessibleName().toStdString(), steps);
         Click(d, IDOK);
     });
@@ -102,8 +102,9 @@ TEST(Explaining, ADeclinedQuestionHasNoReasonAndNoSteps) {
     TAsked asked("CuSO4(aq) + excess NH3(aq) -> (deep blue solution)", "Cu^2+ + NH3 -> Cu(NH3)4^2+");
     asked.Answer(hooks, "Cu 2+ + N H 3 + S O 4 2- -> Cu ( N H 3 ) 4 2+");
     hooks.ExpectDialog([](QDialog& d) {
-        EXPECT_EQ(Description(&d), "SO4^2- is not a reactant. It should be reentered below or deleted.\n"
-                                   "Use the buttons above to create a replacement or click the delete key.");
+        EXPECT_EQ(Description(&d),
+                  "S O 4 2 minus is not a reactant. It should be reentered below or deleted.\n"
+                  "Use the buttons above to create a replacement or click the delete key.");
         Click(d, DeleteButtonId);
     });
     hooks.ExpectMessage(IDOK);

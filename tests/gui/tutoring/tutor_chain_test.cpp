@@ -116,24 +116,24 @@ const TChain Chains[] = {
      "Ag N O 3 + Na Cl -> Ag Cl",
      {[](TQuestion& question, QDialog& d) {
           auto& dialog = dynamic_cast<TSplitItDialog&>(d);
-          EXPECT_EQ(Description(&d).substr(0, 59),
-                    "AgNO3 is not a reactant in the correct net ionic equation.\n");
+          EXPECT_THAT(Description(&d),
+                      testing::StartsWith("Ag N O 3 is not a reactant in the correct net ionic equation.\n"));
           EXPECT_EQ(dialog.SplitWindow->cursor().shape(), Qt::IBeamCursor);
           Click(d, TSplitItDialog::DissociateButton); // no cut chosen yet
           // A click far to the right takes the place after the last symbol, which is refused.
           QTest::mouseClick(dialog.SplitWindow, Qt::LeftButton, {},
                             QPoint(dialog.SplitWindow->width() - 1, 5));
-          EXPECT_EQ(Description(dialog.SplitWindow), "AgNO3, split after AgNO3");
+          EXPECT_EQ(Description(dialog.SplitWindow), "Ag N O 3, split after Ag N O 3");
           Click(d, TSplitItDialog::DissociateButton);
           for (int i = 0; i < 3; ++i)
               QTest::keyClick(dialog.SplitWindow, Qt::Key_Left);
-          EXPECT_EQ(Description(dialog.SplitWindow), "AgNO3, split after Ag");
+          EXPECT_EQ(Description(dialog.SplitWindow), "Ag N O 3, split after Ag");
           Click(d, TSplitItDialog::DissociateButton);
           EXPECT_FALSE(platform::ControlOf(d, TSplitItDialog::DissociateButton)->isEnabled());
           Choose(d, TSplitItDialog::ChargeBox1, "1+");
           Choose(d, TSplitItDialog::ChargeBox2, "1-");
-          EXPECT_EQ(Description(dialog.Species1Window), "Ag+");
-          EXPECT_EQ(Description(dialog.AnswerWindow), "Ag+ + NO3- + NaCl -> AgCl");
+          EXPECT_EQ(Description(dialog.Species1Window), "Ag plus");
+          EXPECT_EQ(Description(dialog.AnswerWindow), "Ag plus, plus N O 3 minus, plus Na Cl, yields Ag Cl");
           EXPECT_EQ(question.Shown(), "AgNO3 + NaCl -> AgCl"); // until OK
           Click(d, IDOK);
       },
@@ -141,15 +141,15 @@ const TChain Chains[] = {
           EXPECT_NE(dynamic_cast<TEditSubstanceDialog*>(&d), nullptr);
           EXPECT_FALSE(question.Dialog.isVisible());
           EXPECT_EQ(Description(&d),
-                    "NO3- is not a reactant. It should be reentered below or deleted.\n"
+                    "N O 3 minus is not a reactant. It should be reentered below or deleted.\n"
                     "Use the buttons above to create a replacement or click the delete key.");
           Click(d, DeleteButtonId);
       },
       [](TQuestion&, QDialog& d) {
           auto& dialog = dynamic_cast<TEditSubstanceDialog&>(d);
-          EXPECT_EQ(Description(dialog.AnswerWindow), "Ag+ + NaCl -> AgCl");
+          EXPECT_EQ(Description(dialog.AnswerWindow), "Ag plus, plus Na Cl, yields Ag Cl");
           PressKeys(d, TKeyboardDialog::EditSubstance, "Cl 1-");
-          EXPECT_EQ(Description(dialog.EditWindow), "Cl-");
+          EXPECT_EQ(Description(dialog.EditWindow), "Cl minus");
           Click(d, IDOK);
       }},
      {"Warning", "Warning", "Congratulations"},
@@ -165,7 +165,7 @@ const TChain Chains[] = {
          EXPECT_EQ(Description(&d), "There is a product missing in this reaction.\n"
                                     "Use the buttons above to create a new substance.");
          PressKeys(d, TKeyboardDialog::AddSubstance, "Ag ( O H )");
-         EXPECT_EQ(Description(dialog.EditWindow), "Ag(OH)");
+         EXPECT_EQ(Description(dialog.EditWindow), "Ag open O H close");
          Click(d, UndoButtonId);
          Click(d, RestartButtonId);
          EXPECT_EQ(Description(dialog.EditWindow), "");
@@ -189,7 +189,7 @@ const TChain Chains[] = {
           EXPECT_EQ(d.focusWidget(), dialog.SplitWindow);
           Key(d, Qt::Key_Right);
           Key(d, Qt::Key_Right);
-          EXPECT_EQ(Description(dialog.SplitWindow), "NaCl, split after Na");
+          EXPECT_EQ(Description(dialog.SplitWindow), "Na Cl, split after Na");
           for (int i = 0; i < 3; ++i)
               Key(d, Qt::Key_Tab); // past the answer and OK
           EXPECT_EQ(Focused(d), "&Dissociate");
@@ -197,7 +197,7 @@ const TChain Chains[] = {
           Key(d, Qt::Key_Up); // 0 up to 1+
           Key(d, Qt::Key_Tab);
           Key(d, Qt::Key_Down); // 0 down to 1-
-          EXPECT_EQ(Description(dialog.AnswerWindow), "Na+ + Cl- + Ag+ -> AgCl");
+          EXPECT_EQ(Description(dialog.AnswerWindow), "Na plus, plus Cl minus, plus Ag plus, yields Ag Cl");
           Key(d, Qt::Key_Return);
       },
       [](TQuestion&, QDialog& d) {
@@ -227,7 +227,7 @@ const TChain Chains[] = {
              Key(d, Qt::Key_Up);
          EXPECT_EQ(Focused(d), "1-");
          Key(d, Qt::Key_Return);
-         EXPECT_EQ(Description(dialog.EditWindow), "Cl-");
+         EXPECT_EQ(Description(dialog.EditWindow), "Cl minus");
          EXPECT_EQ(Focused(d), "&OK") << "the full entry hands the focus on to the commands";
          Key(d, Qt::Key_Return);
      }},
