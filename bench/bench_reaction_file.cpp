@@ -101,14 +101,14 @@ void BM_SaveReactions(benchmark::State& state) {
             state.SkipWithError("save failed");
 }
 
-// As the editor saves: the check that no other program wrote the file, then the save.
+// As the editor saves: under the lock, the check that no other program wrote the file, then the
+// save.
 void BM_SaveLibraryFile(benchmark::State& state) {
     const TBenchFiles& files = Files();
     TLibraryFile file((files.Folder / "saved-library.rxn").string());
-    std::string kept;
-    file.Save(files.List, kept);
+    file.Save(files.List, TSaveMode::Overwrite);
     for (auto _ : state)
-        if (!file.Unchanged() || !file.Save(files.List, kept).Sound)
+        if (file.Save(files.List, TSaveMode::IfUnchanged).Status != TSaveStatus::Saved)
             state.SkipWithError("save failed");
 }
 

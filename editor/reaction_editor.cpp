@@ -115,12 +115,15 @@ void TReactionEditor::CmDelete(TEditorDialogs& dialogs) {
     Commit(dialogs, TEdit(TEdit::TKind::Delete, *ListedReactions[*row]), ListedReactions[*row]);
 }
 
-void TReactionEditor::Apply(const TEdit& edit, TReaction* record) {
+namespace {
+
+// The edit made on list, record one of its records for Change and Delete.
+void ApplyTo(TReactionList& list, const TEdit& edit, TReaction* record) {
     switch (edit.Kind) {
     case TEdit::TKind::Add: {
         auto added = std::make_unique<TReaction>(edit.Form.Question, TypeFromSelection(edit.Types));
         WriteSlots(edit.Form, *added);
-        Reactions.push_back(std::move(added));
+        list.push_back(std::move(added));
         break;
     }
     case TEdit::TKind::Change:
@@ -131,10 +134,17 @@ void TReactionEditor::Apply(const TEdit& edit, TReaction* record) {
         record->Type = TypeFromSelection(edit.Types);
         break;
     case TEdit::TKind::Delete:
-        Ticked.erase(record);
-        std::erase_if(Reactions, [record](const auto& held) { return held.get() == record; });
+        std::erase_if(list, [record](const auto& held) { return held.get() == record; });
         break;
     }
+}
+
+} // namespace
+
+void TReactionEditor::Apply(const TEdit& edit, TReaction* record) {
+    if (edit.Kind == TEdit::TKind::Delete)
+        Ticked.erase(record);
+    ApplyTo(Reactions, edit, record);
     RebuildList();
 }
 
@@ -151,30 +161,61 @@ void TReactionEditor::ReplaceLibrary(TReactionList list) {
 void TReactionEditor::Commit(TEditorDialogs& dialogs, const TEdit& edit, TReaction* record) {
     Apply(edit, record);
     dialogs.Repaint();
-    while (!dialogs.LibraryUnchanged()) {
-        const TChangedOnDisk choice = dialogs.AskReloadOrOverwrite();
-        if (choice == TChangedOnDisk::Overwrite)
-            break;
-        // Cancel: the change stays in the list, and the next save asks again.
-        TReactionList fresh;
-        if (choice != TChangedOnDisk::Reload || !dialogs.Reload(fresh))
+    Unsaved.push_back(edit);
+    SaveLibrary(dialogs);
+}
+
+void TReactionEditor::SaveLibrary(TEditorDialogs& dialogs) {
+    TSaveMode mode = TSaveMode::IfUnchanged;
+    for (;;) {
+        const TSaveStatus status = dialogs.Save(Reactions, mode);
+        if (status == TSaveStatus::Saved)
+            Unsaved.clear();
+        if (status != TSaveStatus::ChangedOnDisk)
             return;
-        // The record the edit was made on, as it was: the first in the file that still is.
-        const auto found = std::find_if(fresh.begin(), fresh.end(),
-                                        [&edit](const auto& held) { return *held == edit.Before; });
-        TReaction* target = found == fresh.end() ? nullptr : found->get();
-        const bool ticked = edit.Kind == TEdit::TKind::Change && Ticked.contains(record);
-        ReplaceLibrary(std::move(fresh));
-        if (edit.Kind != TEdit::TKind::Add && !target) {
-            dialogs.Repaint();
-            dialogs.ShowExclamation(GoneOnReloadText, "Warning");
+        switch (dialogs.AskReloadOrOverwrite()) {
+        case TChangedOnDisk::Overwrite:
+            mode = TSaveMode::Overwrite;
+            break;
+        case TChangedOnDisk::Reload:
+            if (!ReloadAndRedo(dialogs) || Unsaved.empty())
+                return;
+            break;
+        case TChangedOnDisk::Cancel:
+            // The changes stay in the list and are saved, or made again, with the next save.
             return;
         }
-        if (ticked)
-            Ticked.insert(target);
-        Apply(edit, target);
-        record = target;
-        dialogs.Repaint();
     }
-    dialogs.Save(Reactions);
+}
+
+bool TReactionEditor::ReloadAndRedo(TEditorDialogs& dialogs) {
+    TReactionList fresh;
+    if (!dialogs.Reload(fresh))
+        return false;
+    std::vector<TEdit> redone;
+    std::string gone;
+    for (const TEdit& edit : Unsaved) {
+        // The record the edit was made on, as it was: the first in the file that still is.
+        TReaction* target = nullptr;
+        if (edit.Kind != TEdit::TKind::Add) {
+            const auto found = std::find_if(fresh.begin(), fresh.end(),
+                                            [&edit](const auto& held) { return *held == edit.Before; });
+            if (found == fresh.end()) {
+                gone += std::string(edit.Kind == TEdit::TKind::Change ? "\nChange: " : "\nDelete: ") +
+                        edit.Before.Question;
+                continue;
+            }
+            target = found->get();
+        }
+        ApplyTo(fresh, edit, target);
+        redone.push_back(edit);
+    }
+    // Made on the file before it takes the library's place, so that a ticked record keeps its tick
+    // through its own changes.
+    ReplaceLibrary(std::move(fresh));
+    Unsaved = std::move(redone);
+    dialogs.Repaint();
+    if (!gone.empty())
+        dialogs.ShowExclamation(GoneOnReloadText + gone, "Warning");
+    return true;
 }

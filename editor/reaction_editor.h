@@ -4,6 +4,7 @@
 
 #include "base/message_sink.h"
 #include "editor/reaction_form.h"
+#include "library/library_file.h"
 #include "library/reaction.h"
 
 #include <cstddef>
@@ -19,12 +20,13 @@ inline constexpr const char* DeleteText = "Are you want to delete this reaction?
 inline constexpr const char* DeleteCaption = "Confirmation";
 
 inline constexpr const char* ChangedOnDiskText =
-    "kemtutor.rxn was changed by another program since it was loaded. Reload it (your last change is "
-    "added again), or overwrite it?";
+    "kemtutor.rxn was changed by another program since it was loaded. Reload it (your changes not saved "
+    "yet are made again), or overwrite it? Overwrite replaces the other program's changes.";
 inline constexpr const char* ChangedOnDiskCaption = "Warning";
+// Followed by one line per change that could not be made again.
 inline constexpr const char* GoneOnReloadText =
-    "The reaction you changed or deleted is no longer in kemtutor.rxn as you saw it, so your last change "
-    "could not be made again. The list shows the file as it is now.";
+    "These changes could not be made again, as the reaction they changed or deleted is no longer in "
+    "kemtutor.rxn as you saw it; the list shows the file with your other changes:";
 
 // The answer to ChangeAllText: Yes changes the question and the answer too, No only the type.
 enum class TChangeScope { Everything, TypeOnly, Cancel };
@@ -48,15 +50,15 @@ public:
                               const std::vector<std::string>& initialKeys) = 0;
     // The type dialog with text at its top; false when cancelled, types then untouched.
     virtual bool ChooseType(TTypeSelection& types, const std::string& text) = 0;
-    // Whether the reaction file is still as it was last loaded or saved.
-    virtual bool LibraryUnchanged() = 0;
     // The ChangedOnDiskText box.
     virtual TChangedOnDisk AskReloadOrOverwrite() = 0;
     // Reads the reaction file afresh into the empty list, reporting a failure; false when it could
     // not be opened.
     virtual bool Reload(TReactionList& list) = 0;
-    // Writes the whole library as the reaction file, reporting a failure.
-    virtual void Save(const TReactionList& reactions) = 0;
+    // Writes the whole library as the reaction file, reporting a failure. With IfUnchanged, a file
+    // another program changed since it was last loaded or saved is left alone: ChangedOnDisk,
+    // nothing reported.
+    virtual TSaveStatus Save(const TReactionList& reactions, TSaveMode mode) = 0;
     // The rows have changed.
     virtual void Repaint() = 0;
 };
@@ -121,9 +123,16 @@ public:
 private:
     // Asks for a row number until it names a row; none when cancelled.
     std::optional<std::size_t> AskRow(TEditorDialogs& dialogs) const;
-    // Makes the edit on the row's record, repaints and saves it: where the file was changed by
-    // another program meanwhile, only as the teacher chooses.
+    // Makes the edit on the row's record, repaints and saves the library.
     void Commit(TEditorDialogs& dialogs, const TEdit& edit, TReaction* record);
+    // Saves the library: where the file was changed by another program meanwhile, only as the
+    // teacher chooses.
+    void SaveLibrary(TEditorDialogs& dialogs);
+    // Reads the file afresh and makes the unsaved edits again on it, in order, saying which could
+    // not be made (their record is gone) and dropping those; false when it could not be read.
+    bool ReloadAndRedo(TEditorDialogs& dialogs);
 
     std::unordered_set<const TReaction*> Ticked;
+    // The edits made since the file was last written, in order.
+    std::vector<TEdit> Unsaved;
 };

@@ -13,16 +13,19 @@ int OpenRegularFile(const std::string& path, std::string& reason) {
     // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for ever.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        reason = std::strerror(errno);
+        const int error = errno;
+        reason = std::strerror(error);
+        errno = error;
         return -1;
     }
     struct stat info {};
     const bool examined = ::fstat(fd, &info) == 0;
     if (!examined || !S_ISREG(info.st_mode)) {
-        reason = !examined               ? std::strerror(errno)
-                 : S_ISDIR(info.st_mode) ? std::strerror(EISDIR)
-                                         : "not a regular file";
+        const int error = !examined ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+        reason = error != 0 ? std::strerror(error) : "not a regular file";
         ::close(fd);
+        // Never ENOENT: the caller may tell a missing file by errno.
+        errno = error != 0 ? error : EINVAL;
         return -1;
     }
     return fd;
@@ -88,23 +91,6 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::string& reas
 
 namespace {
 
-// The file a save replaces: path itself, or the end of its chain of symbolic links, so that the
-// links stay.
-std::filesystem::path ResolveLinks(std::filesystem::path path, std::error_code& error) {
-    struct stat info {};
-    for (int hops = 0; ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode); ++hops) {
-        if (hops == 40) {
-            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
-            break;
-        }
-        std::filesystem::path link = std::filesystem::read_symlink(path, error);
-        if (error)
-            break;
-        path = link.is_absolute() ? link : path.parent_path() / link;
-    }
-    return path;
-}
-
 // The name of the attempt-th temporary sibling of target.
 std::string SiblingName(const std::filesystem::path& target, int attempt) {
     return target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
@@ -116,7 +102,7 @@ std::string SiblingName(const std::filesystem::path& target, int attempt) {
 // the file is unnamed.
 int CreateNewFile(const std::filesystem::path& folder, const std::filesystem::path& target,
                   std::string& name) {
-    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
         return fd;
     return CreateUnderFreeName([&target](int attempt) { return SiblingName(target, attempt); }, name);
@@ -148,24 +134,53 @@ std::string Shown(const std::filesystem::path& folder) {
 // atomic and is done in this case only, where the atomic save cannot be: every byte is written
 // before the file is cut to its new length and flushed, so a failed write never leaves it cut short
 // or empty, though it may hold part of the new library.
-TWriteOutcome RewriteInPlace(const std::filesystem::path& target, const TWriter& write) {
-    int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+TWriteOutcome RewriteInPlace(const std::filesystem::path& target, const TWriter& write,
+                             const TWritten& written) {
+    int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return Failure("cannot write " + target.string(), errno);
     const std::string what =
         "cannot rewrite " + target.string() + " in place (its folder cannot be written); it may be damaged";
-    bool written = write(fd);
-    const off_t length = written ? ::lseek(fd, 0, SEEK_CUR) : -1;
-    written = length >= 0 && ::ftruncate(fd, length) == 0 && ::fsync(fd) == 0;
+    bool done = write(fd);
+    const off_t length = done ? ::lseek(fd, 0, SEEK_CUR) : -1;
+    done = length >= 0 && ::ftruncate(fd, length) == 0 && ::fsync(fd) == 0;
+    if (done && written)
+        written(fd);
     int error = errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
+    if (::close(fd) != 0 && done) {
+        done = false;
         error = errno;
     }
-    return written ? TWriteOutcome{} : Failure(what, error);
+    return done ? TWriteOutcome{} : Failure(what, error);
+}
+
+// Makes a new name in folder durable; the file has its name whether or not this succeeds.
+void FlushFolder(const std::filesystem::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 } // namespace
+
+// The file a save replaces: path itself, or the end of its chain of symbolic links, so that the
+// links stay.
+std::filesystem::path ResolveLinks(std::filesystem::path path, std::error_code& error) {
+    struct stat info {};
+    for (int hops = 0; ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode); ++hops) {
+        if (hops == 40) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            break;
+        }
+        std::filesystem::path link = std::filesystem::read_symlink(path, error);
+        if (error)
+            break;
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    return path;
+}
 
 TWriteOutcome Failure(const std::string& what, int error) {
     return {false, what + ": " + std::strerror(error)};
@@ -177,14 +192,14 @@ int CreateUnderFreeName(const std::function<std::string(int attempt)>& nameOf, s
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         name = nameOf(attempt);
-        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
     }
     return fd;
 }
 
-TWriteOutcome ReplaceFile(const std::string& path, const TWriter& write) {
+TWriteOutcome ReplaceFile(const std::string& path, const TWriter& write, const TWritten& written) {
     std::error_code linkError;
     std::filesystem::path target = ResolveLinks(path, linkError);
     if (linkError)
@@ -202,7 +217,7 @@ TWriteOutcome ReplaceFile(const std::string& path, const TWriter& write) {
     if (fd < 0) {
         int error = errno;
         if (exists && (error == EACCES || error == EPERM) && ::access(target.c_str(), W_OK) == 0)
-            return RewriteInPlace(target, write);
+            return RewriteInPlace(target, write, written);
         return Failure("cannot create a file in " + Shown(folder), error);
     }
 
@@ -215,19 +230,21 @@ TWriteOutcome ReplaceFile(const std::string& path, const TWriter& write) {
             ::unlink(temp.c_str());
         return Failure(what, error);
     };
-    const std::string written = temp.empty() ? "the new file in " + Shown(folder) : temp;
+    const std::string newFile = temp.empty() ? "the new file in " + Shown(folder) : temp;
     if (exists) {
         // The owner and group are kept where the process may set them, before the permission bits
         // that a change of owner would clear. Failing to keep them does not stop the save.
         if (::fchown(fd, old.st_uid, old.st_gid) != 0)
             (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         if (::fchmod(fd, old.st_mode & 07777) != 0)
-            return fail("cannot set the permissions of " + written);
+            return fail("cannot set the permissions of " + newFile);
     }
     if (!write(fd))
-        return fail("cannot write " + written);
+        return fail("cannot write " + newFile);
     if (::fsync(fd) != 0)
-        return fail("cannot flush " + written);
+        return fail("cannot flush " + newFile);
+    if (written)
+        written(fd);
     // Named only just before the rename, so that a kill leaves a stray file in as short a window
     // as can be; the flush has put the data on disk, so the close has nothing left to report.
     if (temp.empty() && !NameNewFile(fd, target, temp))
@@ -236,12 +253,7 @@ TWriteOutcome ReplaceFile(const std::string& path, const TWriter& write) {
         return fail("cannot replace " + target.string());
     ::close(fd);
 
-    // Make the rename itself durable; the new file is in place whether or not this succeeds.
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    FlushFolder(folder);
     return {};
 }
 

@@ -3,12 +3,14 @@
 // is seen with its reason: the regular-file read and the durable replacement of a file.
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 
 // Opens path for reading. Only a regular file is opened: a folder, a FIFO or a device is refused
-// without waiting for a writer. Returns the descriptor, or -1 with the reason.
+// without waiting for a writer. Returns the descriptor, or -1 with the reason and errno set (ENOENT
+// only where nothing is at path).
 int OpenRegularFile(const std::string& path, std::string& reason);
 // Reads until size bytes are read or the file ends; returns the bytes read, or -1 on an error.
 long ReadFull(int fd, void* bytes, std::size_t size);
@@ -31,14 +33,21 @@ TWriteOutcome Failure(const std::string& what, int error);
 // exist before; -1 with errno set when there is none.
 int CreateUnderFreeName(const std::function<std::string(int attempt)>& nameOf, std::string& name);
 
+// The file a save replaces: path itself, or the end of its chain of symbolic links, so that the
+// links stay.
+std::filesystem::path ResolveLinks(std::filesystem::path path, std::error_code& error);
+
 // Writes the new contents at a descriptor; false on the first failed write, with errno set.
 using TWriter = std::function<bool(int fd)>;
+// Given the new file, written and flushed, open for reading and writing, before it takes the
+// file's name: the caller learns what it wrote from the bytes themselves.
+using TWritten = std::function<void(int fd)>;
 
 // Replaces the file at path (through symbolic links, the file they lead to) with what write writes,
 // keeping the old file's owner, group and permissions where it may. Anything but a regular file in
 // its place is refused. Afterwards the file holds the new contents or, on failure, what it held
-// before.
-TWriteOutcome ReplaceFile(const std::string& path, const TWriter& write);
+// before. written, when given, sees the new file before it takes the name.
+TWriteOutcome ReplaceFile(const std::string& path, const TWriter& write, const TWritten& written = {});
 
 // ReplaceFile with bytes as the new contents.
 TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes);

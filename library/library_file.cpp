@@ -1,8 +1,10 @@
 #include "library/library_file.h"
 
 #include "library/file_access.h"
+#include "library/file_lock.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -67,17 +69,31 @@ private:
 
 // The stamp of the file open at fd (info its fstat) whose first bytes hash has taken: the rest is
 // read here. The contents count too: a file system whose times are coarse (a shared folder's can
-// be two seconds) shows a quick rewrite of the same size with the same time.
-TLibraryFile::TStamp StampOf(int fd, const struct stat& info, TContentHash& hash) {
+// be two seconds) shows a quick rewrite of the same size with the same time. unreadable is set
+// when the rest cannot be read.
+TLibraryFile::TStamp StampOf(int fd, const struct stat& info, TContentHash& hash, std::string& unreadable) {
     std::vector<unsigned char> chunk(64 * 1024);
     long got = 0;
     while ((got = ReadFull(fd, chunk.data(), chunk.size())) > 0)
         hash.Add(chunk.data(), static_cast<std::size_t>(got));
-    if (got < 0)
+    if (got < 0) {
+        unreadable = std::strerror(errno);
         return {};
+    }
     return {true, static_cast<std::uintmax_t>(info.st_size),
             static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
             hash.Value()};
+}
+
+// The stamp of the whole file open at fd.
+TLibraryFile::TStamp StampOfFile(int fd, std::string& unreadable) {
+    struct stat info {};
+    TContentHash hash;
+    if (::lseek(fd, 0, SEEK_SET) != 0 || ::fstat(fd, &info) != 0) {
+        unreadable = std::strerror(errno);
+        return {};
+    }
+    return StampOf(fd, info, hash, unreadable);
 }
 
 } // namespace
@@ -97,29 +113,54 @@ TReadOutcome TLibraryFile::Load(TReactionList& list) {
     TContentHash hash;
     outcome = ReadReactionFile(
         fd, list, [&hash](const unsigned char* bytes, std::size_t size) { hash.Add(bytes, size); });
-    Stamp = examined ? StampOf(fd, info, hash) : TStamp{};
+    std::string unreadable;
+    Stamp = examined ? StampOf(fd, info, hash, unreadable) : TStamp{};
     ::close(fd);
     DamagedFileToKeep = outcome.Status == TReadStatus::Damaged;
     return outcome;
 }
 
-TWriteOutcome TLibraryFile::Save(const TReactionList& list, std::string& kept) {
-    TWriteOutcome outcome = WriteKeepingDamaged(Path, list, DamagedFileToKeep, kept);
-    if (outcome.Sound)
-        Stamp = StampNow();
+TSaveOutcome TLibraryFile::Save(const TReactionList& list, TSaveMode mode) {
+    const TFileLock lock(Path);
+    if (lock.Status() == TFileLock::TStatus::Busy)
+        return {TSaveStatus::Failed, TFileLock::BusyReason(Path), {}};
+    // Only a missing library may be made afresh: one that cannot be read may hold the teacher's
+    // work, and the list was not read from it.
+    std::string unreadable;
+    const TStamp now = StampNow(unreadable);
+    if (!unreadable.empty())
+        return {
+            TSaveStatus::Failed, "cannot save over " + Path + ", which cannot be read: " + unreadable, {}};
+    if (mode == TSaveMode::IfUnchanged && now != Stamp)
+        return {TSaveStatus::ChangedOnDisk, {}, {}};
+    if (BeforeWrite)
+        BeforeWrite();
+    // The stamp is of the bytes this save wrote, taken before they take the library's name: a look
+    // at the path afterwards could see another program's file as ours.
+    TStamp written;
+    TSaveOutcome outcome;
+    const TWriteOutcome write =
+        WriteKeepingDamaged(Path, list, DamagedFileToKeep, outcome.Kept, [&written](int fd) {
+            std::string ignored;
+            written = StampOfFile(fd, ignored);
+        });
+    if (!write.Sound) {
+        outcome.Status = TSaveStatus::Failed;
+        outcome.Reason = write.Reason;
+        return outcome;
+    }
+    Stamp = written;
     return outcome;
 }
 
-bool TLibraryFile::Unchanged() const { return StampNow() == Stamp; }
-
-TLibraryFile::TStamp TLibraryFile::StampNow() const {
-    std::string reason;
-    const int fd = OpenRegularFile(Path, reason);
-    if (fd < 0)
+TLibraryFile::TStamp TLibraryFile::StampNow(std::string& unreadable) const {
+    const int fd = OpenRegularFile(Path, unreadable);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            unreadable.clear();
         return {};
-    struct stat info {};
-    TContentHash hash;
-    const TStamp stamp = ::fstat(fd, &info) == 0 ? StampOf(fd, info, hash) : TStamp{};
+    }
+    const TStamp stamp = StampOfFile(fd, unreadable);
     ::close(fd);
     return stamp;
 }

@@ -7,9 +7,25 @@
 #include "library/reaction_file.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 inline constexpr const char* ReactionFileName = "kemtutor.rxn";
+
+enum class TSaveMode {
+    // Only over the file as the last load read it or the last save wrote it.
+    IfUnchanged,
+    // Over whatever is there, as the teacher chose.
+    Overwrite,
+};
+
+enum class TSaveStatus { Saved, ChangedOnDisk, Failed };
+
+struct TSaveOutcome {
+    TSaveStatus Status = TSaveStatus::Saved;
+    std::string Reason; // Failed: what failed
+    std::string Kept;   // the name of the damaged file's copy, when this save made one
+};
 
 class TLibraryFile {
 public:
@@ -17,14 +33,17 @@ public:
 
     // Appends the file's records to list (see ReadReactionFile).
     TReadOutcome Load(TReactionList& list);
-    // Writes list over the file as WriteKeepingDamaged does after a damaged load; kept is the name
-    // of the damaged file's copy, empty when none was made.
-    TWriteOutcome Save(const TReactionList& list, std::string& kept);
-    // Whether the file is still the one the last load read or the last save wrote: the same size,
-    // modification time and contents (missing then and now counts as the same).
-    bool Unchanged() const;
+    // Writes list over the file as WriteKeepingDamaged does after a damaged load, holding the
+    // file's lock (TFileLock) from the check of what is there to the end of the write. With
+    // IfUnchanged, a file that is no longer the one the last load read or the last save wrote (by
+    // its size, modification time and contents; missing then and now counts as the same) is left
+    // alone: ChangedOnDisk. A file that is there but cannot be read is never written over.
+    TSaveOutcome Save(const TReactionList& list, TSaveMode mode);
 
     const std::string Path;
+    // Called by a save that holds the lock and has made its check, before it writes: where a test
+    // puts another writer.
+    std::function<void()> BeforeWrite;
 
     // What tells a file apart from a later one in its place.
     struct TStamp {
@@ -37,7 +56,8 @@ public:
     };
 
 private:
-    TStamp StampNow() const;
+    // The file as it stands; unreadable is why it cannot be read, empty when it can or is missing.
+    TStamp StampNow(std::string& unreadable) const;
 
     // Set when a load found the file damaged, until a save has kept the file as found.
     bool DamagedFileToKeep = false;

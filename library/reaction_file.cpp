@@ -161,8 +161,9 @@ TReadOutcome ReadReactionFile(int fd, TReactionList& list, const TBytesSeen& see
     return outcome;
 }
 
-TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& list) {
-    return ReplaceFile(path, [&list](int fd) { return WriteRecords(fd, list); });
+TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& list, const TWritten& written) {
+    return ReplaceFile(
+        path, [&list](int fd) { return WriteRecords(fd, list); }, written);
 }
 
 TWriteOutcome KeepDamagedFile(const std::string& path, std::string& kept) {
@@ -199,7 +200,7 @@ TWriteOutcome KeepDamagedFile(const std::string& path, std::string& kept) {
 }
 
 TWriteOutcome WriteKeepingDamaged(const std::string& path, const TReactionList& list, bool& keepDamaged,
-                                  std::string& kept) {
+                                  std::string& kept, const TWritten& written) {
     kept.clear();
     if (keepDamaged) {
         const TWriteOutcome outcome = KeepDamagedFile(path, kept);
@@ -207,5 +208,5 @@ TWriteOutcome WriteKeepingDamaged(const std::string& path, const TReactionList& 
             return outcome;
         keepDamaged = false;
     }
-    return WriteReactionFile(path, list);
+    return WriteReactionFile(path, list, written);
 }

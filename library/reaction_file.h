@@ -45,7 +45,8 @@ using TBytesSeen = std::function<void(const unsigned char* bytes, std::size_t si
 TReadOutcome ReadReactionFile(int fd, TReactionList& list, const TBytesSeen& seen = {});
 
 // Replaces the file at path with list as ReplaceFile does, every field zero-filled after its text.
-TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& list);
+TWriteOutcome WriteReactionFile(const std::string& path, const TReactionList& list,
+                                const TWritten& written = {});
 
 // Copies the file at path to path.damaged, or path.damaged-2 and so on where that exists: a
 // damaged library is kept before a save replaces it. kept is the copy's name, empty when no
@@ -57,4 +58,4 @@ TWriteOutcome KeepDamagedFile(const std::string& path, std::string& kept);
 // load could not read are not lost with it; keepDamaged is cleared once it is kept, and the save
 // goes ahead only then. kept is the copy's name, empty when none was made.
 TWriteOutcome WriteKeepingDamaged(const std::string& path, const TReactionList& list, bool& keepDamaged,
-                                  std::string& kept);
+                                  std::string& kept, const TWritten& written = {});

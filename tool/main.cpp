@@ -1,6 +1,7 @@
 // kemtutor-rxn: the reaction library between its binary file and its text form.
 
 #include "library/file_access.h"
+#include "library/file_lock.h"
 #include "library/reaction_file.h"
 #include "library/text_format.h"
 #include "tool/assistant_commands.h"
@@ -54,7 +55,12 @@ int Export(const std::string& path) {
     return 0;
 }
 
+// The library's lock is held from the read of the text to the replace, so that a program's check
+// and save of the library never straddle the import.
 int Import(const std::string& textPath, const std::string& outPath) {
+    const TFileLock lock(outPath);
+    if (lock.Status() == TFileLock::TStatus::Busy)
+        return Fail(TFileLock::BusyReason(outPath));
     std::string text;
     std::string reason;
     if (!ReadWholeFile(textPath, text, reason))

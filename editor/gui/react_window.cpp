@@ -57,13 +57,14 @@ public:
         TTypeDialog dialog(&Window, &types, text);
         return dialog.Execute() == IDOK;
     }
-    bool LibraryUnchanged() override { return Window.File.Unchanged(); }
     TChangedOnDisk AskReloadOrOverwrite() override {
         return ChangedOnDisk(platform::MessageBox(&Window, ChangedOnDiskText, ChangedOnDiskCaption,
                                                   MB_RELOADOVERWRITECANCEL | MB_ICONEXCLAMATION));
     }
     bool Reload(TReactionList& list) override { return LoadReactions(Window.File, list, &Window); }
-    void Save(const TReactionList& reactions) override { SaveReactions(Window.File, reactions, &Window); }
+    TSaveStatus Save(const TReactionList& reactions, TSaveMode mode) override {
+        return SaveReactions(Window.File, reactions, mode, &Window);
+    }
     void Repaint() override { Window.Invalidate(); }
 
 private:

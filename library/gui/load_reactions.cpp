@@ -8,13 +8,16 @@ bool LoadReactions(TLibraryFile& file, TReactionList& list, QWidget* owner) {
     case TReadStatus::Sound:
         break;
     case TReadStatus::CannotOpen:
-        platform::MessageBox(owner, "Cannot open kemtutor.rxn", "Information", MB_OK | MB_ICONEXCLAMATION);
+        platform::MessageBox(
+            owner, QString("Cannot open kemtutor.rxn: %1").arg(QString::fromStdString(outcome.Reason)),
+            "Information", MB_OK | MB_ICONEXCLAMATION);
         break;
     case TReadStatus::Damaged:
         platform::MessageBox(owner,
                              QString("The reaction file kemtutor.rxn is damaged: only its first %1 "
-                                     "reactions could be read.")
-                                 .arg(outcome.RecordsRead),
+                                     "reactions could be read (%2).")
+                                 .arg(outcome.RecordsRead)
+                                 .arg(QString::fromStdString(outcome.Reason)),
                              "Warning", MB_OK | MB_ICONEXCLAMATION);
         break;
     }
@@ -27,15 +30,16 @@ TReactionList LoadedReactions(TLibraryFile& file, QWidget* owner) {
     return list;
 }
 
-void SaveReactions(TLibraryFile& file, const TReactionList& list, QWidget* owner) {
-    std::string kept;
-    const TWriteOutcome outcome = file.Save(list, kept);
-    if (!outcome.Sound)
+TSaveStatus SaveReactions(TLibraryFile& file, const TReactionList& list, TSaveMode mode, QWidget* owner) {
+    const TSaveOutcome outcome = file.Save(list, mode);
+    if (outcome.Status == TSaveStatus::Failed)
         platform::MessageBox(
             owner, QString("%1\n\nThe file was not changed.").arg(QString::fromStdString(outcome.Reason)),
             "Warning", MB_OK | MB_ICONEXCLAMATION);
-    if (!kept.empty())
+    if (!outcome.Kept.empty())
         platform::MessageBox(
-            owner, QString("The damaged reaction file was kept as %1.").arg(QString::fromStdString(kept)),
+            owner,
+            QString("The damaged reaction file was kept as %1.").arg(QString::fromStdString(outcome.Kept)),
             "Information", MB_OK | MB_ICONINFORMATION);
+    return outcome.Status;
 }

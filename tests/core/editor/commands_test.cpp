@@ -367,11 +367,50 @@ TEST(EditorCommands, AFileChangedBehindTheEditorIsReloadedOrOverwrittenAsTheTeac
         d.Numbers = {"2"};
         d.Deletes = {true};
         editor.CmDelete(d);
-        EXPECT_THAT(d.Log, testing::Contains(std::string("Warning: ") + GoneOnReloadText));
+        EXPECT_THAT(d.Log, testing::Contains(std::string("Warning: ") + GoneOnReloadText + "\nDelete: gone"));
         EXPECT_THAT(LibraryQuestions(editor), ElementsAre("p1", "r1", "theirs"));
         EXPECT_THAT(d.SavedSizes, IsEmpty());
         EXPECT_TRUE(d.Done());
     }
+}
+
+// Changes met by the question and cancelled stay unsaved: a later Reload makes each again on the
+// file as it now is, in order, and names those whose reaction the other program took away.
+TEST(EditorCommands, EveryUnsavedChangeIsMadeAgainOnAReloadInOrder) {
+    TReactionEditor editor(Library({{"p1", rtPrecipitation}, {"r1", rtRedox}}));
+    TScriptedEditorDialogs d;
+    d.Unchanged = {false, false, false, false, true};
+    d.ReloadOrOverwrite = {TChangedOnDisk::Cancel, TChangedOnDisk::Cancel, TChangedOnDisk::Cancel,
+                           TChangedOnDisk::Reload};
+    d.Entries = {TScriptedEditorDialogs::TEntry{"ours", "Ag -> Ag"}};
+    d.Types = {-1, rtMiscellaneous, rtAcidBase};
+    editor.CmAdd(d);
+    // r1 becomes miscellaneous, then acid-base: the second change is made on the first.
+    d.Numbers = {"2", "2"};
+    d.ChangeAll = {TChangeScope::TypeOnly, TChangeScope::TypeOnly};
+    editor.CmChange(d);
+    editor.CmChange(d);
+    ASSERT_THAT(d.SavedSizes, IsEmpty());
+    // The other program deleted p1 and added its own.
+    d.OnDisk.push_back(Library({{"r1", rtRedox}, {"theirs", rtRedox}}));
+    d.Numbers = {"1"};
+    d.Deletes = {true};
+    editor.CmDelete(d);
+    EXPECT_THAT(d.Log, testing::Contains(std::string("Warning: ") + GoneOnReloadText + "\nDelete: p1"));
+    EXPECT_THAT(LibraryQuestions(editor), ElementsAre("r1", "theirs", "ours"));
+    EXPECT_EQ(editor.Reactions[0]->Type, rtAcidBase);
+    EXPECT_EQ(d.SavedSizes, std::vector<std::size_t>({3}));
+    EXPECT_TRUE(d.Done());
+
+    // Once saved, a change is not made again.
+    d.Unchanged = {false, true};
+    d.ReloadOrOverwrite = {TChangedOnDisk::Reload};
+    d.OnDisk.push_back(Library({{"r1", rtAcidBase}, {"theirs", rtRedox}, {"ours", rtMiscellaneous}}));
+    d.Entries = {TScriptedEditorDialogs::TEntry{"more", "Ag -> Ag"}};
+    d.Types = {-1};
+    editor.CmAdd(d);
+    EXPECT_THAT(LibraryQuestions(editor), ElementsAre("r1", "theirs", "ours", "more"));
+    EXPECT_TRUE(d.Done());
 }
 
 TEST(EditorCommands, NothingIsDoneWhileATypeIsHidden) {

@@ -50,7 +50,8 @@ struct TScriptedEditorDialogs : TEditorDialogs {
     std::deque<std::optional<std::string>> Numbers; // the text left in the number field
     std::deque<TChangeScope> ChangeAll;
     std::deque<bool> Deletes;
-    // Whether the file is as it was, asked before each save; unchanged when nothing is queued.
+    // Whether the file is as it was, asked by each save but an overwrite; unchanged when nothing is
+    // queued.
     std::deque<bool> Unchanged;
     std::deque<TChangedOnDisk> ReloadOrOverwrite;
     std::deque<TReactionList> OnDisk; // what each reload reads
@@ -76,11 +77,6 @@ struct TScriptedEditorDialogs : TEditorDialogs {
     bool ConfirmDelete(const TReaction& record) override {
         Log.push_back("delete? [" + std::string(record.Question) + "]");
         return Take(Deletes);
-    }
-    bool LibraryUnchanged() override {
-        if (Unchanged.empty())
-            return true;
-        return Take(Unchanged);
     }
     TChangedOnDisk AskReloadOrOverwrite() override {
         Log.push_back("reload or overwrite?");
@@ -125,9 +121,13 @@ struct TScriptedEditorDialogs : TEditorDialogs {
         }
         return type.has_value();
     }
-    void Save(const TReactionList& reactions) override {
-        Log.push_back("save");
+    // A save over whatever is there is logged as "overwrite".
+    TSaveStatus Save(const TReactionList& reactions, TSaveMode mode) override {
+        if (mode == TSaveMode::IfUnchanged && !Unchanged.empty() && !Take(Unchanged))
+            return TSaveStatus::ChangedOnDisk;
+        Log.push_back(mode == TSaveMode::IfUnchanged ? "save" : "overwrite");
         SavedSizes.push_back(reactions.size());
+        return TSaveStatus::Saved;
     }
     void Repaint() override { Log.push_back("repaint"); }
 

@@ -54,17 +54,19 @@ TEST(Frame, StartsInQuizModeAfterEachLoadReportsALibraryItCannotReadWhole) {
         const char* Text;
         std::size_t Reactions; // loaded
     } cases[] = {
-        {"no file", [] {}, "Information", "Cannot open kemtutor.rxn", 0},
+        {"no file", [] {}, "Information", "Cannot open kemtutor.rxn: No such file or directory", 0},
         {"a FIFO", [] { ASSERT_EQ(mkfifo(ReactionFileName, 0644), 0); }, "Information",
-         "Cannot open kemtutor.rxn", 0},
+         "Cannot open kemtutor.rxn: not a regular file", 0},
         {"a folder", [] { std::filesystem::create_directory(ReactionFileName); }, "Information",
-         "Cannot open kemtutor.rxn", 0},
+         "Cannot open kemtutor.rxn: Is a directory", 0},
         {"a library cut short in its third record",
          [] {
              WriteLibrary(3);
              std::filesystem::resize_file(ReactionFileName, 4 + 244 * 2 + 100);
          },
-         "Warning", "The reaction file kemtutor.rxn is damaged: only its first 2 reactions could be read.",
+         "Warning",
+         "The reaction file kemtutor.rxn is damaged: only its first 2 reactions could be read (the file "
+         "ends after 2 of the 3 records its count claims).",
          2},
     };
     for (const auto& c : cases) {
@@ -107,7 +109,7 @@ TEST(Frame, TheFirstSaveAfterADamagedLoadKeepsTheDamagedFile) {
     TFrame frame(nullptr, "Writing Kem Tutor Equations");
 
     hooks.ExpectMessage(IDOK);
-    SaveReactions(frame.Library, frame.ReactWindow->Editor.Reactions, nullptr);
+    SaveReactions(frame.Library, frame.ReactWindow->Editor.Reactions, TSaveMode::IfUnchanged, nullptr);
     ASSERT_EQ(hooks.Messages().size(), 3u);
     EXPECT_EQ(hooks.Messages()[2].Text, "The damaged reaction file was kept as kemtutor.rxn.damaged-2.");
     EXPECT_EQ(hooks.Messages()[2].Caption, "Information");
@@ -115,9 +117,10 @@ TEST(Frame, TheFirstSaveAfterADamagedLoadKeepsTheDamagedFile) {
     EXPECT_EQ(ReadFileText("kemtutor.rxn.damaged"), "an earlier copy");
     EXPECT_EQ(std::filesystem::file_size(ReactionFileName), 4u + 244 * 2);
 
-    SaveReactions(frame.Library, frame.ReactWindow->Editor.Reactions, nullptr);
+    SaveReactions(frame.Library, frame.ReactWindow->Editor.Reactions, TSaveMode::IfUnchanged, nullptr);
     EXPECT_EQ(hooks.Messages().size(), 3u);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 3);
+    // The library, its lock file and the two copies.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 4);
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
@@ -279,10 +282,12 @@ TEST(Frame, AFailedSaveSaysWhyAndKeepsNothingHalfWritten) {
     list.push_back(std::make_unique<TReaction>("Question", rtRedox));
     hooks.ExpectMessage(IDOK);
     TLibraryFile file;
-    SaveReactions(file, list, nullptr);
+    SaveReactions(file, list, TSaveMode::Overwrite, nullptr);
     ASSERT_EQ(hooks.Messages().size(), 1u);
     // Its reason first, and no other.
-    EXPECT_EQ(hooks.Messages()[0].Text, "kemtutor.rxn is not a regular file\n\nThe file was not changed.");
+    EXPECT_EQ(
+        hooks.Messages()[0].Text,
+        "cannot save over kemtutor.rxn, which cannot be read: Is a directory\n\nThe file was not changed.");
     EXPECT_EQ(hooks.Messages()[0].Caption, "Warning");
     EXPECT_EQ(hooks.Messages()[0].Icon, MB_ICONEXCLAMATION);
     EXPECT_TRUE(std::filesystem::is_directory(ReactionFileName));

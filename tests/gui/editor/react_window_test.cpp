@@ -336,8 +336,8 @@ TEST(ReactWindow, ASaveOverAFileChangedBehindItAsksAndReloadAddsTheChangeAgain) 
     EXPECT_THAT(hooks.Problems(), IsEmpty());
     ASSERT_EQ(hooks.Messages().size(), 1u);
     EXPECT_EQ(hooks.Messages()[0].Text,
-              "kemtutor.rxn was changed by another program since it was loaded. Reload it (your last change "
-              "is added again), or overwrite it?");
+              "kemtutor.rxn was changed by another program since it was loaded. Reload it (your changes not "
+              "saved yet are made again), or overwrite it? Overwrite replaces the other program's changes.");
     EXPECT_EQ(hooks.Messages()[0].Buttons, MB_RELOADOVERWRITECANCEL);
     EXPECT_THAT(FileQuestions(), ElementsAre("AgNO3 + NaCl", "Zn + CuSO4", "HCl + NaOH", "Theirs", "Ours"));
     EXPECT_THAT(Description(&window).toStdString(), testing::HasSubstr("5.  Theirs"));
@@ -425,6 +425,8 @@ TEST(ReactWindow, AFailedSaveShowsItsMessageAndLeavesTheFileWhole) {
     EXPECT_THAT(hooks.Messages()[0].Text,
                 testing::MatchesRegex("cannot [^\n]+: File too large\n\nThe file was not changed\\."));
     EXPECT_THAT(FileQuestions(), ElementsAre("AgNO3 + NaCl", "Zn + CuSO4", "HCl + NaOH"));
+    // Nothing but the library and the lock file that root could make in the read-only folder.
+    std::filesystem::remove(".kemtutor.rxn.lock");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
     // The change stays in the list, and the next save writes it.
     EXPECT_EQ(window.Editor.Reactions.size(), 4u);

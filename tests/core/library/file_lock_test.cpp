@@ -1,0 +1,54 @@
+#include "library/file_lock.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Another process holds the lock: the wait ends after about two seconds, through a symbolic link
+// too, as it is the same lock; once the holder is killed the lock is free at once.
+TEST(FileLock, IsWaitedForBrieflyAndAKilledHolderLeavesNoLock) {
+    TTempFolder temp;
+    const std::string path = temp.File("kemtutor.rxn");
+    WriteFileText(path, "library");
+    std::filesystem::create_symlink("kemtutor.rxn", temp.File("link.rxn"));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const TFileLock lock(path);
+        const char held = lock.Status() == TFileLock::TStatus::Held ? 'y' : 'n';
+        (void)!::write(ready[1], &held, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(TFileLock(temp.File("link.rxn")).Status(), TFileLock::TStatus::Busy);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, 1900ms);
+    EXPECT_LT(waited, 4s);
+    EXPECT_EQ(TFileLock::BusyReason(path), "kemtutor.rxn is being saved by another program; try again");
+
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(TFileLock(path).Status(), TFileLock::TStatus::Held);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+} // namespace
