@@ -257,6 +257,30 @@ TWriteOutcome ReplaceFile(const std::string& path, const TWriter& write, const T
     return {};
 }
 
+TWriteOutcome CreateWhereMissing(const std::string& path, std::string_view bytes) {
+    const std::filesystem::path target(path);
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    std::string temp;
+    const int fd = CreateNewFile(folder, target, temp);
+    if (fd < 0)
+        return Failure("cannot create a file in " + Shown(folder), errno);
+    bool done = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    if (done) {
+        // link and linkat never replace what is there, not even a dangling link.
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        done = (temp.empty() ? ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW)
+                             : ::link(temp.c_str(), path.c_str())) == 0;
+    }
+    const int error = errno;
+    ::close(fd);
+    if (!temp.empty())
+        ::unlink(temp.c_str());
+    if (!done)
+        return error == EEXIST ? TWriteOutcome{} : Failure("cannot write " + path, error);
+    FlushFolder(folder);
+    return {};
+}
+
 TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes) {
     return ReplaceFile(path, [bytes](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
 }

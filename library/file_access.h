@@ -51,3 +51,9 @@ TWriteOutcome ReplaceFile(const std::string& path, const TWriter& write, const T
 
 // ReplaceFile with bytes as the new contents.
 TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Makes a file at path holding bytes where nothing is there yet, not even a dangling link: it is
+// written and flushed unnamed (or under a temporary name) in path's folder, then linked to path,
+// so that path never holds part of it, even after a kill. Sound, and nothing made, where something
+// is at path already.
+TWriteOutcome CreateWhereMissing(const std::string& path, std::string_view bytes);

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <system_error>
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -15,29 +15,20 @@ namespace {
 
 constexpr const char* SampleNames[] = {"kemtutor.rxn", "kemtutor.hed"};
 
-// Copies from to to unless to exists: the target is created exclusively, so a file that appears
-// there meanwhile is not replaced either, and a copy that fails half-way is removed.
+// Copies from to to unless to exists; a file that appears there meanwhile is not replaced either.
+// The copy takes its name only once it is whole, so a kill half-way never leaves a cut library
+// that later starts would keep as the teacher's own.
 bool CopyWhereMissing(const fs::path& from, const fs::path& to, std::string& reason) {
-    int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST)
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0)
         return true;
-    if (fd < 0) {
-        reason = "cannot create " + to.string() + ": " + std::strerror(errno);
-        return false;
-    }
     std::string bytes;
-    bool copied = ReadWholeFile(from.string(), bytes, reason);
-    auto writeFailed = [&] {
-        copied = false;
-        reason = "cannot write " + to.string() + ": " + std::strerror(errno);
-    };
-    if (copied && !(WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0))
-        writeFailed();
-    if (::close(fd) != 0 && copied)
-        writeFailed();
-    if (!copied)
-        ::unlink(to.c_str());
-    return copied;
+    if (!ReadWholeFile(from.string(), bytes, reason))
+        return false;
+    const TWriteOutcome outcome = CreateWhereMissing(to.string(), bytes);
+    if (!outcome.Sound)
+        reason = outcome.Reason;
+    return outcome.Sound;
 }
 
 } // namespace

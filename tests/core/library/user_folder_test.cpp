@@ -6,6 +6,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
@@ -103,5 +111,43 @@ TEST_F(PrepareUserFolderTest, AFolderThatCannotBeWrittenIsReported) {
               }),
               0);
     fs::permissions(Folder, fs::perms(0755));
+    EXPECT_TRUE(fs::is_empty(Folder));
+}
+
+// The library is copied under no name and named only once whole: a start killed at any moment of
+// the copy, or whose copy fails, leaves it whole or not there, and nothing else behind.
+TEST_F(PrepareUserFolderTest, ACopyKilledOrFailedHalfWayLeavesNoCutLibrary) {
+    const std::string sample(16 << 20, 'x');
+    WriteFileText((Samples / "kemtutor.rxn").string(), sample);
+    fs::remove(Samples / "kemtutor.hed");
+    fs::create_directories(Folder);
+    const auto run = [&](const std::function<void()>& before) {
+        const pid_t child = fork();
+        if (child == 0) {
+            before();
+            std::string reason;
+            _exit(PrepareUserFolder(Folder, Samples, reason) ? 0 : 1);
+        }
+        return child;
+    };
+    for (int delay = 0; delay < 40; delay += 4) {
+        const pid_t child = run([] {});
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        for (const auto& entry : fs::directory_iterator(Folder)) {
+            EXPECT_EQ(entry.path().filename(), "kemtutor.rxn") << delay;
+            EXPECT_EQ(entry.file_size(), sample.size()) << delay;
+        }
+        fs::remove(Folder / "kemtutor.rxn");
+    }
+    const pid_t limited = run([] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1 << 20, 1 << 20};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    int status = 0;
+    waitpid(limited, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_TRUE(fs::is_empty(Folder));
 }
