@@ -134,12 +134,13 @@ std::string FailedText(std::string_view failure) {
 }
 
 TInstallOutcome InstallFiles(const fs::path& source, const fs::path& folder,
-                             const std::function<void(std::string_view)>& status, std::stop_token stop) {
+                             const std::function<void(std::string_view)>& status,
+                             const std::function<bool()>& stopped) {
     TInstallOutcome outcome;
     TInstallation installation;
     outcome.Failure = installation.MakeFolder(folder);
     for (const TFileToCopy& file : FilesToCopy) {
-        if (!outcome.Failure.empty() || stop.stop_requested())
+        if (!outcome.Failure.empty() || stopped())
             break;
         const fs::path target = folder / file.Name;
         if (file.KeepExisting && Exists(target)) {
@@ -152,7 +153,7 @@ TInstallOutcome InstallFiles(const fs::path& source, const fs::path& folder,
         if (!fs::equivalent(source / file.Name, target, error))
             outcome.Failure = installation.Stage(source / file.Name, target);
     }
-    outcome.Stopped = outcome.Failure.empty() && stop.stop_requested();
+    outcome.Stopped = outcome.Failure.empty() && stopped();
     if (outcome.Failure.empty() && !outcome.Stopped)
         outcome.Failure = installation.Name();
     if (!outcome.Failure.empty() || outcome.Stopped) {

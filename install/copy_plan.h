@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,9 +47,11 @@ std::string FailedText(std::string_view failure);
 // order, telling status each copied file's line first. Every file is copied beside its target
 // first and takes its name only once all are copied. The first failure stops the installation
 // and removes what it made, the folders included: the folder is left as it was. So does a stop,
-// which is seen before each file and before the copies are named. A complete one also removes the
-// copies an earlier installation killed before naming them left behind.
-TInstallOutcome InstallFiles(const std::filesystem::path& source, const std::filesystem::path& folder,
-                             const std::function<void(std::string_view)>& status, std::stop_token stop = {});
+// asked of stopped before each file and before the copies are named. A complete one also removes
+// the copies an earlier installation killed before naming them left behind.
+TInstallOutcome InstallFiles(
+    const std::filesystem::path& source, const std::filesystem::path& folder,
+    const std::function<void(std::string_view)>& status,
+    const std::function<bool()>& stopped = [] { return false; });
 
 } // namespace install

@@ -15,7 +15,7 @@ void TCopyThread::Start(std::filesystem::path source, std::filesystem::path fold
     start();
 }
 
-void TCopyThread::Stop() { Stopper.request_stop(); }
+void TCopyThread::Stop() { requestInterruption(); }
 
 void TCopyThread::run() {
     Result = InstallFiles(
@@ -23,7 +23,7 @@ void TCopyThread::run() {
         [this](std::string_view status) {
             emit StatusChanged(QString::fromUtf8(status.data(), static_cast<qsizetype>(status.size())));
         },
-        Stopper.get_token());
+        [this] { return isInterruptionRequested(); });
 }
 
 } // namespace install

@@ -6,7 +6,6 @@
 #include <QThread>
 
 #include <filesystem>
-#include <stop_token>
 
 namespace install {
 
@@ -22,7 +21,8 @@ public:
 
     // Starts copying the files from source into folder.
     void Start(std::filesystem::path source, std::filesystem::path folder);
-    // Asks the copy to stop before its next file; it then removes what it made.
+    // Asks the copy to stop before its next file (requestInterruption); it then removes what it
+    // made.
     void Stop();
     // What the copy ended with, once finished() has come.
     const TInstallOutcome& Outcome() const { return Result; }
@@ -36,7 +36,6 @@ protected:
 private:
     std::filesystem::path Source;
     std::filesystem::path Folder;
-    std::stop_source Stopper;
     TInstallOutcome Result;
 };
 

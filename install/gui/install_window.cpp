@@ -46,6 +46,9 @@ TInstallWindow::TInstallWindow(std::filesystem::path source)
             &QWidget::close);
 }
 
+// Before the rest of the window goes, so that the copy's end is never sent to half a window.
+TInstallWindow::~TInstallWindow() { delete Copier; }
+
 void TInstallWindow::paintEvent(QPaintEvent*) {
     Paint();
     if (FirstPaint) {

@@ -20,6 +20,8 @@ class TInstallWindow : public QWidget {
 public:
     // source: the folder the five files are copied from.
     explicit TInstallWindow(std::filesystem::path source);
+    // Stops a copy still running and waits for it.
+    ~TInstallWindow() override;
 
     const TCopyStatusWindow& CopyStatusWindow() const { return *CopyStatus; }
     // What the program ends with: 1 when the installation failed, else 0.

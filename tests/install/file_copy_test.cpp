@@ -214,16 +214,15 @@ TEST_F(InstallFiles, AStopEndsItBeforeTheNextFileAndLeavesTheFolderAsItWas) {
     WriteFileText((old / "kemtutor").string(), "an older tutor");
     for (const fs::path& folder : {Folder, old})
         for (const install::TFileToCopy& at : install::FilesToCopy) {
-            std::stop_source stop;
+            bool stop = false;
             std::vector<std::string> lines;
             Outcome = install::InstallFiles(
                 Source, folder,
                 [&](std::string_view line) {
                     lines.emplace_back(line);
-                    if (line == at.Status)
-                        stop.request_stop();
+                    stop = line == at.Status;
                 },
-                stop.get_token());
+                [&] { return stop; });
             EXPECT_TRUE(Outcome.Stopped) << folder << " " << at.Name;
             EXPECT_EQ(Outcome.Failure, "");
             EXPECT_EQ(lines.back(), at.Status) << "no file after it was begun";

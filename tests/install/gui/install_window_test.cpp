@@ -27,6 +27,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <semaphore>
 #include <thread>
@@ -67,6 +68,28 @@ TInstallHooks::THandler Press(int button, QStringList* lines = nullptr) {
     };
 }
 
+// Holds a window's copy thread at the status line of a file until the test releases it or the
+// copy is asked to stop (ten seconds at most).
+struct TCopyHold {
+    TCopyHold(install::TInstallWindow& window, const QString& status) {
+        auto* copier = window.findChild<install::TCopyThread*>();
+        QObject::connect(
+            copier, &install::TCopyThread::StatusChanged, copier,
+            [this, copier, status](const QString& line) {
+                if (line != status)
+                    return;
+                Reached = true;
+                for (int i = 0; i < 1000 && !Released && !copier->isInterruptionRequested(); ++i)
+                    Released = Release.try_acquire_for(std::chrono::milliseconds(10));
+            },
+            Qt::DirectConnection);
+    }
+
+    std::atomic<bool> Reached = false;
+    bool Released = false; // read once the copy has ended
+    std::binary_semaphore Release{0};
+};
+
 // A temporary home and XDG folders, and a distribution folder holding the five files; its
 // tutor is a script that notes the folder it was started in and whether its library is there.
 class Installation : public testing::Test {
@@ -78,13 +101,32 @@ protected:
         fs::permissions(Dist / "kemtutor", fs::perms(0755));
     }
 
-    // Shows the window; its first paint starts the installation, which runs to its end: the
-    // installation closes the window.
-    void Run() {
-        Window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-        Window.grab();
+    // Shows the window; its first paint starts the installation.
+    static void Start(install::TInstallWindow& window) {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.grab();
+    }
+    // The installation runs to its end, which closes the window.
+    void WaitForTheEnd() {
         ASSERT_TRUE(QTest::qWaitFor([this] { return !Window.isVisible(); }, 10000));
+    }
+    void Run() {
+        Start(Window);
+        WaitForTheEnd();
+    }
+
+    // An older installation in ~/kemtutor that holds only its read-me, and a check that an
+    // installation that did not end left it, and the desktop's menu, as they were.
+    void WriteOlderInstallation() const {
+        fs::create_directories(Home / "kemtutor");
+        WriteFileText((Home / "kemtutor/readme.txt").string(), "an older read-me");
+    }
+    void ExpectTheOlderInstallationAsItWas() const {
+        EXPECT_EQ(ReadFileText((Home / "kemtutor/readme.txt").string()), "an older read-me");
+        EXPECT_EQ(std::distance(fs::directory_iterator(Home / "kemtutor"), fs::directory_iterator()), 1);
+        EXPECT_FALSE(fs::exists(Temp.Path / "xdg-data"));
+        EXPECT_FALSE(fs::exists(Temp.Path / "xdg-config"));
     }
 
     std::vector<std::pair<std::string, std::string>> Messages() const {
@@ -204,8 +246,7 @@ TEST_F(Installation, CancelInTheSpaceDialogInstallsNothing) {
 
 TEST_F(Installation, AFailedCopySaysWhyAndLeavesTheFolderAsItWas) {
     fs::remove(Dist / "kemtutor.hed");
-    fs::create_directories(Home / "kemtutor");
-    WriteFileText((Home / "kemtutor/readme.txt").string(), "an older read-me");
+    WriteOlderInstallation();
     Hooks.ExpectDialog(TypeFolder("~/kemtutor"));
     Hooks.ExpectDialog(Press(IDOK));
     Hooks.ExpectMessage();
@@ -220,53 +261,48 @@ TEST_F(Installation, AFailedCopySaysWhyAndLeavesTheFolderAsItWas) {
     EXPECT_FALSE(Window.isVisible());
     EXPECT_FALSE(Window.CopyStatusWindow().isVisible());
     EXPECT_EQ(Window.CopyStatusWindow().Status(), "Copying Quiz Heading File.");
-    EXPECT_EQ(ReadFileText((Home / "kemtutor/readme.txt").string()), "an older read-me");
-    EXPECT_EQ(std::distance(fs::directory_iterator(Home / "kemtutor"), fs::directory_iterator()), 1);
-    EXPECT_FALSE(fs::exists(Temp.Path / "xdg-data"));
-    EXPECT_FALSE(fs::exists(Temp.Path / "xdg-config"));
+    ExpectTheOlderInstallationAsItWas();
 }
 
 // The files are copied beside the event loop: while the copy waits at a file, the window answers
-// (a call posted to it runs, and the status line is that file's). Closing the window then stops
-// the installation, which removes what it copied and ends as one cancelled.
+// and shows that file's line. Closing the window then stops the installation, which removes what
+// it copied and ends as one cancelled.
 TEST_F(Installation, ClosingTheWindowWhileItCopiesStopsItAndLeavesTheFolderAsItWas) {
-    fs::create_directories(Home / "kemtutor");
-    WriteFileText((Home / "kemtutor/readme.txt").string(), "an older read-me");
-    auto* copier = Window.findChild<install::TCopyThread*>();
-    ASSERT_NE(copier, nullptr);
-    std::binary_semaphore answered(0);
-    bool held = false;
-    QString statusWhileHeld;
-    QObject::connect(
-        copier, &install::TCopyThread::StatusChanged, copier,
-        [&](const QString& status) {
-            if (status != "Copying Kemtutor Help.")
-                return;
-            QMetaObject::invokeMethod(
-                &Window,
-                [&] {
-                    statusWhileHeld = Window.CopyStatusWindow().Status();
-                    EXPECT_TRUE(Window.CopyStatusWindow().isVisible());
-                    EXPECT_FALSE(Window.close()) << "it stays open until the copy has stopped";
-                    answered.release();
-                },
-                Qt::QueuedConnection);
-            held = answered.try_acquire_for(std::chrono::seconds(10));
-        },
-        Qt::DirectConnection);
+    WriteOlderInstallation();
+    TCopyHold hold(Window, "Copying Kemtutor Help.");
     Hooks.ExpectDialog(TypeFolder("~/kemtutor"));
     Hooks.ExpectDialog(Press(IDOK));
     Hooks.ExpectMessage();
-    Run();
+    Start(Window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hold.Reached.load(); }, 10000));
+    QApplication::processEvents();
+    EXPECT_TRUE(Window.CopyStatusWindow().isVisible());
+    EXPECT_EQ(Window.CopyStatusWindow().Status(), "Copying Kemtutor Help.");
+    EXPECT_FALSE(Window.close()) << "it stays open until the copy has stopped";
+    hold.Release.release();
+    WaitForTheEnd();
+    EXPECT_TRUE(hold.Released) << "the window answered while the copy waited";
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
-    EXPECT_TRUE(held) << "the window answered while the copy waited";
-    EXPECT_EQ(statusWhileHeld, "Copying Kemtutor Help.");
     EXPECT_THAT(Messages(), ElementsAre(std::pair("Information", "Installation process aborted.")));
     EXPECT_EQ(Window.ExitCode(), 0);
     EXPECT_FALSE(Window.CopyStatusWindow().isVisible());
-    EXPECT_EQ(ReadFileText((Home / "kemtutor/readme.txt").string()), "an older read-me");
-    EXPECT_EQ(std::distance(fs::directory_iterator(Home / "kemtutor"), fs::directory_iterator()), 1);
-    EXPECT_FALSE(fs::exists(Temp.Path / "xdg-data"));
+    ExpectTheOlderInstallationAsItWas();
+}
+
+// A window that goes while it copies stops the copy and waits for it: the folder is left as it was.
+TEST_F(Installation, AWindowDestroyedWhileItCopiesStopsTheCopyFirst) {
+    WriteOlderInstallation();
+    auto window = std::make_unique<install::TInstallWindow>(Dist);
+    TCopyHold hold(*window, "Copying Kemtutor Help.");
+    Hooks.ExpectDialog(TypeFolder("~/kemtutor"));
+    Hooks.ExpectDialog(Press(IDOK));
+    Start(*window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hold.Reached.load(); }, 10000));
+    window.reset();
+    EXPECT_FALSE(hold.Released) << "the copy stopped without the test";
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    EXPECT_THAT(Messages(), IsEmpty());
+    ExpectTheOlderInstallationAsItWas();
 }
 
 TEST_F(Installation, AgainKeepsTheTeachersLibraryAndHeadingAndSaysSo) {
