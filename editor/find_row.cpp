@@ -20,19 +20,33 @@ bool RowHolds(const TReaction& row, std::string_view text) {
     return Holds(TextAsUtf8(row.QuestionText()), text) || Holds(EquationNotation(EquationText(row)), text);
 }
 
-std::optional<std::size_t> FindRow(const std::vector<TReaction*>& rows, std::string_view text,
-                                   std::optional<std::size_t> current, TFindStep step) {
+std::optional<TFound> FindRow(const std::vector<TReaction*>& rows, std::string_view text,
+                              std::optional<std::size_t> current, TFindStep step) {
     const std::size_t count = rows.size();
     if (text.empty() || count == 0)
         return std::nullopt;
     const bool back = step == TFindStep::Previous;
-    std::size_t row = 0;
+    std::size_t start = 0;
     if (current && *current < count)
-        row = step == TFindStep::Here ? *current : (*current + (back ? count - 1 : 1)) % count;
+        start = step == TFindStep::Here ? *current : (*current + (back ? count - 1 : 1)) % count;
     else if (back)
-        row = count - 1;
-    for (std::size_t tried = 0; tried < count; ++tried, row = (row + (back ? count - 1 : 1)) % count)
-        if (RowHolds(*rows[row], text))
-            return row;
-    return std::nullopt;
+        start = count - 1;
+    // One pass in row order counts the matches and keeps the one nearest to start in the step's
+    // direction.
+    std::optional<TFound> found;
+    std::size_t nearest = count;
+    std::size_t matches = 0;
+    for (std::size_t row = 0; row < count; ++row) {
+        if (!RowHolds(*rows[row], text))
+            continue;
+        ++matches;
+        const std::size_t distance = (back ? start + count - row : row + count - start) % count;
+        if (distance < nearest) {
+            nearest = distance;
+            found = TFound{row, matches, 0};
+        }
+    }
+    if (found)
+        found->Count = matches;
+    return found;
 }

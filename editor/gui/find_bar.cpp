@@ -10,6 +10,7 @@ TFindBar::TFindBar(QWidget* parent, TFind find, std::function<void()> closed)
     : QWidget(parent), FindRow(std::move(find)), Closed(std::move(closed)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
+    setAccessibleName("Find bar");
     auto* label = new QLabel("&Find:", this);
     Edit = new QLineEdit(this);
     Edit->setAccessibleName("Find");
@@ -55,6 +56,9 @@ bool TFindBar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFindBar::Find(TFindStep step) {
-    Status->setText(FindRow(Edit->text(), step));
-    Status->setAccessibleName(Status->text());
+    const TStatus status = FindRow(Edit->text(), step);
+    Status->setText(status.Shown);
+    // Named anew, so that a screen reader is told of the change while the focus stays in the field.
+    Status->setAccessibleName(status.Shown);
+    Status->setAccessibleDescription(status.Row);
 }

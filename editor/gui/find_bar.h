@@ -14,8 +14,14 @@ class QLineEdit;
 class TFindBar : public QWidget {
     Q_OBJECT
 public:
-    // find is asked for a row holding the text and answers with what to show beside it.
-    using TFind = std::function<QString(const QString& text, TFindStep step)>;
+    // What the bar shows beside the text ("3 of 12"), and what a screen reader hears of the row
+    // found with it.
+    struct TStatus {
+        QString Shown;
+        QString Row;
+    };
+    // find is asked for a row holding the text and answers with the status.
+    using TFind = std::function<TStatus(const QString& text, TFindStep step)>;
     TFindBar(QWidget* parent, TFind find, std::function<void()> closed);
 
     // Shows the bar with its text selected, ready for typing.

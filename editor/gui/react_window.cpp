@@ -14,6 +14,7 @@
 #include "printing/gui/print_quiz.h"
 #include "resources/commands.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -72,6 +73,14 @@ private:
     TMessageBoxes Messages;
 };
 
+// Qt reads a scroll area as its viewport and scroll bars alone; the list is read with every child,
+// so that the find bar over the rows is reached too.
+QAccessibleInterface* ListAccessible(const QString&, QObject* object) {
+    if (auto* list = dynamic_cast<TReactWindow*>(object))
+        return new QAccessibleWidget(list, QAccessible::Client);
+    return nullptr;
+}
+
 } // namespace
 
 TChangeScope ChangeScope(int code) {
@@ -103,6 +112,7 @@ void TMyCheck::EvKeyDown(QKeyEvent* event) {
 
 TReactWindow::TReactWindow(QWidget* parent, TLibraryFile& file)
     : QAbstractScrollArea(parent), File(file), Editor(LoadedReactions(file, this)) {
+    [[maybe_unused]] static const bool readWithFindBar = (QAccessible::installFactory(ListAccessible), true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
@@ -210,13 +220,13 @@ void TReactWindow::SetCurrentRow(std::size_t row) {
     MarkRow(row);
 }
 
-QString TReactWindow::Find(const QString& text, TFindStep step) {
-    const std::optional<std::size_t> row =
-        FindRow(Editor.ListedReactions, text.toStdString(), CurrentRow, step);
-    if (!row)
-        return text.isEmpty() ? QString() : QString("Not found");
-    SetCurrentRow(*row);
-    return QString("Reaction %1").arg(*row + 1);
+TFindBar::TStatus TReactWindow::Find(const QString& text, TFindStep step) {
+    const std::optional<TFound> found = FindRow(Editor.ListedReactions, text.toStdString(), CurrentRow, step);
+    if (!found)
+        return {text.isEmpty() ? QString() : QString("Not found"), {}};
+    SetCurrentRow(found->Row);
+    return {QString("%1 of %2").arg(found->Place).arg(found->Count),
+            QString::fromStdString(Spoken(RowText(*Editor.ListedReactions[found->Row], found->Row)))};
 }
 
 void TReactWindow::PlaceFindBar() {

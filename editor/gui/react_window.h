@@ -118,8 +118,8 @@ private:
     void MarkRow(std::size_t row);
     // Marks row and scrolls it into view.
     void SetCurrentRow(std::size_t row);
-    // The find bar's search: what to show beside it.
-    QString Find(const QString& text, TFindStep step);
+    // The find bar's search: what to show beside it, and the row found for a screen reader.
+    TFindBar::TStatus Find(const QString& text, TFindStep step);
     // Room at the top of the list for the find bar while it is open.
     void PlaceFindBar();
 

@@ -20,6 +20,13 @@ protected:
         Rows.push_back(Held.emplace_back(std::move(reaction)).get());
     }
 
+    // The row found, or none.
+    std::optional<std::size_t> Find(std::string_view text, std::optional<std::size_t> current,
+                                    TFindStep step) const {
+        const std::optional<TFound> found = FindRow(Rows, text, current, step);
+        return found ? std::optional<std::size_t>(found->Row) : std::nullopt;
+    }
+
     TReactionList Held;
     std::vector<TReaction*> Rows;
 };
@@ -39,19 +46,44 @@ TEST_F(FindRowTest, QuestionsAndEquationsAreSearchedInAnyCase) {
         {"", std::nullopt},    // nothing typed finds nothing
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(FindRow(Rows, c.Text, std::nullopt, TFindStep::Here), c.Row) << c.Text;
+        EXPECT_EQ(Find(c.Text, std::nullopt, TFindStep::Here), c.Row) << c.Text;
 }
 
 TEST_F(FindRowTest, TypingStaysOnTheRowAndNextAndPreviousGoRound) {
     // "Cl" is in rows 0 and 1 (AgCl, BaCl2).
-    EXPECT_EQ(FindRow(Rows, "cl", 1, TFindStep::Here), 1u);
-    EXPECT_EQ(FindRow(Rows, "cl", 2, TFindStep::Here), 0u);
-    EXPECT_EQ(FindRow(Rows, "cl", 0, TFindStep::Next), 1u);
-    EXPECT_EQ(FindRow(Rows, "cl", 1, TFindStep::Next), 0u);
-    EXPECT_EQ(FindRow(Rows, "cl", 0, TFindStep::Previous), 1u);
-    EXPECT_EQ(FindRow(Rows, "cl", std::nullopt, TFindStep::Previous), 1u);
-    EXPECT_EQ(FindRow(Rows, "zinc", 2, TFindStep::Next), 2u); // the only match is found again
+    EXPECT_EQ(Find("cl", 1, TFindStep::Here), 1u);
+    EXPECT_EQ(Find("cl", 2, TFindStep::Here), 0u);
+    EXPECT_EQ(Find("cl", 0, TFindStep::Next), 1u);
+    EXPECT_EQ(Find("cl", 1, TFindStep::Next), 0u);
+    EXPECT_EQ(Find("cl", 0, TFindStep::Previous), 1u);
+    EXPECT_EQ(Find("cl", std::nullopt, TFindStep::Previous), 1u);
+    EXPECT_EQ(Find("zinc", 2, TFindStep::Next), 2u); // the only match is found again
     EXPECT_EQ(FindRow({}, "cl", std::nullopt, TFindStep::Next), std::nullopt);
+}
+
+// The status of the find bar: the row's place among the rows that hold the text, in row order
+// whatever the direction.
+TEST_F(FindRowTest, AFoundRowKnowsItsPlaceAmongTheMatches) {
+    struct TCase {
+        const char* Text;
+        std::optional<std::size_t> Current;
+        TFindStep Step;
+        std::size_t Row, Place, Count;
+    } cases[] = {
+        {"cl", std::nullopt, TFindStep::Here, 0, 1, 2},
+        {"cl", 0, TFindStep::Next, 1, 2, 2},
+        {"cl", 0, TFindStep::Previous, 1, 2, 2},
+        {"cl", 3, TFindStep::Next, 0, 1, 2}, // round past the end
+        {"cu", 0, TFindStep::Here, 2, 1, 1}, // the only match
+        {"(aq)", 2, TFindStep::Previous, 1, 2, 2},
+    };
+    for (const TCase& c : cases) {
+        const std::optional<TFound> found = FindRow(Rows, c.Text, c.Current, c.Step);
+        ASSERT_TRUE(found) << c.Text;
+        EXPECT_EQ(found->Row, c.Row) << c.Text;
+        EXPECT_EQ(found->Place, c.Place) << c.Text;
+        EXPECT_EQ(found->Count, c.Count) << c.Text;
+    }
 }
 
 } // namespace

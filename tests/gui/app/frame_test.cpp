@@ -11,6 +11,7 @@
 #include "working_folder.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 
@@ -169,6 +170,9 @@ TEST(Frame, MenuCommandsAreOfferedToTheCurrentClientThenTheFrame) {
     EXPECT_TRUE(frame.ReactWindow->isVisibleTo(&frame));
     // In edit mode F3 belongs to nobody: no dialog opens.
     QTest::keyClick(&frame, Qt::Key_F3);
+    // Ctrl+F puts the focus in the list's find field.
+    QTest::keyClick(&frame, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(frame.ReactWindow->FindBar->Edit->hasFocus());
     EXPECT_THAT(hooks.Problems(), IsEmpty());
     EXPECT_TRUE(hooks.Messages().empty());
 }

@@ -105,6 +105,17 @@ QString Description(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
+// The interface of object, found the way a screen reader walks the tree down from from; or null.
+QAccessibleInterface* Reached(QAccessibleInterface* from, const QObject* object) {
+    if (from->object() == object)
+        return from;
+    for (int i = 0; i < from->childCount(); ++i)
+        if (QAccessibleInterface* child = from->child(i))
+            if (QAccessibleInterface* found = Reached(child, object))
+                return found;
+    return nullptr;
+}
+
 TEST(ReactWindow, ListsEachRowWithItsBoxAndTellsScreenReadersWhatItShows) {
     TWorkingFolder folder;
     WriteLibrary(Sample());
@@ -520,13 +531,27 @@ TEST_F(ShownReactWindow, FindMovesToTheRowAndEnterGoesOn) {
     TFindBar* bar = window.FindBar;
     ASSERT_TRUE(bar->isVisible());
     EXPECT_TRUE(bar->Edit->hasFocus());
-    EXPECT_EQ(bar->Edit->accessibleName(), "Find");
+    // A screen reader reaches the field, its label and its status down the list's tree.
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&window);
+    QAccessibleInterface* field = Reached(tree, bar->Edit);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(QAccessible::Name), "Find");
+    EXPECT_TRUE(field->state().focused);
+    QAccessibleInterface* label = Reached(tree, bar->findChild<QLabel*>());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(QAccessible::Name), "Find:");
+    ASSERT_FALSE(label->relations(QAccessible::Labelled).isEmpty());
+    EXPECT_EQ(label->relations(QAccessible::Labelled)[0].first->object(), bar->Edit);
+    QAccessibleInterface* status = Reached(tree, bar->Status);
+    ASSERT_NE(status, nullptr);
     // The list starts below the bar.
     EXPECT_GE(window.viewport()->geometry().top(), bar->geometry().bottom());
 
     QTest::keyClicks(bar->Edit, "so4^2-");
     EXPECT_EQ(window.CurrentRow, 30u);
-    EXPECT_EQ(bar->Status->text(), "Reaction 31");
+    EXPECT_EQ(status->text(QAccessible::Name), "1 of 1");
+    EXPECT_EQ(status->text(QAccessible::Description).toStdString(),
+              "31.  Ba Cl 2, plus Na 2 S O 4\nBa 2 plus, plus S O 4 2 minus, yields Ba S O 4");
     EXPECT_THAT(Description(&window).toStdString(),
                 testing::HasSubstr(
                     "Marked: 31.  Ba Cl 2, plus Na 2 S O 4\nBa 2 plus, plus S O 4 2 minus, yields Ba S O 4"));
@@ -543,8 +568,10 @@ TEST_F(ShownReactWindow, FindMovesToTheRowAndEnterGoesOn) {
     bar->Edit->setText("Question 1");
     QTest::keyClick(bar->Edit, Qt::Key_Return);
     EXPECT_EQ(window.CurrentRow, 0u); // past the end, round to the first: "Question 1"
+    EXPECT_EQ(bar->Status->text(), "1 of 11");
     QTest::keyClick(bar->Edit, Qt::Key_Return);
     EXPECT_EQ(window.CurrentRow, 9u); // "Question 10"
+    EXPECT_EQ(bar->Status->text(), "2 of 11");
     QTest::keyClick(bar->Edit, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(window.CurrentRow, 0u);
     QTest::keyClicks(bar->Edit, "xyz");
