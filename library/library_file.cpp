@@ -133,8 +133,8 @@ TSaveOutcome TLibraryFile::Save(const TReactionList& list, TSaveMode mode) {
             TSaveStatus::Failed, "cannot save over " + Path + ", which cannot be read: " + unreadable, {}};
     if (mode == TSaveMode::IfUnchanged && now != Stamp)
         return {TSaveStatus::ChangedOnDisk, {}, {}};
-    if (BeforeWrite)
-        BeforeWrite();
+    if (AtStep)
+        AtStep(TSaveStep::Checked);
     // The stamp is of the bytes this save wrote, taken before they take the library's name: a look
     // at the path afterwards could see another program's file as ours.
     TStamp written;
@@ -149,6 +149,8 @@ TSaveOutcome TLibraryFile::Save(const TReactionList& list, TSaveMode mode) {
         outcome.Reason = write.Reason;
         return outcome;
     }
+    if (AtStep)
+        AtStep(TSaveStep::Replaced);
     Stamp = written;
     return outcome;
 }

@@ -41,9 +41,10 @@ public:
     TSaveOutcome Save(const TReactionList& list, TSaveMode mode);
 
     const std::string Path;
-    // Called by a save that holds the lock and has made its check, before it writes: where a test
-    // puts another writer.
-    std::function<void()> BeforeWrite;
+    // The moments of a save, under the lock, at which a test puts another writer: the check is
+    // made and nothing written yet; the new file has taken the library's name.
+    enum class TSaveStep { Checked, Replaced };
+    std::function<void(TSaveStep)> AtStep;
 
     // What tells a file apart from a later one in its place.
     struct TStamp {

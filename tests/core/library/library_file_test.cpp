@@ -202,14 +202,16 @@ TEST(LibraryFile, AWriterStartedDuringASaveWaitsAndItsFileIsNeverWrittenOver) {
         std::thread other;
         std::atomic<int> exit{-1};
         bool waited = false;
-        file.BeforeWrite = [&] {
+        file.AtStep = [&](TLibraryFile::TSaveStep step) {
+            if (step != TLibraryFile::TSaveStep::Checked)
+                return;
             other = std::thread([&] { exit = writer(); });
             // Time enough to write, were it not made to wait.
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             waited = exit == -1;
         };
         EXPECT_EQ(file.Save(OneReaction("ours"), TSaveMode::IfUnchanged).Status, TSaveStatus::Saved);
-        file.BeforeWrite = {};
+        file.AtStep = {};
         other.join();
         EXPECT_TRUE(waited);
         EXPECT_EQ(exit, 0);
@@ -218,6 +220,28 @@ TEST(LibraryFile, AWriterStartedDuringASaveWaitsAndItsFileIsNeverWrittenOver) {
                   TSaveStatus::ChangedOnDisk);
         EXPECT_THAT(Questions(path), testing::ElementsAre("theirs"));
     }
+}
+
+// A program that takes no lock (an older one, or one on a file system without locks) writes the
+// library just after this save's file took its name: the save knows its own file by the bytes it
+// wrote, so the next save finds the other's file changed instead of taking it for its own.
+TEST(LibraryFile, AFileWrittenJustAfterASaveIsNotTakenForItsOwn) {
+    TTempFolder temp;
+    const std::string path = temp.File("kemtutor.rxn");
+    ASSERT_TRUE(WriteReactionFile(path, OneReaction("first")).Sound);
+    TLibraryFile file(path);
+    TReactionList list;
+    file.Load(list);
+    file.AtStep = [&](TLibraryFile::TSaveStep step) {
+        if (step == TLibraryFile::TSaveStep::Replaced) {
+            EXPECT_TRUE(WriteReactionFile(path, OneReaction("theirs")).Sound);
+        }
+    };
+    EXPECT_EQ(file.Save(OneReaction("ours"), TSaveMode::IfUnchanged).Status, TSaveStatus::Saved);
+    file.AtStep = {};
+    EXPECT_EQ(file.Save(OneReaction("ours again"), TSaveMode::IfUnchanged).Status,
+              TSaveStatus::ChangedOnDisk);
+    EXPECT_THAT(Questions(path), testing::ElementsAre("theirs"));
 }
 
 // A library that is there but cannot be read is never written over, however the save is asked
