@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +17,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // Another process holds the lock: the wait ends after about two seconds, through a symbolic link
-// too, as it is the same lock; once the holder is killed the lock is free at once.
+// too, as it is the same lock, and for kemtutor-rxn import; once the holder is killed the lock is
+// free at once.
 TEST(FileLock, IsWaitedForBrieflyAndAKilledHolderLeavesNoLock) {
     TTempFolder temp;
     const std::string path = temp.File("kemtutor.rxn");
@@ -35,9 +38,22 @@ TEST(FileLock, IsWaitedForBrieflyAndAKilledHolderLeavesNoLock) {
     ASSERT_EQ(::read(ready[0], &held, 1), 1);
     ASSERT_EQ(held, 'y');
 
+    // kemtutor-rxn import gives up too, meanwhile, and writes nothing.
+    WriteFileText(temp.File("one.tsv"), "redox\tFe3+ -> Fe2+\tFe^3+ -> Fe^2+\n");
+    int importExit = -1;
+    std::thread import([&] {
+        const std::string command = std::string("'") + KEM_RXN_TOOL + "' import '" + temp.File("one.tsv") +
+                                    "' '" + path + "' 2>'" + temp.File("err") + "'";
+        importExit = std::system(command.c_str());
+    });
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(TFileLock(temp.File("link.rxn")).Status(), TFileLock::TStatus::Busy);
     const auto waited = std::chrono::steady_clock::now() - start;
+    import.join();
+    EXPECT_TRUE(WIFEXITED(importExit) && WEXITSTATUS(importExit) == 1);
+    EXPECT_EQ(ReadFileText(temp.File("err")),
+              "kemtutor-rxn: kemtutor.rxn is being saved by another program; try again\n");
+    EXPECT_EQ(ReadFileText(path), "library");
     EXPECT_GE(waited, 1900ms);
     EXPECT_LT(waited, 4s);
     EXPECT_EQ(TFileLock::BusyReason(path), "kemtutor.rxn is being saved by another program; try again");
