@@ -44,10 +44,7 @@ void TFormula::ChargeText(char* dest) const {
     dest[n] = '\0';
 }
 
-void TFormula::Draw(TDC& dc, int& x, int& y) const {
-    for (const TSymbol& symbol : Symbols)
-        symbol.Draw(dc, x, y);
-}
+void TFormula::Draw(TDC& dc, int& x, int& y) const { DrawSymbols(dc, Symbols, x, y); }
 
 std::string TFormula::Text() const {
     std::string text;

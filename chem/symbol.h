@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 class TDC;
 
@@ -26,3 +27,8 @@ struct TSymbol {
     // Draws the character at the pen, 3 pixels lower or higher by kind, and advances x by its width.
     void Draw(TDC& dc, int& x, int& y) const;
 };
+
+// Draws symbols in order with the same pen. A charge of one is drawn as its sign alone, as the
+// display form writes it: the 1 of a raised "1+" or "1-" (the charge keys' labels) is not drawn
+// and takes no room.
+void DrawSymbols(TDC& dc, std::span<const TSymbol> symbols, int& x, int& y);

@@ -5,6 +5,7 @@
 #include "tutoring/searches.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -30,8 +31,6 @@ TLine FormulaLine(const TFormula& formula) {
     AppendFormula(line, formula, formula.Symbols.size());
     return line;
 }
-
-bool IsFormula(const TLine& line, std::size_t i) { return i >= line.FormulaBegin && i < line.FormulaEnd; }
 
 int LineAdvance(TDC& text, TDC& formula, const TLine& line) {
     const int h = line.FormulaEnd > line.FormulaBegin
@@ -110,10 +109,12 @@ TLines TextLines(const std::vector<std::string>& texts) {
 void DrawLines(TDC& text, TDC& formula, const TLines& lines, int x) {
     int y = 0;
     for (const TLine& line : lines) {
-        for (std::size_t i = 0; i < line.Symbols.size(); ++i) {
-            int symbolY = y;
-            line.Symbols[i].Draw(IsFormula(line, i) ? formula : text, x, symbolY);
-        }
+        const std::span<const TSymbol> symbols(line.Symbols);
+        int lineY = y;
+        DrawSymbols(text, symbols.first(line.FormulaBegin), x, lineY);
+        DrawSymbols(formula, symbols.subspan(line.FormulaBegin, line.FormulaEnd - line.FormulaBegin), x,
+                    lineY);
+        DrawSymbols(text, symbols.subspan(line.FormulaEnd), x, lineY);
         y += LineAdvance(text, formula, line);
         x = 0;
     }

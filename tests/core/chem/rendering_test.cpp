@@ -105,6 +105,41 @@ TEST(EquationDrawing, SeparatorsShowAtOnceForAFormulaJustStarted) {
     EXPECT_EQ(x, 6 * W);
 }
 
+// The charge keys enter "1+" and "1-"; a charge of one is drawn as its sign alone, as the display
+// form writes it, and the pen passes only what is drawn.
+TEST(EquationDrawing, AChargeOfOneIsDrawnAsItsSignAlone) {
+    const struct {
+        TFormula Formula;
+        std::vector<std::string> Drawn;
+    } cases[] = {
+        {WithCharge(Normal("Ag"), "1+"), {"A", "g", "+"}},
+        {WithCharge(Normal("OH"), "1-"), {"O", "H", "-"}},
+        {WithCharge(Normal("Fe"), "2+"), {"F", "e", "2", "+"}},
+        {WithCharge(Normal("Ag"), "+"), {"A", "g", "+"}},
+        // A 1 that is not the whole charge stays: a run of three raised symbols, a lowered 1.
+        {WithCharge(Normal("X"), "11+"), {"X", "1", "1", "+"}},
+        {TFormula{{{'C', skNormal}, {'1', skSubscript}, {'-', skSuperscript}}}, {"C", "1", "-"}},
+    };
+    for (const auto& c : cases) {
+        TFakeDC dc;
+        int x = 0, y = 20;
+        c.Formula.Draw(dc, x, y);
+        std::vector<std::string> texts;
+        for (const TDrawnItem& item : dc.Items)
+            texts.push_back(item.Text);
+        EXPECT_EQ(texts, c.Drawn) << c.Formula.Text();
+        EXPECT_EQ(x, static_cast<int>(c.Drawn.size()) * W) << c.Formula.Text();
+    }
+    TEquation equation;
+    equation.Reactants = {WithCharge(Normal("Ag"), "1+"), WithCharge(Normal("Cl"), "1-")};
+    TFakeDC dc;
+    int x = 0, y = 20;
+    equation.Draw(dc, x, y);
+    EXPECT_EQ(dc.Items[2], (TDrawnItem{2 * W, 17, "+", TScript::Superscript}));
+    EXPECT_EQ(dc.Items[3], (TDrawnItem{3 * W, 20, " + "}));
+    EXPECT_EQ(x, 9 * W);
+}
+
 TEST(EquationLine, ShiftsDigitsAndChargesByD) {
     TFakeDC dc;
     const int h = LineHeight(dc);

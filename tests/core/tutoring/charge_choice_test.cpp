@@ -1,3 +1,4 @@
+#include "fake_dc.h"
 #include "tutor_fixture.h"
 #include "tutoring/charge_choice.h"
 #include "tutoring/message_lines.h"
@@ -57,6 +58,29 @@ TEST(MessageLines, TheTextsOfTheTutoringWindows) {
     EXPECT_EQ(
         LinesNotation(MissingSubstanceLines(false)),
         "There is a product missing in this reaction.\nUse the buttons above to create a new substance.");
+}
+
+// What each device of a message draws, one text a symbol or separator.
+std::pair<std::string, std::string> Drawn(const TLines& lines) {
+    TFakeDC text;
+    TFakeDC formula;
+    DrawLines(text, formula, lines);
+    std::pair<std::string, std::string> drawn;
+    for (const TDrawnItem& item : text.Items)
+        drawn.first += item.Text;
+    for (const TDrawnItem& item : formula.Items)
+        drawn.second += item.Text;
+    return drawn;
+}
+
+// The student's Ag with the charge key 1+ is drawn Ag⁺ in a message; a charge written as text
+// keeps the key's label.
+TEST(MessageLines, AChargeOfOneInAFormulaIsDrawnAsItsSign) {
+    const TFormula silver = FormulaOf("Ag+");
+    EXPECT_EQ(Drawn(WrongSubstanceLines(silver, true, false)).second, "Ag+");
+    const auto [text, formula] = Drawn(StaticLines(silver));
+    EXPECT_EQ(text, "The charge of  is not 1+.Select a different charge below:");
+    EXPECT_EQ(formula, "Ag");
 }
 
 } // namespace
