@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -32,11 +33,60 @@ TLine FormulaLine(const TFormula& formula) {
     return line;
 }
 
-int LineAdvance(TDC& text, TDC& formula, const TLine& line) {
-    const int h = line.FormulaEnd > line.FormulaBegin
-                      ? std::max(text.GetTextExtent("X").Height, formula.GetTextExtent("X").Height)
-                      : text.GetTextExtent("X").Height;
+bool IsFormula(const TLine& line, std::size_t i) { return i >= line.FormulaBegin && i < line.FormulaEnd; }
+
+// The advance below a row of symbols [begin, end) of the line.
+int RowAdvance(TDC& text, TDC& formula, const TLine& line, std::size_t begin, std::size_t end) {
+    const bool holdsFormula = begin < line.FormulaEnd && line.FormulaBegin < end;
+    const int h = holdsFormula ? std::max(text.GetTextExtent("X").Height, formula.GetTextExtent("X").Height)
+                               : text.GetTextExtent("X").Height;
     return h * 3 / 2;
+}
+
+int SymbolWidth(TDC& dc, const TSymbol& symbol) {
+    const TScript script = symbol.Kind == skSubscript     ? TScript::Subscript
+                           : symbol.Kind == skSuperscript ? TScript::Superscript
+                                                          : TScript::Normal;
+    return dc.GetTextExtent(std::string_view(&symbol.Char, 1), script).Width;
+}
+
+// Where each row of the line begins when it is drawn from x in width: a line that does not fit
+// goes on after the last space that does, never inside its formula; a word longer than a row
+// stays whole.
+std::vector<std::size_t> RowStarts(TDC& text, TDC& formula, const TLine& line, int x, int width) {
+    std::vector<std::size_t> starts{0};
+    std::size_t space = 0; // the last space of the row, plus one; 0 for none
+    for (std::size_t i = 0; i < line.Symbols.size(); ++i) {
+        const TSymbol& symbol = line.Symbols[i];
+        const bool inFormula = IsFormula(line, i);
+        x += SymbolWidth(inFormula ? formula : text, symbol);
+        if (x > width && space > starts.back()) {
+            starts.push_back(space);
+            x = 0;
+            for (std::size_t j = space; j <= i; ++j)
+                x += SymbolWidth(IsFormula(line, j) ? formula : text, line.Symbols[j]);
+        }
+        if (!inFormula && symbol.Char == ' ')
+            space = i + 1;
+    }
+    starts.push_back(line.Symbols.size());
+    return starts;
+}
+
+// Lays the lines out in rows as DrawLines says, calling draw(line, begin, end, x, y) for each row;
+// returns the height they take.
+template <typename TDraw>
+int LayOut(TDC& text, TDC& formula, const TLines& lines, int width, int x, TDraw draw) {
+    int y = 0;
+    for (const TLine& line : lines) {
+        const std::vector<std::size_t> starts = RowStarts(text, formula, line, x, width);
+        for (std::size_t r = 0; r + 1 < starts.size(); ++r) {
+            draw(line, starts[r], starts[r + 1], x, y);
+            y += RowAdvance(text, formula, line, starts[r], starts[r + 1]);
+            x = 0;
+        }
+    }
+    return y;
 }
 
 std::string_view SideWord(bool reactantSide) { return reactantSide ? "reactant" : "product"; }
@@ -69,15 +119,19 @@ TLines StaticLines(const TFormula& formula) {
     return {first, TextLine("Select a different charge below:")};
 }
 
-TLines WrongSubstanceLines(const TFormula& formula, bool reactantSide, bool repeated) {
+TLines WrongSubstanceLines(const TFormula& formula, bool reactantSide, TWrongSubstance wrong) {
     TLine first = FormulaLine(formula);
-    if (repeated) {
+    if (wrong == TWrongSubstance::Repeated) {
         AppendText(first, " is already in this reaction. It should be deleted.");
-    } else {
-        AppendText(first, " is not a ");
-        AppendText(first, SideWord(reactantSide));
-        AppendText(first, ". It should be reentered below or deleted.");
+        return {first};
     }
+    AppendText(first, " is not a ");
+    AppendText(first, SideWord(reactantSide));
+    if (wrong == TWrongSubstance::Delete) {
+        AppendText(first, ". It should be deleted.");
+        return {first};
+    }
+    AppendText(first, ". It should be reentered below or deleted.");
     return {first, TextLine("Use the buttons above to create a replacement or click the delete key.")};
 }
 
@@ -88,15 +142,10 @@ TLines MissingSubstanceLines(bool reactantSide) {
     return {first, TextLine("Use the buttons above to create a new substance.")};
 }
 
-TLines ReasonLines(const TReason& reason) {
-    TLine first = FormulaLine(SpeciesFormula(reason.Subject.Formula, reason.Subject.Charge));
-    const std::size_t brk = reason.Text.find_first_of(":;");
-    if (brk == std::string::npos || brk + 2 > reason.Text.size()) {
-        AppendText(first, reason.Text);
-        return {first};
-    }
-    AppendText(first, std::string_view(reason.Text).substr(0, brk + 1));
-    return {first, TextLine(std::string_view(reason.Text).substr(brk + 2))};
+TLine ReasonLine(const TReason& reason) {
+    TLine line = FormulaLine(SpeciesFormula(reason.Subject.Formula, reason.Subject.Charge));
+    AppendText(line, reason.Text);
+    return line;
 }
 
 TLines TextLines(const std::vector<std::string>& texts) {
@@ -106,25 +155,22 @@ TLines TextLines(const std::vector<std::string>& texts) {
     return lines;
 }
 
-void DrawLines(TDC& text, TDC& formula, const TLines& lines, int x) {
-    int y = 0;
-    for (const TLine& line : lines) {
-        const std::span<const TSymbol> symbols(line.Symbols);
-        int lineY = y;
-        DrawSymbols(text, symbols.first(line.FormulaBegin), x, lineY);
-        DrawSymbols(formula, symbols.subspan(line.FormulaBegin, line.FormulaEnd - line.FormulaBegin), x,
-                    lineY);
-        DrawSymbols(text, symbols.subspan(line.FormulaEnd), x, lineY);
-        y += LineAdvance(text, formula, line);
-        x = 0;
-    }
+void DrawLines(TDC& text, TDC& formula, const TLines& lines, int width, int x) {
+    LayOut(text, formula, lines, width, x,
+           [&](const TLine& line, std::size_t begin, std::size_t end, int rowX, int y) {
+               // Text before the formula, the formula whole, then text after it.
+               const std::span<const TSymbol> row =
+                   std::span<const TSymbol>(line.Symbols).subspan(begin, end - begin);
+               const std::size_t formulaBegin = std::clamp(line.FormulaBegin, begin, end) - begin;
+               const std::size_t formulaEnd = std::clamp(line.FormulaEnd, begin, end) - begin;
+               DrawSymbols(text, row.first(formulaBegin), rowX, y);
+               DrawSymbols(formula, row.subspan(formulaBegin, formulaEnd - formulaBegin), rowX, y);
+               DrawSymbols(text, row.subspan(formulaEnd), rowX, y);
+           });
 }
 
-int LinesHeight(TDC& text, TDC& formula, const TLines& lines) {
-    int height = 0;
-    for (const TLine& line : lines)
-        height += LineAdvance(text, formula, line);
-    return height;
+int LinesHeight(TDC& text, TDC& formula, const TLines& lines, int width) {
+    return LayOut(text, formula, lines, width, 0, [](const TLine&, std::size_t, std::size_t, int, int) {});
 }
 
 std::string LinesNotation(const TLines& lines) {

@@ -27,22 +27,24 @@ TLines SelectLines();
 TLines BlankLines(const TFormula* formula);
 // The charge dialog's message about the student's formula.
 TLines StaticLines(const TFormula& formula);
-// The wrong-substance dialog's message about the student's formula; a repeated one is already in
-// the answer.
-TLines WrongSubstanceLines(const TFormula& formula, bool reactantSide, bool repeated);
+// What the wrong-substance dialog asks of the student's formula: to enter it again or delete it,
+// or, where only deleting it is right, to delete it: a species already in the answer, one that is
+// left out for a reason (a spectator ion).
+enum class TWrongSubstance { Reenter, Repeated, Delete };
+TLines WrongSubstanceLines(const TFormula& formula, bool reactantSide, TWrongSubstance wrong);
 TLines MissingSubstanceLines(bool reactantSide);
-// A reason below the wrong-substance message: its species, then its text, broken after the
-// first colon or semicolon so that it fits the message window.
-TLines ReasonLines(const TReason& reason);
+// A reason below the wrong-substance message, one sentence: its species, then its text.
+TLine ReasonLine(const TReason& reason);
 // Lines of plain text, the hints of the missing-substance dialog.
 TLines TextLines(const std::vector<std::string>& texts);
 
-// Draws the lines from (x, 0), text in text's font and the formulas in formula's, each line one and
-// a half letter heights of its tallest font below the last; every line after the first starts at
-// 0. The devices align what they draw on a common baseline.
-void DrawLines(TDC& text, TDC& formula, const TLines& lines, int x = 0);
+// Draws the lines from (x, 0) within width, text in text's font and the formulas in formula's, each
+// row one and a half letter heights of its tallest font below the last; every row after the first
+// starts at 0. A line wider than width goes on in a row below from after its last space that fits,
+// so a sentence is cut off nowhere. The devices align what they draw on a common baseline.
+void DrawLines(TDC& text, TDC& formula, const TLines& lines, int width, int x = 0);
 // The height DrawLines takes.
-int LinesHeight(TDC& text, TDC& formula, const TLines& lines);
+int LinesHeight(TDC& text, TDC& formula, const TLines& lines, int width);
 // The lines as a screen reader gets them, one a line: a raised charge in the library text
 // notation ("SO4^2-", "Ag+").
 std::string LinesNotation(const TLines& lines);

@@ -1,10 +1,14 @@
 #include "tutoring/reasons.h"
 
+#include "assistant/chemistry_tables.h"
 #include "assistant/in_water.h"
 #include "assistant/suggest.h"
 #include "chem/charge.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +35,22 @@ const char* WholeText(TWaterKind kind) {
     }
 }
 
+// An acid that breaks down into what the side holds instead: " breaks down into CO2 and H2O: write
+// those." for H2CO3.
+std::optional<std::string> BreakdownText(const TSpecies& acid, const std::vector<TSpecies>& side) {
+    for (const TGasDecomposition& d : GasDecompositions()) {
+        if (d.Acid != acid.Formula || d.Products[1].Formula.empty())
+            continue;
+        if (!std::all_of(std::begin(d.Products), std::end(d.Products), [&](const TIon& p) {
+                return Holds(side, {std::string(p.Formula), p.Charge});
+            }))
+            return std::nullopt;
+        return " breaks down into " + std::string(d.Products[0].Formula) + " and " +
+               std::string(d.Products[1].Formula) + ": write those.";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<TReason> WrongSubstanceReason(const TReaction& reaction, const TFormula& wrong, TSide side) {
@@ -48,9 +68,13 @@ std::optional<TReason> WrongSubstanceReason(const TReaction& reaction, const TFo
         return std::nullopt;
     if (species.Charge != 0 && Holds(derived.Complete.Reactants, species) &&
         Holds(derived.Complete.Products, species))
-        return TReason{species, " is a spectator ion: it is on both sides of the complete ionic equation, "
-                                "so it is left out."};
+        return TReason{
+            species,
+            " is a spectator ion: it is on both sides of the complete ionic equation, so it is left out.",
+            true};
     if (species.Charge == 0) {
+        if (std::optional<std::string> text = reactants ? std::nullopt : BreakdownText(species, net))
+            return TReason{species, *text};
         const TInWater water = InWater(species.Formula);
         if (IsSplit(water.Kind) && !Holds(complete, species) &&
             std::all_of(water.Ions.begin(), water.Ions.end(),

@@ -26,18 +26,24 @@ const TFormula* TSubstanceEntry::Wrong() const {
     return &ShownEquation.Formulas(Side)[Index];
 }
 
-TLines TSubstanceEntry::Message() const {
+TLines TSubstanceEntry::Message(const TReaction& reaction) const {
     const bool reactantSide = Side == TSide::Reactants;
     if (Adds())
         return MissingSubstanceLines(reactantSide);
-    return WrongSubstanceLines(*Wrong(), reactantSide, IsRepeated(ShownEquation.Formulas(Side), Index));
+    const std::optional<TReason> reason = Reason(reaction);
+    const TWrongSubstance wrong = IsRepeated(ShownEquation.Formulas(Side), Index) ? TWrongSubstance::Repeated
+                                  : reason && reason->DeleteOnly                  ? TWrongSubstance::Delete
+                                                                                  : TWrongSubstance::Reenter;
+    TLines lines = WrongSubstanceLines(*Wrong(), reactantSide, wrong);
+    if (reason)
+        lines.push_back(ReasonLine(*reason));
+    return lines;
 }
 
-TLines TSubstanceEntry::Reason(const TReaction& reaction) const {
+std::optional<TReason> TSubstanceEntry::Reason(const TReaction& reaction) const {
     if (Adds())
-        return {};
-    const std::optional<TReason> reason = WrongSubstanceReason(reaction, *Wrong(), Side);
-    return reason ? ReasonLines(*reason) : TLines{};
+        return std::nullopt;
+    return WrongSubstanceReason(reaction, *Wrong(), Side);
 }
 
 TLines TSubstanceEntry::Hints(const TReaction& reaction) const {

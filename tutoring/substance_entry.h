@@ -6,6 +6,9 @@
 #include "chem/equation.h"
 #include "library/reaction.h"
 #include "tutoring/message_lines.h"
+#include "tutoring/reasons.h"
+
+#include <optional>
 
 class TSubstanceEntry {
 public:
@@ -20,11 +23,12 @@ public:
     // The substance that does not belong, as it was; null when one is built.
     const TFormula* Wrong() const;
     const TFormula& Entry() const { return Adds() ? NewEntry : WorkSide()[Index]; }
-    // The dialog's message: which side lacks a substance, or why the substance does not belong.
-    TLines Message() const;
-    // What follows the message where the assistant derives the question: the reason the
-    // substance does not belong; none where there is no reason for certain, and for a missing one.
-    TLines Reason(const TReaction& reaction) const;
+    // The dialog's message: which side lacks a substance, or what to do with the substance that
+    // does not belong, followed by its reason.
+    TLines Message(const TReaction& reaction) const;
+    // The reason the substance does not belong, where the assistant derives the question; none
+    // where there is no reason for certain, and for a missing one.
+    std::optional<TReason> Reason(const TReaction& reaction) const;
     // For a missing substance, the hints "&Hint" shows one by one, about the first substance the
     // side lacked when the dialog opened; none for a substance that does not belong.
     TLines Hints(const TReaction& reaction) const;

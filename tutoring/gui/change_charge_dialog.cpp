@@ -35,9 +35,9 @@ TChangeChargeDialog::TChangeChargeDialog(QWidget* parent, TAnswerWindow* answerW
     MessageWindow = new TMessageWindow(this);
     MessageWindow->SetLines(StaticLines(*formula));
     const int listTop = Control(ChargeList)->geometry().top();
-    AddControl(
-        -1, MessageWindow,
-        QRect(5, 5, width() - 10, std::min(listTop - 10, std::max(50, MessageWindow->LinesHeight() + 4))));
+    AddControl(-1, MessageWindow,
+               QRect(5, 5, width() - 10,
+                     std::min(listTop - 10, std::max(50, MessageWindow->LinesHeight(width() - 10) + 4))));
     auto* list = Control<QComboBox>(ChargeList);
     list->setAccessibleName(QString::fromStdString("Charge of " + ScoredFormulaText(*formula)));
     for (std::string_view charge : ChargeChoices)

@@ -93,13 +93,14 @@ TMessageWindow::TMessageWindow(QWidget* dialog) : THintWindow(dialog, QString())
 
 void TMessageWindow::ExposeLines(const QString& text) { ExposeMessage(*this, text); }
 
-int THintWindow::LinesHeight() const {
+int THintWindow::LinesHeight(int width) const {
     QImage surface(1, 1, QImage::Format_RGB32);
     QPainter painter(&surface);
     const int ascent = LineAscent(font());
     TFontDC text(painter, font(), ascent);
     TFontDC formula(painter, platform::FormulaFont(), ascent);
-    return ::LinesHeight(text, formula, Shown) + 2 * (frameWidth() + FormulaMargin);
+    const int border = 2 * (frameWidth() + FormulaMargin);
+    return ::LinesHeight(text, formula, Shown, width - border) + border;
 }
 
 void THintWindow::paintEvent(QPaintEvent* event) {
@@ -113,6 +114,6 @@ void THintWindow::PaintLines(QPainter& painter, int x) {
     const int ascent = LineAscent(font());
     TFontDC text(painter, font(), ascent);
     TFontDC formula(painter, platform::FormulaFont(), ascent);
-    DrawLines(text, formula, Shown, x);
+    DrawLines(text, formula, Shown, width() - 2 * (frameWidth() + FormulaMargin), x);
     painter.resetTransform();
 }

@@ -49,8 +49,8 @@ public:
     // A screen reader gets the lines as the window's description.
     void SetLines(TLines lines);
     const TLines& Lines() const { return Shown; }
-    // The height the window needs for its lines, border included.
-    int LinesHeight() const;
+    // The height the window needs for its lines when it is width wide, border included.
+    int LinesHeight(int width) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -128,7 +128,7 @@ TSplitItDialog::TSplitItDialog(QWidget* parent, const TReaction& reaction, TEqua
     const int w = width();
     const int w10 = FormulaFieldWidth();
     const int h = FormulaHeight() + 2 * FormulaMargin;
-    AddControl(-1, HintWindow, QRect(5, 5, w - 10, std::max(75, HintWindow->LinesHeight())));
+    AddControl(-1, HintWindow, QRect(5, 5, w - 10, std::max(75, HintWindow->LinesHeight(w - 10))));
     const int answerTop = HintWindow->geometry().bottom() + 6;
     AddControl(-1, AnswerWindow, QRect(5, answerTop, w - 10, AnswerViewHeight(*AnswerWindow)));
     const int labelsTop = Units().Rect(0, 70, 0, 0).y();

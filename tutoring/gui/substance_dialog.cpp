@@ -58,8 +58,7 @@ TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dial
     AnswerWindow = new TAnswerWindow(this, false);
     AnswerWindow->SetEquation(&Entry.Shown());
     MessageWindow = new TMessageWindow(this);
-    Message = Entry.Message();
-    std::ranges::copy(Entry.Reason(reaction), std::back_inserter(Message));
+    Message = Entry.Message(reaction);
     Hints = Entry.Hints(reaction);
     TLines roomy = Message;
     roomy.insert(roomy.end(), Hints.begin(), Hints.end());
@@ -74,7 +73,7 @@ TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dial
         if (key.Group != TKeyGroup::Command)
             keysBottom = std::max(keysBottom, Control(key.Id)->geometry().bottom());
     const int answerHeight = AnswerViewHeight(*AnswerWindow);
-    const int messageHeight = MessageWindow->LinesHeight();
+    const int messageHeight = MessageWindow->LinesHeight(w - 20);
     MessageWindow->SetLines(Message);
     const int editHeight = formulaHeight + 4;
     const int commandsTop = Control(IDOK)->geometry().top();

@@ -49,12 +49,14 @@ TEST(MessageLines, TheTextsOfTheTutoringWindows) {
               "Select the charges for each part of the dissociated\nsubstance below:");
     EXPECT_EQ(LinesNotation(BlankLines(nullptr)), "");
     EXPECT_EQ(LinesNotation(BlankLines(&nacl)), "NaCl");
-    EXPECT_EQ(LinesNotation(WrongSubstanceLines(nacl, true, false)),
+    EXPECT_EQ(LinesNotation(WrongSubstanceLines(nacl, true, TWrongSubstance::Reenter)),
               "NaCl is not a reactant. It should be reentered below or deleted.\n"
               "Use the buttons above to create a replacement or click the delete key.");
-    EXPECT_EQ(LinesNotation(WrongSubstanceLines(FormulaOf("Sr^2+"), true, true)),
-              "Sr^2+ is already in this reaction. It should be deleted.\n"
-              "Use the buttons above to create a replacement or click the delete key.");
+    // Where only deleting is right, the message says that alone.
+    EXPECT_EQ(LinesNotation(WrongSubstanceLines(FormulaOf("Sr^2+"), true, TWrongSubstance::Repeated)),
+              "Sr^2+ is already in this reaction. It should be deleted.");
+    EXPECT_EQ(LinesNotation(WrongSubstanceLines(FormulaOf("NO3-"), false, TWrongSubstance::Delete)),
+              "NO3- is not a product. It should be deleted.");
     EXPECT_EQ(
         LinesNotation(MissingSubstanceLines(false)),
         "There is a product missing in this reaction.\nUse the buttons above to create a new substance.");
@@ -64,7 +66,7 @@ TEST(MessageLines, TheTextsOfTheTutoringWindows) {
 std::pair<std::string, std::string> Drawn(const TLines& lines) {
     TFakeDC text;
     TFakeDC formula;
-    DrawLines(text, formula, lines);
+    DrawLines(text, formula, lines, 1000);
     std::pair<std::string, std::string> drawn;
     for (const TDrawnItem& item : text.Items)
         drawn.first += item.Text;
@@ -77,10 +79,30 @@ std::pair<std::string, std::string> Drawn(const TLines& lines) {
 // keeps the key's label.
 TEST(MessageLines, AChargeOfOneInAFormulaIsDrawnAsItsSign) {
     const TFormula silver = FormulaOf("Ag+");
-    EXPECT_EQ(Drawn(WrongSubstanceLines(silver, true, false)).second, "Ag+");
+    EXPECT_EQ(Drawn(WrongSubstanceLines(silver, true, TWrongSubstance::Reenter)).second, "Ag+");
     const auto [text, formula] = Drawn(StaticLines(silver));
     EXPECT_EQ(text, "The charge of  is not 1+.Select a different charge below:");
     EXPECT_EQ(formula, "Ag");
+}
+
+// A reason is one sentence on one line where it fits; where it does not, it goes on in a row of its
+// own after its last space that fits, and is cut off nowhere.
+TEST(MessageLines, ALineTooWideGoesOnAfterItsLastSpaceThatFits) {
+    const TLines lines = {ReasonLine({{"NaCl", 0}, " is soluble and written as its ions."})};
+    TFakeDC text;
+    TFakeDC formula;
+    EXPECT_EQ(LinesHeight(text, formula, lines, 40 * TFakeDC::CharWidth), 24);
+    EXPECT_EQ(LinesHeight(text, formula, lines, 25 * TFakeDC::CharWidth), 48);
+    DrawLines(text, formula, lines, 25 * TFakeDC::CharWidth);
+    ASSERT_EQ(formula.Items.size(), 4u);
+    EXPECT_EQ(formula.Items.back(), (TDrawnItem{24, 0, "l"}));
+    std::string second;
+    for (const TDrawnItem& item : text.Items)
+        if (item.Y == 24)
+            second += item.Text;
+    EXPECT_EQ(second, "written as its ions.");
+    EXPECT_EQ(text.Items[16], (TDrawnItem{0, 24, "w"})); // after " is soluble and "
+    EXPECT_EQ(LinesNotation(lines), "NaCl is soluble and written as its ions.");
 }
 
 } // namespace

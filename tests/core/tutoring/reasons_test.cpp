@@ -4,6 +4,7 @@
 #include "make_reaction.h"
 #include "tutor_fixture.h"
 #include "tutoring/reasons.h"
+#include "tutoring/substance_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -54,13 +55,18 @@ TEST(ReasonsTest, CoveredQuestions) {
         {"Na2CO3(aq) + HCl(aq) ->", "CO3^2- + H+ -> CO2 + H2O", R, "HCl",
          "HCl is soluble and written as its ions; only an ion that reacts belongs in the net ionic "
          "equation."},
+        {"Na2CO3(aq) + HCl(aq) ->", "CO3^2- + H+ -> CO2 + H2O", P, "H2CO3",
+         "H2CO3 breaks down into CO2 and H2O: write those."},
+        {"Na2SO3(aq) + HCl(aq) ->", "SO3^2- + H+ -> SO2 + H2O", P, "H2SO3",
+         "H2SO3 breaks down into SO2 and H2O: write those."},
+        {"HCl(aq) + NH3(aq) ->", "H+ + NH3 -> NH4+", P, "H2CO3", ""}, // no CO2 and H2O to write
         // Nothing the derivation says about these: no line.
         {Silver, SilverAnswer, R, "H2O", ""},
         {Silver, SilverAnswer, R, "KNO3", ""}, // not in this solution at all
         {Silver, SilverAnswer, R, "AgCl", ""}, // insoluble, but not a reactant
         {Silver, SilverAnswer, R, "Ag+", ""},  // a second copy of a reactant
         {Silver, SilverAnswer, R, "Cl+", ""},  // no such ion here
-        {"Na2CO3(aq) + HCl(aq) ->", "CO3^2- + H+ -> CO2 + H2O", P, "H2CO3", ""},
+        {"Na2CO3(aq) + HCl(aq) ->", "CO3^2- + H+ -> CO2 + H2O", R, "H2CO3", ""}, // not written as it forms
     };
     for (const TCase& c : cases) {
         const auto reaction = MakeReaction(c.Question, c.Answer);
@@ -84,12 +90,20 @@ TEST(ReasonsTest, NoneWhereTheDerivationDoesNotCoverTheQuestion) {
     }
 }
 
-TEST(ReasonsTest, LinesBreakAfterTheFirstColonOrSemicolon) {
+// The reason follows the message on a line of its own, one sentence; a spectator ion is only to
+// be deleted, and the message says so alone.
+TEST(ReasonsTest, TheMessageAndItsReasonAsTheDialogShowsThem) {
     const auto reaction = MakeReaction(Silver, SilverAnswer);
-    const std::optional<TReason> reason = WrongSubstanceReason(*reaction, FormulaOf("NaCl"), R);
-    ASSERT_TRUE(reason);
-    EXPECT_EQ(LinesNotation(ReasonLines(*reason)), "NaCl is soluble and written as its ions;\nonly an ion "
-                                                   "that reacts belongs in the net ionic equation.");
+    const TEquation answer = AnswerOf("Na+ + NaCl + Ag+ -> AgCl");
+    EXPECT_EQ(
+        LinesNotation(TSubstanceEntry(answer, R, 0).Message(*reaction)),
+        "Na+ is not a reactant. It should be deleted.\n"
+        "Na+ is a spectator ion: it is on both sides of the complete ionic equation, so it is left out.");
+    EXPECT_EQ(LinesNotation(TSubstanceEntry(answer, R, 1).Message(*reaction)),
+              "NaCl is not a reactant. It should be reentered below or deleted.\n"
+              "Use the buttons above to create a replacement or click the delete key.\n"
+              "NaCl is soluble and written as its ions; only an ion that reacts belongs in the net ionic "
+              "equation.");
 }
 
 } // namespace

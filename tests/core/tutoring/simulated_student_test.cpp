@@ -228,15 +228,15 @@ public:
         if (!Count())
             return TCorrectionEnd::Answer;
         TSubstanceEntry entry(Answer, side, index);
-        const std::string message = LinesNotation(entry.Message());
+        const std::string message = LinesNotation(entry.Message(Reaction));
         const TFormula& wrong = Answer.Formulas(side)[index];
         const bool repeated = message.find(" is already in this reaction.") != std::string::npos;
         if (repeated != (IsSpeciesOf(Correct, side, wrong) && IsRepeated(Answer.Formulas(side), index)))
             Untrue.push_back("told " + message.substr(0, message.find('\n')));
         Rejected.insert(FormulaNotation(wrong));
-        const TLines reasonLines = entry.Reason(Reaction);
         const std::optional<TReason> reason = WrongSubstanceReason(Reaction, wrong, side);
-        if (reason.has_value() != !reasonLines.empty())
+        if (reason.has_value() != entry.Reason(Reaction).has_value() ||
+            (reason && !message.ends_with(LinesNotation({ReasonLine(*reason)}))))
             Untrue.push_back("the reason shown is not the one derived for " + Notation(wrong));
         if (reason)
             Reasons.push_back({side, wrong, *reason});
@@ -484,6 +484,18 @@ std::string ReasonFault(const TReaction& reaction, TSide side, const TSpecies& w
     if (Holds(net, wrong))
         return "a reason for a species of the net ionic equation";
     const TInWater subject = InWater(reason.Subject.Formula);
+    if (reason.DeleteOnly != reason.Text.starts_with(" is a spectator ion"))
+        return "only a spectator ion is to be deleted alone";
+    // The acids that break down as they form, into a gas and water.
+    const std::pair<const char*, const char*> breaking[] = {
+        {"H2CO3", " breaks down into CO2 and H2O: write those."},
+        {"H2SO3", " breaks down into SO2 and H2O: write those."}};
+    for (const auto& [acid, text] : breaking)
+        if (reason.Text == text)
+            return !reactants && reason.Subject == wrong && wrong == TSpecies{acid, 0} &&
+                           Holds(net, {reason.Text.substr(18, 3), 0}) && Holds(net, {"H2O", 0})
+                       ? ""
+                       : "not an acid that breaks down into products of the net ionic equation";
     if (reason.Text.starts_with(" is a spectator ion"))
         return reason.Subject == wrong && Holds(derived.Complete.Reactants, wrong) &&
                        Holds(derived.Complete.Products, wrong)

@@ -57,11 +57,12 @@ TEST(SubstanceEntry, NothingBuiltChangesNothing) {
 // The second copy of a species is told that it is already there.
 TEST(SubstanceEntry, TheMessageTellsARepeatedSubstanceFromAWrongOne) {
     const TEquation answer = AnswerOf("Sr^2+ + Sr^2+ + CO3^2- -> SrCO3");
-    EXPECT_EQ(LinesNotation(TSubstanceEntry(answer, TSide::Reactants, 0).Message()).substr(0, 24),
+    const TReaction reaction = ReactionOf("Ba^2+ + CO3^2- -> BaCO3");
+    EXPECT_EQ(LinesNotation(TSubstanceEntry(answer, TSide::Reactants, 0).Message(reaction)).substr(0, 24),
               "Sr^2+ is not a reactant.");
-    EXPECT_EQ(LinesNotation(TSubstanceEntry(answer, TSide::Reactants, 1).Message()).substr(0, 56),
+    EXPECT_EQ(LinesNotation(TSubstanceEntry(answer, TSide::Reactants, 1).Message(reaction)),
               "Sr^2+ is already in this reaction. It should be deleted.");
-    EXPECT_EQ(LinesNotation(TSubstanceEntry(answer, TSide::Products, -1).Message()).substr(0, 25),
+    EXPECT_EQ(LinesNotation(TSubstanceEntry(answer, TSide::Products, -1).Message(reaction)).substr(0, 25),
               "There is a product missin");
 }
 

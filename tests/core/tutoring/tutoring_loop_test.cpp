@@ -95,7 +95,7 @@ TEST(TutoringLoop, ASecondCopyIsReportedAsADuplicate) {
     std::vector<std::string> messages;
     run.Dialogs.Wrong = [&](TSide side, int index) {
         TSubstanceEntry entry(run.Answer, side, index);
-        messages.push_back(std::to_string(index) + " " + LinesNotation(entry.Message()).substr(0, 56));
+        messages.push_back(std::to_string(index) + " " + LinesNotation(entry.Message(run.Reaction)));
         entry.CmDeleteFormula(run.Answer);
         return TCorrectionEnd::Made;
     };

@@ -107,8 +107,8 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
          {{"AgNO3(aq) + NaCl(aq) ->", ""}, {"Answer", "AgNO3 + Ag^2+ -> AgCl"}, {"Substance", ""}},
          "AgNO3 is not a reactant. It should be reentered below or deleted.\n"
          "Use the buttons above to create a replacement or click the delete key.\n"
-         "AgNO3 is soluble and written as its ions;\n"
-         "only an ion that reacts belongs in the net ionic equation."},
+         "AgNO3 is soluble and written as its ions; only an ion that reacts belongs in the net ionic "
+         "equation."},
         {"the missing-substance dialog",
          [&] { return std::make_unique<TAddSubstanceDialog>(nullptr, reaction, answer, TSide::Products); },
          {{"AgNO3(aq) + NaCl(aq) ->", ""}},

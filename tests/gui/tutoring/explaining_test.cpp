@@ -54,8 +54,8 @@ TEST(Explaining, AReasonUnderTheWrongSubstanceThenTwoHintsForTheMissingOne) {
         EXPECT_EQ(Description(&wrong),
                   "Na Cl is not a reactant. It should be reentered below or deleted.\n"
                   "Use the buttons above to create a replacement or click the delete key.\n"
-                  "Na Cl is soluble and written as its ions;\n"
-                  "only an ion that reacts belongs in the net ionic equation.");
+                  "Na Cl is soluble and written as its ions; only an ion that reacts belongs in the net ionic "
+                  "equation.");
         Click(d, DeleteButtonId);
     });
     hooks.ExpectDialog([](QDialog& d) {
@@ -66,7 +66,8 @@ TEST(Explaining, AReasonUnderTheWrongSubstanceThenTwoHintsForTheMissingOne) {
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(hint->text(), "&Hint");
         const int height = missing.MessageWindow->height();
-        EXPECT_GE(height, missing.MessageWindow->LinesHeight()) << "no room made for the hints";
+        EXPECT_GE(height, missing.MessageWindow->LinesHeight(missing.MessageWindow->width()))
+            << "no room made for the hints";
         Click(d, HintButtonId);
         EXPECT_EQ(Description(&missing), message + "\nThe missing reactant is a negative ion.");
         EXPECT_TRUE(hint->isEnabled());
@@ -75,7 +76,7 @@ TEST(Explaining, AReasonUnderTheWrongSubstanceThenTwoHintsForTheMissingOne) {
                   message + "\nThe missing reactant is a negative ion.\nIt contains Cl.");
         EXPECT_FALSE(hint->isEnabled());
         EXPECT_EQ(missing.MessageWindow->height(), height);
-        EXPECT_LE(missing.MessageWindow->LinesHeight(), height);
+        EXPECT_LE(missing.MessageWindow->LinesHeight(missing.MessageWindow->width()), height);
         PressKeys(d, TKeyboardDialog::AddSubstance, "Cl 1-");
         Click(d, IDOK);
     });
