@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QItemSelectionModel>
 
 namespace platform {
 
@@ -48,6 +49,12 @@ QAccessibleInterface* DropDownAccessible(const QString&, QObject* object) {
 
 TDropDownList::TDropDownList(QWidget* parent) : QComboBox(parent) {
     [[maybe_unused]] static const bool readAsList = (QAccessible::installFactory(DropDownAccessible), true);
+    // The entry shown is the selected item of the list a screen reader walks, open or closed; the
+    // change itself is announced by the combo box as a value change.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        view()->selectionModel()->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()),
+                                                  QItemSelectionModel::ClearAndSelect);
+    });
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // A dialog's drop-down list, read by a screen reader as a combo box named by what it chooses
-// ("Charge of Ag") with the entry shown as its value. Qt's own reading on this
-// platform gives the entry as the name and loses the label.
+// ("Charge of Ag") with the entry shown as its value and as the selected item of its list. Qt's own
+// reading on this platform gives the entry as the name and loses the label.
 
 #include <QComboBox>
 

@@ -2,6 +2,8 @@
 
 #include "chem/charge.h"
 #include "chem/limits.h"
+#include "chem/spoken.h"
+#include "tutoring/searches.h"
 
 namespace {
 
@@ -16,6 +18,10 @@ void AppendCharge(TFormula& formula, std::string_view choice) {
 }
 
 } // namespace
+
+std::string ChargeListName(const TFormula& formula) {
+    return "Charge of " + Spoken(ScoredFormulaText(formula));
+}
 
 std::string ShownCharge(const TFormula& formula) {
     char charge[FieldSize] = {};

@@ -11,6 +11,9 @@
 inline constexpr std::array<std::string_view, 11> ChargeChoices = {"5+", "4+", "3+", "2+", "1+", "0",
                                                                    "1-", "2-", "3-", "4-", "5-"};
 
+// The name a screen reader hears for the list of the formula's charge, the formula in words:
+// "Charge of C 2 H 3 O 2".
+std::string ChargeListName(const TFormula& formula);
 // The charge the formula carries as the list shows it: its superscript characters, or "0".
 std::string ShownCharge(const TFormula& formula);
 // The choice in the signed form of the correct text: "2+" gives "2", "2-" gives "-2", "0" stays.

@@ -5,7 +5,6 @@
 #include "platform/qt_text.h"
 #include "tutoring/charge_choice.h"
 #include "tutoring/gui/message_window.h"
-#include "tutoring/searches.h"
 
 #include <QComboBox>
 
@@ -39,7 +38,7 @@ TChangeChargeDialog::TChangeChargeDialog(QWidget* parent, TAnswerWindow* answerW
                QRect(5, 5, width() - 10,
                      std::min(listTop - 10, std::max(50, MessageWindow->LinesHeight(width() - 10) + 4))));
     auto* list = Control<QComboBox>(ChargeList);
-    list->setAccessibleName(QString::fromStdString("Charge of " + ScoredFormulaText(*formula)));
+    list->setAccessibleName(QString::fromStdString(ChargeListName(*formula)));
     for (std::string_view charge : ChargeChoices)
         list->addItem(platform::ToQString(charge));
     list->setCurrentText(platform::ToQString(ShownCharge(*formula)));

@@ -8,7 +8,6 @@
 #include "platform/qt_dc.h"
 #include "platform/qt_text.h"
 #include "tutoring/charge_choice.h"
-#include "tutoring/searches.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -177,8 +176,8 @@ void TSplitItDialog::CmDissociate() {
     // Each list is named for the species it charges: "Charge of Na, species 1".
     for (int n : {1, 2})
         Control(n == 1 ? ChargeBox1 : ChargeBox2)
-            ->setAccessibleName(QString::fromStdString("Charge of " + ScoredFormulaText(Split.Species(n)) +
-                                                       ", species " + std::to_string(n)));
+            ->setAccessibleName(
+                QString::fromStdString(ChargeListName(Split.Species(n)) + ", species " + std::to_string(n)));
     HintWindow->SetLines(SelectLines());
     AnswerWindow->Invalidate();
     Control(DissociateButton)->setEnabled(false);
