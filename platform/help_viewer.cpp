@@ -1,6 +1,7 @@
 #include "platform/help_viewer.h"
 
 #include "platform/help.h"
+#include "platform/help_text.h"
 #include "platform/program_files.h"
 
 #include <QBoxLayout>
@@ -38,6 +39,8 @@ THelpViewer::THelpViewer(const QString& fileName, QWidget* owner)
     // Help opened from a dialog does not keep the program running once the frame has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle("Help");
+    // Before anything asks for the page's interface: Qt keeps the first one made.
+    ReadAsPlainText(*Browser);
     Browser->setAccessibleName("Help text");
     Browser->setOpenExternalLinks(true);
     FindBox->setAccessibleName("Find");

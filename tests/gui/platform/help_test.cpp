@@ -1,6 +1,7 @@
 #include "platform/help.h"
 #include "platform/help_viewer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -226,6 +227,35 @@ TEST_F(WinHelpTest, MissingFileIsReportedInTheViewer) {
     Write(Folder.filePath("kemtutor.html"), "<p>Now here</p>");
     WinHelp(nullptr, "kemtutor.hlp", HELP_INDEX);
     EXPECT_THAT(Shown(*viewer).toStdString(), testing::HasSubstr("Now here")) << "each index looks again";
+}
+
+// A table reads as its cells' text, line by line: none of the characters that mark its cells.
+TEST_F(WinHelpTest, AScreenReaderReadsATableAsItsText) {
+    Write(Folder.filePath("kemtutor.html"),
+          "<p>Keys:</p><table><tr><td>F1</td><td>Help</td></tr><tr><td>F3</td><td>Start</td></tr></table>"
+          "<p>End</p>");
+    WinHelp(nullptr, "kemtutor.hlp", HELP_INDEX);
+    THelpViewer* viewer = ViewerOf("kemtutor.hlp");
+    ASSERT_NE(viewer, nullptr);
+    auto* browser = viewer->findChild<QTextBrowser*>();
+    ASSERT_TRUE(browser->toHtml().contains("<table")) << "the page holds a table";
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(browser);
+    EXPECT_EQ(page->text(QAccessible::Name), "Help text");
+    QAccessibleTextInterface* text = page->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, text->characterCount());
+    EXPECT_EQ(all, page->text(QAccessible::Value));
+    for (const QChar marker : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ParagraphSeparator)})
+        EXPECT_FALSE(all.contains(marker)) << all.toStdString();
+    EXPECT_EQ(all.simplified(), "Keys: F1 Help F3 Start End");
+    // Offsets are the document's: a word found there is the word at the cursor put there.
+    const int at = static_cast<int>(all.indexOf("Start"));
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(text->textAtOffset(at, QAccessible::WordBoundary, &start, &end), "Start");
+    text->setSelection(0, start, end);
+    EXPECT_EQ(browser->textCursor().selectedText(), "Start");
+    EXPECT_EQ(text->cursorPosition(), end);
 }
 
 TEST_F(WinHelpTest, EveryControlOfTheViewerIsNamed) {
