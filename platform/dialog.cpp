@@ -174,7 +174,7 @@ void TDialog::reject() { EndDialog(IDCANCEL); }
 void TDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier)
         return QDialog::keyPressEvent(event);
-    WinHelp(this, ProgramFiles().HelpFile, HelpSection.isEmpty() ? HELP_INDEX : HELP_KEY, HelpSection);
+    ShowHelp(this, HelpSection);
 }
 
 void TDialog::Bind(int id, std::function<void()> handler) { Handlers[id] = std::move(handler); }

@@ -1,6 +1,7 @@
 #include "platform/help.h"
 
 #include "platform/help_viewer.h"
+#include "platform/program_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,6 +60,10 @@ void WinHelp(QWidget* owner, const QString& fileName, int command, const QString
             }
     }
     viewer->Show(command == HELP_KEY ? key : QString());
+}
+
+void ShowHelp(QWidget* owner, const QString& section) {
+    WinHelp(owner, ProgramFiles().HelpFile, section.isEmpty() ? HELP_INDEX : HELP_KEY, section);
 }
 
 } // namespace platform

@@ -19,6 +19,8 @@ namespace platform {
 // first page, and HELP_KEY at the section whose id is key; HELP_QUIT closes it. The owner only
 // places a new viewer: the viewer is a window of its own, which no dialog blocks.
 void WinHelp(QWidget* owner, const QString& fileName, int command, const QString& key = {});
+// F1 over owner: the program's help at section, or at its first page without one.
+void ShowHelp(QWidget* owner, const QString& section);
 
 // The installed data folder, ../share/kemtutor from the program: the help document and the samples.
 QString InstalledDataFolder(const QString& programFolder = QCoreApplication::applicationDirPath());

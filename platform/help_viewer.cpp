@@ -4,12 +4,14 @@
 #include "platform/help_text.h"
 #include "platform/program_files.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QWindow>
 
 namespace platform {
 
@@ -121,6 +123,10 @@ void THelpViewer::Show(const QString& section) {
         Browser->setSource(start);
     }
     show();
+    // Over the modal dialog open now, if any: the window manager then keeps the help in front of
+    // it, where it can be reached, instead of behind the window that the dialog belongs to.
+    const QWidget* modal = QApplication::activeModalWidget();
+    windowHandle()->setTransientParent(modal && modal != this ? modal->windowHandle() : nullptr);
     raise();
     activateWindow();
 }

@@ -1,9 +1,11 @@
 #include "platform/message_box.h"
 
+#include "platform/help.h"
 #include "platform/test_hooks.h"
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <vector>
 
@@ -67,12 +69,17 @@ int CloseAnswer(unsigned flags) {
 }
 
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text, const QString& caption,
-                                            unsigned flags) {
+                                            unsigned flags, const QString& helpSection) {
     // Over a window that is not on the screen yet (the start-up messages), the box is centred on
     // the screen instead of on where that window will be.
     if (owner && !owner->window()->isVisible())
         owner = nullptr;
     auto box = std::make_unique<QMessageBox>(Icon(flags), caption, text, QMessageBox::NoButton, owner);
+    if (owner)
+        box->setWindowModality(Qt::WindowModal);
+    if (!helpSection.isEmpty())
+        QObject::connect(new QShortcut(Qt::Key_F1, box.get()), &QShortcut::activated, box.get(),
+                         [shown = box.get(), helpSection] { ShowHelp(shown, helpSection); });
     const std::vector<TButton> buttons = Buttons(flags);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const TButton& button = buttons[i];
@@ -90,10 +97,10 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text,
 }
 
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags,
-               const QStringList& more) {
+               const QStringList& more, const QString& helpSection) {
     if (TTestHooks::Active)
-        return TTestHooks::Active->AnswerMessage(text, caption, flags, more);
-    const std::unique_ptr<QMessageBox> box = MakeMessageBox(owner, text, caption, flags);
+        return TTestHooks::Active->AnswerMessage(text, caption, flags, more, helpSection);
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(owner, text, caption, flags, helpSection);
     for (int i = 0; i < more.size(); ++i)
         box->addButton(more[i], QMessageBox::ActionRole)->setProperty(AnswerProperty, IDMORE + i);
     box->exec();

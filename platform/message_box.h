@@ -36,14 +36,15 @@ namespace platform {
 
 // Shows the box modally and returns the button chosen: IDOK, IDCANCEL, IDYES, IDNO, IDRELOAD or
 // IDOVERWRITE, or for the buttons of more, after the box's own, IDMORE and the index of the one
-// chosen. Under TTestHooks the box is recorded and answered by the script instead.
+// chosen. F1 in the box opens the help at helpSection, when it names one. Under TTestHooks the box
+// is recorded and answered by the script instead.
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags,
-               const QStringList& more = {});
+               const QStringList& more = {}, const QString& helpSection = {});
 
 // The box MessageBox shows: its text in plain text, placed over owner's window, or centred on the
-// screen when that window is not shown.
+// screen when that window is not shown; modal to that window only, so that the help stays usable.
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text, const QString& caption,
-                                            unsigned flags);
+                                            unsigned flags, const QString& helpSection = {});
 
 // What a box ends with when it is closed without a choice: OK, Cancel, or No where there is no
 // Cancel.

@@ -5,5 +5,5 @@
 
 void TMessageBoxes::ShowExclamation(std::string_view text, std::string_view caption) {
     platform::MessageBox(Owner, platform::ToQString(text), platform::ToQString(caption),
-                         MB_OK | MB_ICONEXCLAMATION);
+                         MB_OK | MB_ICONEXCLAMATION, {}, HelpSection);
 }

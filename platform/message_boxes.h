@@ -3,13 +3,18 @@
 
 #include "base/message_sink.h"
 
+#include <QString>
+
 class QWidget;
 
 class TMessageBoxes : public TMessageSink {
 public:
-    explicit TMessageBoxes(QWidget* owner) : Owner(owner) {}
+    // F1 in a box opens the help at helpSection, when it names one.
+    explicit TMessageBoxes(QWidget* owner, QString helpSection = {})
+        : Owner(owner), HelpSection(std::move(helpSection)) {}
     void ShowExclamation(std::string_view text, std::string_view caption) override;
 
 private:
     QWidget* Owner;
+    QString HelpSection;
 };

@@ -88,12 +88,12 @@ int TTestHooks::RunDialog(QDialog& dialog) {
 }
 
 int TTestHooks::AnswerMessage(const QString& text, const QString& caption, unsigned flags,
-                              const QStringList& more) {
+                              const QStringList& more, const QString& helpSection) {
     std::vector<std::string> labels;
     for (const QString& label : more)
         labels.push_back(label.toStdString());
     MessageLog.push_back({text.toStdString(), caption.toStdString(), flags & MB_ICONMASK,
-                          flags & MB_BUTTONMASK, flags & MB_DEFMASK, labels});
+                          flags & MB_BUTTONMASK, flags & MB_DEFMASK, labels, helpSection.toStdString()});
     const std::string box = "message box " + Quoted(caption) + " " + Quoted(text);
     if (Answers.empty()) {
         Failures.push_back("unexpected " + box);

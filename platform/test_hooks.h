@@ -42,6 +42,7 @@ struct TMessageRecord {
     unsigned Buttons;              // MB_OK, MB_YESNO, MB_YESNOCANCEL or MB_RELOADOVERWRITECANCEL
     unsigned Default;              // MB_DEFBUTTON1 or MB_DEFBUTTON2
     std::vector<std::string> More; // the labels of the buttons after those
+    std::string HelpSection;       // where F1 opens the help, or empty
 };
 
 class TTestHooks {
@@ -71,11 +72,12 @@ public:
 private:
     friend int RunModal(QDialog& dialog);
     friend int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags,
-                          const QStringList& more);
+                          const QStringList& more, const QString& helpSection);
     friend void Click(QDialog& dialog, int id);
 
     int RunDialog(QDialog& dialog);
-    int AnswerMessage(const QString& text, const QString& caption, unsigned flags, const QStringList& more);
+    int AnswerMessage(const QString& text, const QString& caption, unsigned flags, const QStringList& more,
+                      const QString& helpSection);
 
     static TTestHooks* Active;
     static TReporter Reporter;

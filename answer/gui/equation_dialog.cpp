@@ -25,7 +25,7 @@ void TEquationDialog::resizeEvent(QResizeEvent* event) {
 
 void TEquationDialog::CmOk() {
     const std::unique_ptr<TMessageSink> messages =
-        MakeMessages ? MakeMessages(*this) : std::make_unique<TMessageBoxes>(this);
+        MakeMessages ? MakeMessages(*this) : std::make_unique<TMessageBoxes>(this, CongratulationsHelp);
     const std::unique_ptr<TTutoring> tutoring = MakeTutor ? MakeTutor(*this) : nullptr;
     TAnswerCheck check(Reaction, Answer, *AnswerText, *messages, tutoring.get());
     // Repainted as the check leaves it, before the first tutoring dialog opens over it.

@@ -10,6 +10,9 @@
 
 class TEquationDialog;
 
+// Where F1 in the check's "Congratulations" box opens the help.
+inline constexpr const char* CongratulationsHelp = "congratulations";
+
 // Makes the tutoring of a check, run over the answer dialog; the tutoring subsystem provides it.
 using TTutorMaker = std::function<std::unique_ptr<TTutoring>(TEquationDialog& answerDialog)>;
 

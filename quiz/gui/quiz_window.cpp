@@ -57,7 +57,7 @@ public:
     }
     void ShowSummary(const std::string& text) override {
         platform::MessageBox(&Window, QString::fromStdString(text), QuizSummaryCaption,
-                             MB_OK | MB_ICONINFORMATION);
+                             MB_OK | MB_ICONINFORMATION, {}, "summary");
     }
     void Repaint() override { Window.Invalidate(); }
 

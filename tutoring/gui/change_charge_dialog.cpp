@@ -24,13 +24,16 @@ const TDialogTemplate ChangeChargeTemplate = {
         {TControlKind::PushButton, IDCANCEL, "&Answer", 168, 92, 50, 16},
     }};
 
+// The help about the dialog, which its boxes open too.
+const QString HelpAbout = "charge";
+
 } // namespace
 
 TChangeChargeDialog::TChangeChargeDialog(QWidget* parent, TAnswerWindow* answerWindow,
                                          const char* correctCharge, TFormula* formula)
     : TDialog(parent, ChangeChargeTemplate), CorrectCharge(correctCharge), Formula(formula),
       AnswerWindow(answerWindow) {
-    SetHelpSection("charge");
+    SetHelpSection(HelpAbout);
     MessageWindow = new TMessageWindow(this);
     MessageWindow->SetLines(StaticLines(*formula));
     const int listTop = Control(ChargeList)->geometry().top();
@@ -52,11 +55,11 @@ void TChangeChargeDialog::CmOk() {
     AnswerWindow->Invalidate();
     if (right) {
         platform::MessageBox(this, platform::ToQString(RightChoiceText(choice)), RightChoiceCaption,
-                             MB_OK | MB_ICONEXCLAMATION);
+                             MB_OK | MB_ICONEXCLAMATION, {}, HelpAbout);
         EndDialog(IDOK);
         return;
     }
     MessageWindow->SetLines(StaticLines(*Formula));
     platform::MessageBox(this, platform::ToQString(WrongChoiceText(choice)), WrongChoiceCaption,
-                         MB_OK | MB_ICONEXCLAMATION);
+                         MB_OK | MB_ICONEXCLAMATION, {}, HelpAbout);
 }

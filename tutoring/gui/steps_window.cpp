@@ -67,7 +67,7 @@ void ShowSteps(QWidget* parent, const TSteps& steps) {
 void TStepsBoxes::ShowExclamation(std::string_view text, std::string_view caption) {
     const QStringList more = Steps ? QStringList{StepsLabel} : QStringList{};
     while (platform::MessageBox(Owner, platform::ToQString(text), platform::ToQString(caption),
-                                MB_OK | MB_ICONEXCLAMATION, more) == IDMORE)
+                                MB_OK | MB_ICONEXCLAMATION, more, CongratulationsHelp) == IDMORE)
         ShowSteps(Owner, *Steps);
 }
 

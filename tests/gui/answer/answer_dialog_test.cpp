@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -280,8 +281,10 @@ platform::THelpViewer* OpenHelp() {
     return nullptr;
 }
 
-// F1 opens the help at the part about the keyboard; the help window takes keys while the answer
-// dialog, modal to the window behind it, is open, and that window takes none.
+// F1 opens the help at the part about the keyboard, in the help window opened before the question,
+// put over the dialog so that it is not left behind the window the dialog belongs to; the help
+// window takes keys while the answer dialog, modal to the window behind it, is open, and that
+// window takes none.
 TEST(AnswerDialogHelp, F1OpensTheKeyboardSectionWhichCanBeUsedWhileTheDialogIsOpen) {
     TWorkingFolder folder;
     std::filesystem::copy_file(KEM_DATA_DIR "/kemtutor.html", "kemtutor.html");
@@ -293,12 +296,16 @@ TEST(AnswerDialogHelp, F1OpensTheKeyboardSectionWhichCanBeUsedWhileTheDialogIsOp
     const TReaction reaction = SilverChloride();
     TEquationText answerText;
     int points = -1;
+    platform::WinHelp(&frame, "kemtutor.hlp", HELP_INDEX);
+    platform::THelpViewer* before = OpenHelp();
+    ASSERT_NE(before, nullptr);
     TEquationDialog dialog(&frame, reaction, &answerText, &points);
     hooks.ExpectDialog([&](QDialog& d) {
         QApplication::setActiveWindow(&d);
         QTest::keyClick(d.focusWidget(), Qt::Key_F1);
         platform::THelpViewer* viewer = OpenHelp();
-        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(viewer, before);
+        EXPECT_EQ(viewer->windowHandle()->transientParent(), d.windowHandle());
         EXPECT_EQ(viewer->Page().fileName(), "kemtutor.html");
         EXPECT_EQ(viewer->Page().fragment(), "keyboard");
         auto* find = viewer->findChild<QLineEdit*>();

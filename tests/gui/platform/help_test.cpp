@@ -1,5 +1,6 @@
 #include "platform/help.h"
 #include "platform/help_viewer.h"
+#include "platform/message_box.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -8,12 +9,14 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -256,6 +259,46 @@ TEST_F(WinHelpTest, AScreenReaderReadsATableAsItsText) {
     text->setSelection(0, start, end);
     EXPECT_EQ(browser->textCursor().selectedText(), "Start");
     EXPECT_EQ(text->cursorPosition(), end);
+}
+
+// The box blocks only the window it is over, so help opened before it can be used while it is
+// open; F1 in the box shows that help at the box's section and puts it over the box.
+TEST_F(WinHelpTest, F1InAMessageBoxOpensTheHelpAtItsSectionOverTheBox) {
+    Write(Folder.filePath("kemtutor.html"), "<p>Start</p><p id='summary'>The summary</p>");
+    QWidget owner;
+    auto* ownerEdit = new QLineEdit(&owner);
+    owner.show();
+    ownerEdit->setFocus();
+    const std::unique_ptr<QMessageBox> plain = MakeMessageBox(&owner, "Saved", "Information", MB_OK);
+    plain->show();
+    QApplication::setActiveWindow(plain.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(plain.get()));
+    QTest::keyClick(plain.get(), Qt::Key_F1);
+    EXPECT_TRUE(OpenViewers().empty()) << "a box without a section has no help";
+    plain->hide();
+
+    WinHelp(&owner, "kemtutor.hlp", HELP_INDEX);
+    THelpViewer* viewer = ViewerOf("kemtutor.hlp");
+    ASSERT_NE(viewer, nullptr);
+    auto* find = viewer->findChild<QLineEdit*>();
+    find->setFocus();
+    std::unique_ptr<QMessageBox> box =
+        MakeMessageBox(&owner, "Your questions", "Quiz Summary", MB_OK, "summary");
+    box->show();
+    QTest::keyClick(viewer->windowHandle(), Qt::Key_A);
+    EXPECT_EQ(find->text(), "a") << "the help is not blocked by the box";
+    QTest::keyClick(owner.windowHandle(), Qt::Key_B);
+    EXPECT_EQ(ownerEdit->text(), "") << "the window behind the box is";
+
+    QApplication::setActiveWindow(box.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+    QTest::keyClick(box.get(), Qt::Key_F1);
+    EXPECT_EQ(OpenViewers(), std::vector<THelpViewer*>{viewer}) << "the same help";
+    EXPECT_EQ(viewer->Page().fragment(), "summary");
+    EXPECT_EQ(viewer->windowHandle()->transientParent(), box->windowHandle());
+    box.reset();
+    EXPECT_TRUE(viewer->isVisible()) << "the help outlives the box";
+    EXPECT_EQ(viewer->windowHandle()->transientParent(), nullptr);
 }
 
 TEST_F(WinHelpTest, EveryControlOfTheViewerIsNamed) {

@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
@@ -130,6 +131,16 @@ TEST(QuizWindow, AsksOnlyTheChosenTypesAndCongratulatesRightAnswersInAnyOrder) {
         "Precipitation: 1 asked, 1 right at the first check, 0 led to 3 by the tutor, 0 ended below 3.\n"
         "Miscellaneous: 1 asked, 1 right at the first check, 0 led to 3 by the tutor, 0 ended below 3.");
     EXPECT_EQ(quiz.Window.accessibleDescription(), "You have scored 6 out of 6 points.");
+    // F1 in the congratulations and in the summary opens the help where each is explained.
+    QFile document(KEM_DATA_DIR "/kemtutor.html");
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    const std::string html = document.readAll().toStdString();
+    for (std::size_t i : {0u, 3u}) {
+        const std::string& section = quiz.Hooks.Messages()[i].HelpSection;
+        EXPECT_EQ(section, i == 0 ? "congratulations" : "summary");
+        EXPECT_NE(html.find("id=\"" + section + "\""), std::string::npos) << section;
+    }
+    EXPECT_EQ(quiz.Hooks.Messages()[2].HelpSection, "");
 }
 
 TEST(QuizWindow, AQuizWithNothingChosenLeavesNoScoreLineToReadOrSee) {

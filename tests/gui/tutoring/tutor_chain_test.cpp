@@ -281,6 +281,13 @@ TEST(TutorChain, EachChainOfCorrectionsEndsInTheCorrectAnswerWithThreePoints) {
         for (const platform::TMessageRecord& message : hooks.Messages()) {
             captions.push_back(message.Caption);
             texts.push_back(message.Text);
+            // F1 in the charge dialog's boxes opens the help about that dialog, and in the
+            // congratulations the help about them.
+            if (message.Caption == "Oops" || message.Caption == "Excellent") {
+                EXPECT_EQ(message.HelpSection, "charge") << message.Caption;
+            } else if (message.Caption == "Congratulations") {
+                EXPECT_EQ(message.HelpSection, "congratulations");
+            }
         }
         EXPECT_EQ(captions, chain.Captions);
         if (*chain.Told) {
