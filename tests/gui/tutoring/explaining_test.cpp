@@ -51,11 +51,12 @@ TEST(Explaining, AReasonUnderTheWrongSubstanceThenTwoHintsForTheMissingOne) {
     asked.Answer(hooks, "Ag 1+ + Na Cl -> Ag Cl");
     hooks.ExpectDialog([](QDialog& d) {
         auto& wrong = dynamic_cast<TEditSubstanceDialog&>(d);
-        EXPECT_EQ(Description(&wrong),
-                  "Na Cl is not a reactant. It should be reentered below or deleted.\n"
-                  "Use the buttons above to create a replacement or click the delete key.\n"
-                  "Na Cl is soluble and written as its ions; only an ion that reacts belongs in the net ionic "
-                  "equation.");
+        EXPECT_EQ(
+            Description(&wrong),
+            "Na Cl is not a reactant. It should be reentered below or deleted.\n"
+            "Use the buttons above to create a replacement or click the delete key.\n"
+            "Na Cl is soluble and written as its ions; only an ion that reacts belongs in the net ionic "
+            "equation.");
         Click(d, DeleteButtonId);
     });
     hooks.ExpectDialog([](QDialog& d) {
