@@ -7,13 +7,12 @@ int TAnswerCheck::CheckAnswer() {
     // or result shows it as an empty substance after a " + ".
     Answer.RemoveEmptyFormulas();
     TEquationText correctText;
-    BuildTexts(Reaction, Answer, correctText, AnswerText);
-    const int points = ScoreAnswer(correctText, AnswerText);
+    const int points = ScoreLive(Correct, Answer, correctText, AnswerText);
     if (points < MaxPoints) {
         Tutored = true;
         if (!Tutoring)
             return points;
-        const TTutoringResult tutored = Tutoring->Run(Reaction, Answer, correctText, AnswerText);
+        const TTutoringResult tutored = Tutoring->Run(Reaction, Correct, Answer, correctText, AnswerText);
         if (!tutored.ReachedThree)
             return tutored.Points;
     }

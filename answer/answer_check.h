@@ -3,6 +3,7 @@
 // tutored until it is right or the student asks for the answer. The check runs once and always
 // ends the answer dialog.
 
+#include "answer/correct_equation.h"
 #include "answer/scoring.h"
 #include "base/message_sink.h"
 #include "chem/equation.h"
@@ -18,11 +19,10 @@ struct TTutoringResult {
 class TTutoring {
 public:
     virtual ~TTutoring() = default;
-    // Leads the student through the corrections of the live answer, scoring it again with
-    // BuildTexts and ScoreAnswer after each; it starts from the texts as the last ScoreAnswer left
-    // them.
-    virtual TTutoringResult Run(const TReaction& reaction, TEquation& answer, TEquationText& correctText,
-                                TEquationText& answerText) = 0;
+    // Leads the student through the corrections of the live answer, scoring it again against
+    // correct with ScoreLive after each; it starts from the texts as the last scoring left them.
+    virtual TTutoringResult Run(const TReaction& reaction, const TCorrectEquation& correct, TEquation& answer,
+                                TEquationText& correctText, TEquationText& answerText) = 0;
 };
 
 inline constexpr const char* CongratulationsText = "Very good, you have the correct net ionic equation.";
@@ -39,11 +39,12 @@ struct TCheckResult {
 
 class TAnswerCheck {
 public:
-    // With no tutoring an answer below 3 points ends the check as "&Answer" would.
-    TAnswerCheck(const TReaction& reaction, TEquation& answer, TEquationText& answerText,
-                 TMessageSink& messages, TTutoring* tutoring)
-        : Reaction(reaction), Answer(answer), AnswerText(answerText), Messages(messages), Tutoring(tutoring) {
-    }
+    // With no tutoring an answer below 3 points ends the check as "&Answer" would. correct is the
+    // reaction's correct equation as the question asks it.
+    TAnswerCheck(const TReaction& reaction, const TCorrectEquation& correct, TEquation& answer,
+                 TEquationText& answerText, TMessageSink& messages, TTutoring* tutoring)
+        : Reaction(reaction), Correct(correct), Answer(answer), AnswerText(answerText), Messages(messages),
+          Tutoring(tutoring) {}
 
     // Scores the answer and tutors it when below 3; returns the final points, congratulating at 3.
     int CheckAnswer();
@@ -53,6 +54,7 @@ public:
 
 private:
     const TReaction& Reaction;
+    const TCorrectEquation& Correct;
     TEquation& Answer;
     TEquationText& AnswerText;
     TMessageSink& Messages;

@@ -37,6 +37,9 @@ void DisableEnds(TEquation& equation) {
 }
 void DisableEnds(TFormula&) {}
 
+// "0" and "1" are never a subscript: only a coefficient takes them.
+bool SubscriptDigit(std::string_view label) { return label != "0" && label != "1"; }
+
 int TextLength(const TFormula& formula) {
     return static_cast<int>(std::count_if(formula.Symbols.begin(), formula.Symbols.end(),
                                           [](const TSymbol& s) { return s.Kind != skSuperscript; }));
@@ -54,7 +57,7 @@ template <typename TTarget> bool TKeyboard<TTarget>::Allows(TKeyGroup group, std
     case TKeyGroup::Element:
         return Target.ElementsEnabled && Fits(static_cast<int>(label.size()));
     case TKeyGroup::Digit:
-        return Target.DigitsEnabled;
+        return AllowsDigit(label);
     case TKeyGroup::Charge:
         return Target.ChargesEnabled;
     case TKeyGroup::OpenParen:
@@ -80,6 +83,35 @@ template <typename TTarget> bool TKeyboard<TTarget>::Fits(int characters) const 
     return TextLength(Formula(Target)) + characters + reserve <= MaxFormulaText;
 }
 
+// In a balanced answer the digits where a formula begins write its coefficient, from 2 to 99. A 1
+// is written by writing none, so a first "1" only leads to 10 to 19: until the second digit no
+// element or "(" may follow it.
+template <typename TTarget> bool TKeyboard<TTarget>::AtCoefficient() const {
+    if constexpr (std::is_same_v<TTarget, TEquation>)
+        return Variant == TKeyboardVariant::BalancedAnswer && Formula(Target).Symbols.empty();
+    return false;
+}
+
+template <typename TTarget> bool TKeyboard<TTarget>::FirstCoefficientDigit() const {
+    return Formula(Target).Coefficient == 1 && Target.ElementsEnabled;
+}
+
+template <typename TTarget> bool TKeyboard<TTarget>::AllowsDigit(std::string_view label) const {
+    if (!Target.DigitsEnabled)
+        return false;
+    if (!AtCoefficient())
+        return SubscriptDigit(label);
+    return !(label == "0" && FirstCoefficientDigit());
+}
+
+template <typename TTarget> void TKeyboard<TTarget>::AppendCoefficientDigit(int digit) {
+    int& coefficient = Formula(Target).Coefficient;
+    coefficient = FirstCoefficientDigit() ? digit : 10 * coefficient + digit;
+    Target.ElementsEnabled = coefficient != 1;
+    Target.OpenParenEnabled = coefficient != 1;
+    Target.DigitsEnabled = coefficient < 10;
+}
+
 template <typename TTarget> void TKeyboard<TTarget>::PushUndo() {
     UndoHistory.emplace_back();
     Target.CopyTo(UndoHistory.back());
@@ -98,6 +130,8 @@ template <typename TTarget> void TKeyboard<TTarget>::AppendDigit(std::string_vie
     if (!Allows(TKeyGroup::Digit, label))
         return;
     PushUndo();
+    if (AtCoefficient())
+        return AppendCoefficientDigit(label[0] - '0');
     Formula(Target).Symbols.emplace_back(label[0], skSubscript);
     AfterCountedKey();
 }
@@ -160,7 +194,7 @@ template <typename TTarget> void TKeyboard<TTarget>::CmPlus() requires std::is_s
         return;
     PushUndo();
     Target.CurrentSide().emplace_back();
-    StartFormula(Variant == TKeyboardVariant::Answer);
+    StartFormula(Variant != TKeyboardVariant::QuestionEditor);
 }
 
 template <typename TTarget> void TKeyboard<TTarget>::CmArrow() requires std::is_same_v<TTarget, TEquation> {
@@ -169,7 +203,7 @@ template <typename TTarget> void TKeyboard<TTarget>::CmArrow() requires std::is_
     PushUndo();
     Target.ArrowEntered = true;
     Target.Products.emplace_back();
-    StartFormula(Variant == TKeyboardVariant::Answer);
+    StartFormula(Variant != TKeyboardVariant::QuestionEditor);
 }
 
 template <typename TTarget> void TKeyboard<TTarget>::StartFormula(bool openParen) {
@@ -177,7 +211,7 @@ template <typename TTarget> void TKeyboard<TTarget>::StartFormula(bool openParen
     Target.OpenParenEnabled = openParen;
     Target.CloseParenEnabled = false;
     Target.ChargesEnabled = false;
-    Target.DigitsEnabled = false;
+    Target.DigitsEnabled = AtCoefficient();
     DisableEnds(Target);
 }
 
@@ -217,6 +251,10 @@ template <typename TTarget> void TKeyboard<TTarget>::CmRestart() {
     UndoHistory.clear();
     Empty(Target);
     StartFormula(true);
+}
+
+TKeyboardVariant AnswerVariant(TEquationMode mode) {
+    return mode == TEquationMode::Balanced ? TKeyboardVariant::BalancedAnswer : TKeyboardVariant::Answer;
 }
 
 template class TKeyboard<TEquation>;

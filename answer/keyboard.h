@@ -3,6 +3,7 @@
 // answer it borrows and keeps the enabled state in the answer's own flags, so that every undo
 // snapshot carries it and Undo restores it.
 
+#include "answer/correct_equation.h"
 #include "answer/keyboard_layout.h"
 #include "chem/equation.h"
 
@@ -13,8 +14,12 @@
 // How a formula begun with "+" or "->" may start.
 enum class TKeyboardVariant {
     Answer,         // with an element or "("
+    BalancedAnswer, // as Answer, or with its coefficient from the digit keys
     QuestionEditor, // with an element only
 };
+
+// The answer dialog's variant for a question asked in this mode.
+TKeyboardVariant AnswerVariant(TEquationMode mode);
 
 // TTarget is TEquation, for the answer dialog and the question editor, or TFormula, for the
 // substance dialogs, which edit one formula and have no "+" and "->".
@@ -50,6 +55,10 @@ private:
 
     bool Allows(TKeyGroup group, std::string_view label) const;
     bool Fits(int characters) const;
+    bool AtCoefficient() const;
+    bool FirstCoefficientDigit() const;
+    bool AllowsDigit(std::string_view label) const;
+    void AppendCoefficientDigit(int digit);
     void PushUndo();
     void AfterCountedKey();
     void StartFormula(bool openParen);

@@ -51,6 +51,14 @@ TKeyboardLayout Layout(std::string_view caption, bool withPlusAndArrow,
     return layout;
 }
 
+// The answer keyboard with the two digits only a coefficient takes, each at the end of a row of
+// digits, where the table has no element.
+TKeyboardLayout WithCoefficientDigits(TKeyboardLayout layout) {
+    layout.Buttons.push_back({212, "1", 189, 52, KeySize, KeySize, TKeyGroup::Digit});
+    layout.Buttons.push_back({213, "0", 189, 67, KeySize, KeySize, TKeyGroup::Digit});
+    return layout;
+}
+
 } // namespace
 
 const TKeyboardLayout& KeyboardLayout(TKeyboardDialog dialog) {
@@ -59,6 +67,7 @@ const TKeyboardLayout& KeyboardLayout(TKeyboardDialog dialog) {
                                                   {RestartButtonId, "&Restart", 92},
                                                   {UndoButtonId, "&Undo", 180},
                                                   {LeaveButtonId, "Quit", 268}});
+    static const TKeyboardLayout balancedAnswer = WithCoefficientDigits(answer);
     static const TKeyboardLayout editSubstance = Layout("Click on the buttons to change the formula.", false,
                                                         {{AcceptButtonId, "&OK", 12},
                                                          {RestartButtonId, "&Restart", 80},
@@ -82,6 +91,8 @@ const TKeyboardLayout& KeyboardLayout(TKeyboardDialog dialog) {
         return addSubstance;
     case TKeyboardDialog::QuestionEditor:
         return questionEditor;
+    case TKeyboardDialog::BalancedAnswer:
+        return balancedAnswer;
     case TKeyboardDialog::Answer:
         break;
     }

@@ -14,7 +14,7 @@ enum class TKeyGroup {
     Arrow,      // 193
     OpenParen,  // 194
     CloseParen, // 195
-    Digit,      // 196-203
+    Digit,      // 196-203, and 212-213 of the balanced answer
     Command,    // the dialog's own buttons: always enabled
 };
 
@@ -43,6 +43,7 @@ inline constexpr int HintButtonId = 211;    // the missing-substance dialog's
 
 enum class TKeyboardDialog {
     Answer,         // the answer dialog
+    BalancedAnswer, // the answer dialog of a balanced equation: also "1" and "0", for coefficients
     EditSubstance,  // the wrong-substance dialog: one formula
     AddSubstance,   // the missing-substance dialog: one formula
     QuestionEditor, // the question editor

@@ -12,9 +12,10 @@ void ClearField(char* field) { std::memset(field, 0, FieldSize); }
 
 // Clears the formula texts of each pair of substances that agree in formula and charge; each
 // substance pairs at most once, since a cleared one only pairs with empty texts. Returns whether
-// any pair was cleared.
-bool CancelMatches(TEquationText& correctText, TEquationText& answerText, TSide side,
-                   bool needAnswerFormula) {
+// any pair was cleared; sameCoefficients becomes false where a pair of used slots differs in its
+// coefficient.
+bool CancelMatches(TEquationText& correctText, TEquationText& answerText, TSide side, bool needAnswerFormula,
+                   bool& sameCoefficients) {
     bool matched = false;
     for (int i = 0; i < SlotsPerSide; ++i)
         for (int j = 0; j < SlotsPerSide; ++j) {
@@ -24,6 +25,9 @@ bool CancelMatches(TEquationText& correctText, TEquationText& answerText, TSide 
             if (SameText(answerFormula, correctText.Formula(side, j)) &&
                 SameText(answerText.Charge(side, i), correctText.Charge(side, j))) {
                 matched = true;
+                if (answerFormula[0] != '\0' &&
+                    answerText.Coefficient(side, i) != correctText.Coefficient(side, j))
+                    sameCoefficients = false;
                 ClearField(answerFormula);
                 ClearField(correctText.Formula(side, j));
             }
@@ -46,7 +50,7 @@ void BuildTexts(const TReaction& reaction, const TEquation& answer, TEquationTex
     answerText = answer.ToText();
 }
 
-int ScoreAnswer(TEquationText& correctText, TEquationText& answerText) {
+int ScoreAnswer(TEquationText& correctText, TEquationText& answerText, TEquationMode mode) {
     for (int i = 0; i < SlotsPerSide; ++i)
         for (TSide side : {TSide::Reactants, TSide::Products}) {
             ChargeToSigned(correctText.Charge(side, i));
@@ -61,9 +65,20 @@ int ScoreAnswer(TEquationText& correctText, TEquationText& answerText) {
         }
     // Two empty slots with equal charges pair among the reactants, which changes nothing; among the
     // products they must not count as a right product.
-    CancelMatches(correctText, answerText, TSide::Reactants, false);
+    bool sameCoefficients = true;
+    CancelMatches(correctText, answerText, TSide::Reactants, false, sameCoefficients);
     const int reactantPoint = SideCleared(correctText, answerText, TSide::Reactants);
-    const int matchPoint = CancelMatches(correctText, answerText, TSide::Products, true);
+    const int matchPoint = CancelMatches(correctText, answerText, TSide::Products, true, sameCoefficients);
     const int productPoint = SideCleared(correctText, answerText, TSide::Products);
-    return reactantPoint + matchPoint + productPoint;
+    const int points = reactantPoint + matchPoint + productPoint;
+    if (points == MaxPoints && mode == TEquationMode::Balanced && !sameCoefficients)
+        return MaxPoints - 1;
+    return points;
+}
+
+int ScoreLive(const TCorrectEquation& correct, const TEquation& answer, TEquationText& correctText,
+              TEquationText& answerText) {
+    correctText = correct.Text;
+    answerText = answer.ToText();
+    return ScoreAnswer(correctText, answerText, correct.Mode);
 }

@@ -9,14 +9,18 @@ namespace {
 void CopySide(const std::vector<TFormula>& from, std::vector<TFormula>& to) {
     to.clear();
     to.reserve(from.size());
-    for (const TFormula& formula : from)
-        to.push_back(TFormula{formula.Symbols});
+    for (const TFormula& formula : from) {
+        to.emplace_back().Symbols = formula.Symbols;
+        to.back().Coefficient = formula.Coefficient;
+    }
 }
 
 void SplitSide(const std::vector<TFormula>& side, TEquationText& text, TSide which) {
     const int n = std::min<int>(static_cast<int>(side.size()), SlotsPerSide);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         side[i].SplitText(text.Formula(which, i), text.Charge(which, i));
+        text.Coefficient(which, i) = side[i].Coefficient;
+    }
 }
 
 } // namespace

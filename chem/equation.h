@@ -21,8 +21,8 @@ struct TEquation {
     bool ArrowEnabled = false;
     bool ArrowEntered = false;
 
-    // Replaces dest's formulas with copies of these formulas' symbols (their own flags left
-    // cleared) and copies ArrowEntered and the seven input flags.
+    // Replaces dest's formulas with copies of these formulas' symbols and coefficients (their own
+    // flags left cleared) and copies ArrowEntered and the seven input flags.
     void CopyTo(TEquation& dest) const;
 
     std::vector<TFormula>& Formulas(TSide side) { return side == TSide::Reactants ? Reactants : Products; }
@@ -39,7 +39,7 @@ struct TEquation {
     void RemoveEmptyFormulas();
 
     // The equation as an equation text: SplitText of the first five formulas of each side into
-    // their slots. Formulas after the fifth of a side do not fit and are left out.
+    // their slots, with their coefficients. Formulas after the fifth of a side do not fit and are left out.
     TEquationText ToText() const;
 
     // Draws the whole equation on one line: " + " between formulas, " -> " after the last

@@ -1,6 +1,8 @@
 #pragma once
 // The 200-byte equation text: an equation held as texts, five 10-byte NUL-terminated fields in
 // each of four groups (reactant formulas, reactant charges, product formulas, product charges).
+// Beside the bytes, not in them, each slot has a coefficient: 1 unless a balanced equation
+// gives another, so that a record's bytes and every comparison of species stay as they are.
 
 #include "chem/limits.h"
 
@@ -14,18 +16,32 @@ enum class TSide { Reactants, Products };
 
 struct TEquationText {
     std::array<char, EquationTextSize> Bytes{};
+    std::array<int, 2 * SlotsPerSide> Coefficients = Ones();
 
     char* Formula(TSide side, int i) { return &Bytes[Offset(side, i)]; }
     char* Charge(TSide side, int i) { return &Bytes[Offset(side, i) + 50]; }
     const char* Formula(TSide side, int i) const { return &Bytes[Offset(side, i)]; }
     const char* Charge(TSide side, int i) const { return &Bytes[Offset(side, i) + 50]; }
-    void Clear() { Bytes.fill(0); }
+    int& Coefficient(TSide side, int i) { return Coefficients[Slot(side, i)]; }
+    int Coefficient(TSide side, int i) const { return Coefficients[Slot(side, i)]; }
+    void Clear() {
+        Bytes.fill(0);
+        Coefficients = Ones();
+    }
 
     bool operator==(const TEquationText&) const = default;
 
 private:
     static std::size_t Offset(TSide side, int i) {
         return (side == TSide::Reactants ? 0 : 100) + FieldSize * i;
+    }
+    static std::size_t Slot(TSide side, int i) {
+        return static_cast<std::size_t>((side == TSide::Reactants ? 0 : SlotsPerSide) + i);
+    }
+    static std::array<int, 2 * SlotsPerSide> Ones() {
+        std::array<int, 2 * SlotsPerSide> ones{};
+        ones.fill(1);
+        return ones;
     }
 };
 

@@ -9,8 +9,9 @@
 class TDC;
 
 // One substance of an equation being built: its characters in writing order, the formula text
-// first and the charge characters last. The five flags are the input state of the keyboards
-// that edit one formula at a time; they travel with the formula so that Undo restores them.
+// first and the charge characters last, and its coefficient, which is no character of it. The five flags are
+// the input state of the keyboards that edit one formula at a time; they travel with the formula so that Undo
+// restores them.
 struct TFormula {
     std::vector<TSymbol> Symbols;
     bool DigitsEnabled = false;
@@ -18,8 +19,10 @@ struct TFormula {
     bool OpenParenEnabled = false;
     bool CloseParenEnabled = false;
     bool ChargesEnabled = false;
+    // 1 unless a balanced answer gives it another, up to MaxCoefficient.
+    int Coefficient = 1;
 
-    // Replaces dest's symbols with copies of these and copies the five flags.
+    // Replaces dest's symbols and coefficient with copies of these and copies the five flags.
     void CopyTo(TFormula& dest) const;
     // Writes the formula text and the trailing run of superscript symbols (the charge) into two
     // zeroed 10-byte fields; symbol 0 always stays in the formula text.

@@ -15,7 +15,8 @@ struct TReactionForm {
     char Question[QuestionSize] = {};
     TEquationText Equation;
 };
-static_assert(sizeof(TReactionForm) == 300);
+// The question's 100 bytes and the equation text's 200, with its coefficients beside them.
+static_assert(sizeof(TReactionForm::Question) + sizeof(TEquationText::Bytes) == 300);
 
 inline constexpr const char* TooManyReactantsText = "You cannot have more than 5 reactants.";
 inline constexpr const char* TooManyProductsText = "You cannot have more than 5 products.";

@@ -19,7 +19,8 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
         TEquationText answerText;
         int points = 0;
         bool tutored = false;
-        const TQuestionEnd end = dialogs.AskQuestion(reaction, answerText, points, tutored);
+        const TCorrectEquation correct = CorrectEquation(reaction, Mode);
+        const TQuestionEnd end = dialogs.AskQuestion(reaction, correct, answerText, points, tutored);
         if (end == TQuestionEnd::Quit) {
             dialogs.Repaint();
             End(dialogs);
@@ -29,7 +30,7 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
         Score += points;
         Total += MaxPoints;
         if (end == TQuestionEnd::BelowThree)
-            dialogs.ShowResult(reaction, EquationText(reaction), answerText, points, Score, Total);
+            dialogs.ShowResult(reaction, correct.Text, answerText, points, Score, Total);
         dialogs.Repaint();
     }
 }
@@ -58,6 +59,7 @@ bool TQuiz::SelectTypes(TQuizDialogs& dialogs) {
     Score = 0;
     Total = 0;
     Summary = {};
+    Summary.Mode = Mode;
     return true;
 }
 

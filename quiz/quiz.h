@@ -26,12 +26,13 @@ public:
     virtual ~TQuizDialogs() = default;
     // The type dialog: one entry per type code, 1 for a chosen type. False when cancelled.
     virtual bool SelectTypes(TTypeSelection& selection) = 0;
-    // The answer dialog for one reaction: ends with 3 points, with fewer (answerText holds the
-    // final answer) or with Quit; points is set for the first two, and tutored, when the first
-    // check was below 3 points.
-    virtual TQuestionEnd AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points,
-                                     bool& tutored) = 0;
-    // The result dialog after a question that earned fewer than 3 points.
+    // The answer dialog for one reaction, answered against correct: ends with 3 points, with fewer
+    // (answerText holds the final answer) or with Quit; points is set for the first two, and
+    // tutored, when the first check was below 3 points.
+    virtual TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation& correct,
+                                     TEquationText& answerText, int& points, bool& tutored) = 0;
+    // The result dialog after a question that earned fewer than 3 points; correctText has the
+    // coefficients the question asked for.
     virtual void ShowResult(const TReaction& reaction, const TEquationText& correctText,
                             const TEquationText& answerText, int points, int score, int total) = 0;
     // "You have completed all of the reactions ..."
@@ -51,6 +52,8 @@ public:
 
     int Score = 0;
     int Total = 0;
+    // Whether the student writes coefficients: the widgets set it by the time the types are chosen.
+    TEquationMode Mode = TEquationMode::Plain;
     const TReactionList ReactionList;
     std::vector<TTaken> TakenList;
     // Of the current quiz, or the last one.

@@ -33,5 +33,8 @@ std::string TQuizSummary::Text() const {
                 std::to_string(t.LedToThree) + " led to 3 by the tutor, " + std::to_string(t.BelowThree) +
                 " ended below 3.";
     }
+    // Without the line the quiz was in the default mode, whose summary stays as it always was.
+    if (Mode == TEquationMode::Balanced)
+        text += "\nThe equations were written balanced, with their coefficients.";
     return text;
 }

@@ -2,6 +2,7 @@
 // The summary at the end of a quiz, per reaction type: how many questions were answered, how many
 // were right at the first check, how many the tutor led to 3 points and how many ended below 3.
 
+#include "answer/correct_equation.h"
 #include "library/reaction.h"
 
 #include <array>
@@ -19,10 +20,12 @@ public:
     // A checked question of a type code 0 to 4; tutored when the first check was below 3 points.
     void Add(int type, int points, bool tutored);
     bool Empty() const;
-    // A line a type that was asked, in the order of the type codes, under a heading.
+    // A line a type that was asked, in the order of the type codes, under a heading, then in the
+    // balanced mode a line that says so.
     std::string Text() const;
 
     std::array<TTypeTally, ReactionTypeCount> Types{};
+    TEquationMode Mode = TEquationMode::Plain;
 };
 
 inline constexpr const char* QuizSummaryCaption = "Quiz Summary";

@@ -13,10 +13,10 @@ enum class TPhaseEnd { Done, Restart, Answer };
 
 class TRun {
 public:
-    TRun(TTutoringDialogs& dialogs, const TReaction& reaction, TEquation& answer, TEquationText& correctText,
-         TEquationText& answerText)
-        : Dialogs(dialogs), Reaction(reaction), Answer(answer), CorrectText(correctText),
-          AnswerText(answerText) {
+    TRun(TTutoringDialogs& dialogs, const TReaction& reaction, const TCorrectEquation& correct,
+         TEquation& answer, TEquationText& correctText, TEquationText& answerText)
+        : Dialogs(dialogs), Reaction(reaction), CorrectEquation(correct), Answer(answer),
+          CorrectText(correctText), AnswerText(answerText) {
         ScoreAgain();
     }
 
@@ -30,6 +30,12 @@ public:
                 if (end == TPhaseEnd::Answer)
                     return {Points, false};
             }
+            if (Points < MaxPoints && SpeciesRight) {
+                if (Ask([&] { return Dialogs.AskBalance(CorrectEquation.Text); }, false) ==
+                    TCorrectionEnd::Answer)
+                    return {Points, false};
+                ScoreAgain();
+            }
             if (Points >= MaxPoints)
                 return {Points, true};
             if (!Opened)
@@ -39,8 +45,10 @@ public:
 
 private:
     void ScoreAgain() {
-        BuildTexts(Reaction, Answer, CorrectText, AnswerText);
-        Points = ScoreAnswer(CorrectText, AnswerText);
+        Points = ScoreLive(CorrectEquation, Answer, CorrectText, AnswerText);
+        TEquationText correctSpecies = Correct;
+        TEquationText answerSpecies = Answer.ToText();
+        SpeciesRight = ScoreAnswer(correctSpecies, answerSpecies) == MaxPoints;
     }
 
     // A compound is not offered for dissociation when it is right as it stands (the hint would
@@ -145,19 +153,21 @@ private:
 
     TTutoringDialogs& Dialogs;
     const TReaction& Reaction;
+    const TCorrectEquation& CorrectEquation;
     TEquation& Answer;
     TEquationText& CorrectText;
     TEquationText& AnswerText;
     const TEquationText Correct = EquationText(Reaction);
     int Points = 0;
-    bool Opened = false; // a dialog was opened in this pass over both sides
+    bool SpeciesRight = false; // of the last scoring
+    bool Opened = false;       // a dialog was opened in this pass over both sides
     std::vector<std::pair<TSide, int>> Skipped;
     TEquationText SkippedIn; // the answer when they were skipped
 };
 
 } // namespace
 
-TTutoringResult TTutoringLoop::Run(const TReaction& reaction, TEquation& answer, TEquationText& correctText,
-                                   TEquationText& answerText) {
-    return TRun(Dialogs, reaction, answer, correctText, answerText).Run();
+TTutoringResult TTutoringLoop::Run(const TReaction& reaction, const TCorrectEquation& correct,
+                                   TEquation& answer, TEquationText& correctText, TEquationText& answerText) {
+    return TRun(Dialogs, reaction, correct, answer, correctText, answerText).Run();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The tutoring loop: after a check below 3 points it leads the student through the corrections of
 // the live answer, side by side, reactants first, one dialog at a time, scoring the answer again
-// after each, until it earns 3 points or the student asks for the answer.
+// after each, until it earns 3 points or the student asks for the answer. Once the species are
+// right, a balanced answer's coefficients are corrected last.
 
 #include "answer/answer_check.h"
 
@@ -22,6 +23,10 @@ public:
     virtual TCorrectionEnd AskCorrectSubstance(TSide side, int index) = 0;
     // Something is missing on the side; the dialog does not say what.
     virtual TCorrectionEnd AskMissingSubstance(TSide side) = 0;
+    // Every species is right and some coefficient is not: the balance dialog edits the coefficients
+    // of the live answer, saying BalanceMessage and, on "&Hint", BalanceHint of it as it stands.
+    // correct holds the correct coefficients.
+    virtual TCorrectionEnd AskBalance(const TEquationText& correct) = 0;
     // The substance dialogs cover the answer dialog, which is hidden while they are open.
     virtual void HideAnswerDialog() = 0;
     virtual void ShowAnswerDialog() = 0;
@@ -34,8 +39,8 @@ public:
     // Ends when the answer earns 3 points, when a dialog ends with Answer (with the points of the
     // last scoring) or when a whole pass over both sides finds nothing a dialog could correct, as
     // for a reaction without products, which never earns 3.
-    TTutoringResult Run(const TReaction& reaction, TEquation& answer, TEquationText& correctText,
-                        TEquationText& answerText) override;
+    TTutoringResult Run(const TReaction& reaction, const TCorrectEquation& correct, TEquation& answer,
+                        TEquationText& correctText, TEquationText& answerText) override;
 
 private:
     TTutoringDialogs& Dialogs;

@@ -5,12 +5,13 @@
 #include "library/text_encoding.h"
 #include "platform/message_boxes.h"
 
-TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, TEquationText* answerText,
-                                 int* points, TTutorMaker makeTutor, TMessagesMaker makeMessages)
-    : TEquationKeyDialog(parent, TKeyboardDialog::Answer, QRect(35, 39, 330, 252), TKeyboardVariant::Answer,
-                         true),
-      Reaction(reaction), AnswerText(answerText), Points(points), MakeTutor(std::move(makeTutor)),
-      MakeMessages(std::move(makeMessages)) {
+TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, const TCorrectEquation& correct,
+                                 TEquationText* answerText, int* points, TTutorMaker makeTutor,
+                                 TMessagesMaker makeMessages)
+    : TEquationKeyDialog(parent, TKeyboardDialog::Answer, QRect(35, 39, 330, 252),
+                         AnswerVariant(correct.Mode), true),
+      Reaction(reaction), Correct(correct), AnswerText(answerText), Points(points),
+      MakeTutor(std::move(makeTutor)), MakeMessages(std::move(makeMessages)) {
     AddQuestion(reaction.Question);
     // Read with the caption as the dialog opens: the focus is on "&Check", not on the question.
     setAccessibleDescription(QString::fromStdString(Spoken(TextAsUtf8(reaction.Question))));
@@ -27,7 +28,7 @@ void TEquationDialog::CmOk() {
     const std::unique_ptr<TMessageSink> messages =
         MakeMessages ? MakeMessages(*this) : std::make_unique<TMessageBoxes>(this, CongratulationsHelp);
     const std::unique_ptr<TTutoring> tutoring = MakeTutor ? MakeTutor(*this) : nullptr;
-    TAnswerCheck check(Reaction, Answer, *AnswerText, *messages, tutoring.get());
+    TAnswerCheck check(Reaction, Correct, Answer, *AnswerText, *messages, tutoring.get());
     // Repainted as the check leaves it, before the first tutoring dialog opens over it.
     AnswerWindow->Invalidate();
     const TCheckResult result = check.CmOk();

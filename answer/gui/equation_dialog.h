@@ -25,10 +25,12 @@ public:
     // Ends with IDOK (3 points), IDBELOWTHREE (fewer; answerText holds the final answer) or IDCANCEL
     // (Quit). Without makeTutor an answer below 3 points ends as "&Answer" would; without
     // makeMessages the check's boxes are plain ones.
-    TEquationDialog(QWidget* parent, const TReaction& reaction, TEquationText* answerText, int* points,
-                    TTutorMaker makeTutor = {}, TMessagesMaker makeMessages = {});
+    TEquationDialog(QWidget* parent, const TReaction& reaction, const TCorrectEquation& correct,
+                    TEquationText* answerText, int* points, TTutorMaker makeTutor = {},
+                    TMessagesMaker makeMessages = {});
 
     const TReaction& Reaction;
+    const TCorrectEquation Correct;
     // After "&Check": whether the first scoring was below 3 points.
     bool Tutored() const { return WasTutored; }
 

@@ -39,9 +39,9 @@ public:
         TTypeDialog dialog(&Window, &selection);
         return dialog.Execute() == IDOK;
     }
-    TQuestionEnd AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points,
-                             bool& tutored) override {
-        TEquationDialog dialog(&Window, reaction, &answerText, &points, MakeTutor, MakeStepsBoxes);
+    TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation& correct,
+                             TEquationText& answerText, int& points, bool& tutored) override {
+        TEquationDialog dialog(&Window, reaction, correct, &answerText, &points, MakeTutor, MakeStepsBoxes);
         const int code = dialog.Execute();
         tutored = dialog.Tutored();
         return QuestionEnd(code);

@@ -6,11 +6,11 @@
 #include "tutoring/gui/split_it_dialog.h"
 #include "tutoring/gui/substance_dialog.h"
 
-TTutoringResult TTutor::Run(const TReaction& reaction, TEquation& answer, TEquationText& correctText,
-                            TEquationText& answerText) {
+TTutoringResult TTutor::Run(const TReaction& reaction, const TCorrectEquation& correct, TEquation& answer,
+                            TEquationText& correctText, TEquationText& answerText) {
     Reaction = &reaction;
     Answer = &answer;
-    return TTutoringLoop(*this).Run(reaction, answer, correctText, answerText);
+    return TTutoringLoop(*this).Run(reaction, correct, answer, correctText, answerText);
 }
 
 TCorrectionEnd CorrectionEnd(int code) {
@@ -46,6 +46,9 @@ TCorrectionEnd TTutor::AskMissingSubstance(TSide side) {
     TAddSubstanceDialog dialog(&AnswerDialog, *Reaction, *Answer, side);
     return Changed(dialog.Execute());
 }
+
+// Until the balance dialog is built the step ends as "&Answer" would, so the loop still ends.
+TCorrectionEnd TTutor::AskBalance(const TEquationText&) { return TCorrectionEnd::Answer; }
 
 void TTutor::HideAnswerDialog() { AnswerDialog.hide(); }
 

@@ -13,14 +13,15 @@ public:
     // The answer dialog whose check the tutor serves: the parent of every correction dialog.
     explicit TTutor(TEquationDialog& answerDialog) : AnswerDialog(answerDialog) {}
 
-    TTutoringResult Run(const TReaction& reaction, TEquation& answer, TEquationText& correctText,
-                        TEquationText& answerText) override;
+    TTutoringResult Run(const TReaction& reaction, const TCorrectEquation& correct, TEquation& answer,
+                        TEquationText& correctText, TEquationText& answerText) override;
 
 private:
     TCorrectionEnd AskCharge(TSide side, int index, const char* correctCharge) override;
     TCorrectionEnd AskDissociation(TSide side, int index) override;
     TCorrectionEnd AskCorrectSubstance(TSide side, int index) override;
     TCorrectionEnd AskMissingSubstance(TSide side) override;
+    TCorrectionEnd AskBalance(const TEquationText& correct) override;
     void HideAnswerDialog() override;
     void ShowAnswerDialog() override;
 

@@ -23,14 +23,13 @@ public:
     std::string CorrectTextSeen;
     std::string AnswerTextSeen;
 
-    TTutoringResult Run(const TReaction& reaction, TEquation& answer, TEquationText& correctText,
-                        TEquationText& answerText) override {
+    TTutoringResult Run(const TReaction&, const TCorrectEquation& correct, TEquation& answer,
+                        TEquationText& correctText, TEquationText& answerText) override {
         CorrectTextSeen = EquationNotation(correctText);
         AnswerTextSeen = EquationNotation(answerText);
         TEquationKeyboard keyboard(answer);
         EXPECT_EQ(Type(keyboard, TKeyboardDialog::Answer, Correction), "");
-        BuildTexts(reaction, answer, correctText, answerText);
-        const int points = ScoreAnswer(correctText, answerText);
+        const int points = ScoreLive(correct, answer, correctText, answerText);
         return {points, !GaveUp && points == MaxPoints};
     }
 };
@@ -39,6 +38,7 @@ const std::string Congratulations = "Congratulations: Very good, you have the co
 
 struct TCheck {
     TReaction Reaction = ReactionOf("Ag+ + Cl- -> AgCl");
+    TCorrectEquation Correct = CorrectEquation(Reaction, TEquationMode::Plain);
     TEquation Answer;
     TEquationText AnswerText;
     TFakeMessages Messages;
@@ -46,7 +46,7 @@ struct TCheck {
     TCheckResult Run(std::string_view answerNotation, TTutoring* tutoring) {
         TEquationKeyboard keyboard(Answer);
         EXPECT_EQ(Type(keyboard, TKeyboardDialog::Answer, NotationKeys(answerNotation)), "");
-        return TAnswerCheck(Reaction, Answer, AnswerText, Messages, tutoring).CmOk();
+        return TAnswerCheck(Reaction, Correct, Answer, AnswerText, Messages, tutoring).CmOk();
     }
 };
 
@@ -116,7 +116,8 @@ TEST(AnswerCheck, AnEmptySubstanceIsNoPartOfTheAnswer) {
         TCheck check;
         TEquationKeyboard keyboard(check.Answer);
         EXPECT_EQ(Type(keyboard, TKeyboardDialog::Answer, c.Keys), "");
-        TAnswerCheck(check.Reaction, check.Answer, check.AnswerText, check.Messages, nullptr).CmOk();
+        TAnswerCheck(check.Reaction, check.Correct, check.Answer, check.AnswerText, check.Messages, nullptr)
+            .CmOk();
         EXPECT_EQ(EquationNotation(check.Answer), c.Answer) << c.Keys;
         if (c.Text) {
             EXPECT_EQ(EquationNotation(check.AnswerText), c.Text) << c.Keys;

@@ -105,14 +105,20 @@ inline std::string SubstanceKeyText(std::string_view formula, int charge) {
     return keys;
 }
 
-// The keys that enter an equation written in the library notation ("Cl- + Ag+ -> AgCl"). A
-// trailing "->" enters the arrow with nothing after it.
+// The keys that enter an equation written in the library notation ("Cl- + Ag+ -> AgCl"), each
+// coefficient digit by digit ("2 Ag+" gives "2 Ag 1+"). A trailing "->" enters the arrow with
+// nothing after it.
 inline std::string NotationKeys(std::string_view notation) {
     std::string keys;
     for (const std::string& token : Tokens(notation)) {
         keys += keys.empty() ? "" : " ";
         if (token == "+" || token == "->") {
             keys += token;
+            continue;
+        }
+        if (token.find_first_not_of("0123456789") == std::string::npos) { // a coefficient
+            for (char digit : token)
+                keys += std::string(1, digit) + " ";
             continue;
         }
         std::string formula = token;

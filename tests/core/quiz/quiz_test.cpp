@@ -48,8 +48,8 @@ public:
     }
     std::vector<std::string> Summaries;
 
-    TQuestionEnd AskQuestion(const TReaction& reaction, TEquationText& answerText, int& points,
-                             bool& tutored) override {
+    TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation&, TEquationText& answerText,
+                             int& points, bool& tutored) override {
         EXPECT_EQ(answerText, TEquationText{});
         Asked.push_back(reaction.Question);
         TAnswer answer = Answers.empty() ? TAnswer{TQuestionEnd::Three, 3} : Answers.front();

@@ -269,6 +269,8 @@ public:
         return Enter(entry, lacking.front());
     }
 
+    TCorrectionEnd AskBalance(const TEquationText&) override { return GiveUp("asked to balance"); }
+
     struct TShownReason {
         TSide Side;
         TFormula Wrong;
@@ -540,14 +542,14 @@ TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
     for (const auto& reaction : library.Reactions)
         for (const TStart& start : WrongAnswers(*reaction)) {
             TEquation answer = AnswerOf(start.Answer);
+            const TCorrectEquation correct = CorrectEquation(*reaction, TEquationMode::Plain);
             TEquationText correctText;
             TEquationText answerText;
-            BuildTexts(*reaction, answer, correctText, answerText);
-            if (ScoreAnswer(correctText, answerText) == MaxPoints)
+            if (ScoreLive(correct, answer, correctText, answerText) == MaxPoints)
                 continue; // not wrong after all
             TStudent student(*reaction, answer);
             const TTutoringResult result =
-                TTutoringLoop(student).Run(*reaction, answer, correctText, answerText);
+                TTutoringLoop(student).Run(*reaction, correct, answer, correctText, answerText);
             TTally& t = tally[reaction->Type];
             ++t.Starts;
             const std::string run =

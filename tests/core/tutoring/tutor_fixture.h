@@ -4,6 +4,7 @@
 
 #include "chem/notation.h"
 #include "core/answer/keys.h"
+#include "tutoring/balance_step.h"
 #include "tutoring/message_lines.h"
 #include "tutoring/tutoring_loop.h"
 
@@ -11,11 +12,14 @@
 #include <string>
 #include <vector>
 
-// An answer entered on the answer keyboard, "AgNO3 + NaCl -> AgCl".
-inline TEquation AnswerOf(std::string_view notation) {
+// An answer entered on the answer keyboard, "AgNO3 + NaCl -> AgCl"; in the balanced mode with its
+// coefficients, "Fe^3+ + 3 OH- -> Fe(OH)3".
+inline TEquation AnswerOf(std::string_view notation, TEquationMode mode = TEquationMode::Plain) {
     TEquation answer;
-    TEquationKeyboard keyboard(answer);
-    EXPECT_EQ(Type(keyboard, TKeyboardDialog::Answer, NotationKeys(notation)), "") << notation;
+    TEquationKeyboard keyboard(answer, AnswerVariant(mode));
+    const TKeyboardDialog dialog =
+        mode == TEquationMode::Balanced ? TKeyboardDialog::BalancedAnswer : TKeyboardDialog::Answer;
+    EXPECT_EQ(Type(keyboard, dialog, NotationKeys(notation)), "") << notation;
     return answer;
 }
 
@@ -25,7 +29,8 @@ inline TFormula FormulaOf(std::string_view notation) { return AnswerOf(notation)
 inline std::string Notation(const TFormula& formula) { return FormulaNotation(formula); }
 
 // Each runner logs what it was asked ("charge Ag", "dissociate AgNO3", "wrong NaCl",
-// "missing products", "hide", "show") and does what its function says; by default it presses
+// "missing products", "balance There are 1 O on the left and 3 on the right.", "hide", "show") and does what
+// its function says; by default it presses
 // "&Answer".
 class TScriptedTutoringDialogs : public TTutoringDialogs {
 public:
@@ -41,6 +46,9 @@ public:
     };
     std::function<TCorrectionEnd(TSide, int)> Wrong = [](TSide, int) { return TCorrectionEnd::Answer; };
     std::function<TCorrectionEnd(TSide)> Missing = [](TSide) { return TCorrectionEnd::Answer; };
+    std::function<TCorrectionEnd(const TEquationText&)> Balance = [](const TEquationText&) {
+        return TCorrectionEnd::Answer;
+    };
 
     TCorrectionEnd AskCharge(TSide side, int index, const char* correctCharge) override {
         TFormula& formula = Answer.Formulas(side)[index];
@@ -58,6 +66,10 @@ public:
     TCorrectionEnd AskMissingSubstance(TSide side) override {
         Log.push_back(side == TSide::Reactants ? "missing reactants" : "missing products");
         return Missing(side);
+    }
+    TCorrectionEnd AskBalance(const TEquationText& correct) override {
+        Log.push_back("balance " + BalanceMessage(Answer.ToText()));
+        return Balance(correct);
     }
     void HideAnswerDialog() override { Log.push_back("hide"); }
     void ShowAnswerDialog() override { Log.push_back("show"); }

@@ -15,15 +15,17 @@ struct TTutorRun {
     TEquation Answer;
     TScriptedTutoringDialogs Dialogs;
 
-    TTutorRun(std::string_view correct, std::string_view answer)
-        : Reaction(ReactionOf(correct)), Answer(AnswerOf(answer)), Dialogs(Answer) {}
+    TEquationMode Mode;
+
+    TTutorRun(std::string_view correct, std::string_view answer, TEquationMode mode = TEquationMode::Plain)
+        : Reaction(ReactionOf(correct)), Answer(AnswerOf(answer, mode)), Dialogs(Answer), Mode(mode) {}
 
     TTutoringResult Run() {
+        const TCorrectEquation correct = CorrectEquation(Reaction, Mode);
         TEquationText correctText;
         TEquationText answerText;
-        BuildTexts(Reaction, Answer, correctText, answerText);
-        ScoreAnswer(correctText, answerText);
-        return TTutoringLoop(Dialogs).Run(Reaction, Answer, correctText, answerText);
+        ScoreLive(correct, Answer, correctText, answerText);
+        return TTutoringLoop(Dialogs).Run(Reaction, correct, Answer, correctText, answerText);
     }
 };
 

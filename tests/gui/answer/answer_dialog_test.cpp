@@ -101,7 +101,8 @@ protected:
             QApplication::setActiveWindow(&d);
             handler(d);
         });
-        TEquationDialog dialog(nullptr, Reaction, &AnswerText, &Points);
+        TEquationDialog dialog(nullptr, Reaction, CorrectEquation(Reaction, TEquationMode::Plain),
+                               &AnswerText, &Points);
         return dialog.Execute();
     }
     TTestHooks Hooks;
@@ -299,7 +300,8 @@ TEST(AnswerDialogHelp, F1OpensTheKeyboardSectionWhichCanBeUsedWhileTheDialogIsOp
     platform::WinHelp(&frame, "kemtutor.hlp", HELP_INDEX);
     platform::THelpViewer* before = OpenHelp();
     ASSERT_NE(before, nullptr);
-    TEquationDialog dialog(&frame, reaction, &answerText, &points);
+    TEquationDialog dialog(&frame, reaction, CorrectEquation(reaction, TEquationMode::Plain), &answerText,
+                           &points);
     hooks.ExpectDialog([&](QDialog& d) {
         QApplication::setActiveWindow(&d);
         QTest::keyClick(d.focusWidget(), Qt::Key_F1);

@@ -35,7 +35,8 @@ struct TAsked {
 
     TAsked(const char* question, std::string_view correct)
         : Reaction(ReactionOf(correct)), Dialog(nullptr, (std::strcpy(Reaction.Question, question), Reaction),
-                                                &AnswerText, &Points, MakeTutor, MakeStepsBoxes) {}
+                                                CorrectEquation(Reaction, TEquationMode::Plain), &AnswerText,
+                                                &Points, MakeTutor, MakeStepsBoxes) {}
     // Queues the student's answer and "&Check".
     static void Answer(TTestHooks& hooks, std::string keys) {
         hooks.ExpectDialog([keys](QDialog& d) {

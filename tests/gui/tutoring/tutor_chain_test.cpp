@@ -42,7 +42,9 @@ struct TQuestion {
     TEquationDialog Dialog;
 
     explicit TQuestion(std::string_view correct)
-        : Reaction(ReactionOf(correct)), Dialog(nullptr, Reaction, &AnswerText, &Points, MakeTutor) {}
+        : Reaction(ReactionOf(correct)),
+          Dialog(nullptr, Reaction, CorrectEquation(Reaction, TEquationMode::Plain), &AnswerText, &Points,
+                 MakeTutor) {}
     // Queues the student's answer and "&Check".
     void Answer(TTestHooks& hooks, std::string keys) {
         hooks.ExpectDialog([keys](QDialog& d) {
