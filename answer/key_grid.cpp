@@ -52,7 +52,7 @@ int TKeyGrid::Move(int id, TGridMove move, const TEnabled& enabled) const {
     for (auto r = static_cast<int>(from.Row) + step; r >= 0 && r < static_cast<int>(Grid.size()); r += step) {
         int best = 0;
         int bestDistance = std::numeric_limits<int>::max();
-        for (const TKeyButton& other : Grid[r]) {
+        for (const TKeyButton& other : Grid[static_cast<std::size_t>(r)]) {
             const int distance = std::abs(2 * other.X + other.Width - centre);
             if (enabled(other.Id) && distance < bestDistance) {
                 best = other.Id;

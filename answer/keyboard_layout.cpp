@@ -29,7 +29,8 @@ std::vector<TKeyButton> Keys(bool withPlusAndArrow) {
         keys.push_back({element.Id, element.Symbol, 24 + 15 * (element.Group - 1),
                         39 + 15 * (element.Period - 1), KeySize, KeySize, TKeyGroup::Element});
     for (int i = 0; i < 10; ++i)
-        keys.push_back({182 + i, ChargeLabels[i], 55 + 15 * i, 36, KeySize, KeySize, TKeyGroup::Charge});
+        keys.push_back({182 + i, ChargeLabels[static_cast<std::size_t>(i)], 55 + 15 * i, 36, KeySize, KeySize,
+                        TKeyGroup::Charge});
     if (withPlusAndArrow) {
         keys.push_back({192, "+", 57, 60, KeySize, KeySize, TKeyGroup::Plus});
         keys.push_back({193, "->", 72, 60, KeySize, KeySize, TKeyGroup::Arrow});
@@ -37,8 +38,8 @@ std::vector<TKeyButton> Keys(bool withPlusAndArrow) {
     keys.push_back({194, "(", 87, 60, KeySize, KeySize, TKeyGroup::OpenParen});
     keys.push_back({195, ")", 102, 60, KeySize, KeySize, TKeyGroup::CloseParen});
     for (int i = 0; i < 8; ++i)
-        keys.push_back({196 + i, DigitLabels[i], 129 + 15 * (i % 4), i < 4 ? 52 : 67, KeySize, KeySize,
-                        TKeyGroup::Digit});
+        keys.push_back({196 + i, DigitLabels[static_cast<std::size_t>(i)], 129 + 15 * (i % 4),
+                        i < 4 ? 52 : 67, KeySize, KeySize, TKeyGroup::Digit});
     return keys;
 }
 

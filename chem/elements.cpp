@@ -24,7 +24,7 @@ constexpr std::array<TElementKey, ElementCount> MakeKeys() {
     for (int group = 1; group <= 18; ++group)
         for (int period = 1; period <= 7; ++period)
             if (!Table[period - 1][group - 1].empty()) {
-                keys[n] = {101 + n, Table[period - 1][group - 1], period, group};
+                keys[static_cast<std::size_t>(n)] = {101 + n, Table[period - 1][group - 1], period, group};
                 ++n;
             }
     return keys;

@@ -18,8 +18,9 @@ void CopySide(const std::vector<TFormula>& from, std::vector<TFormula>& to) {
 void SplitSide(const std::vector<TFormula>& side, TEquationText& text, TSide which) {
     const int n = std::min<int>(static_cast<int>(side.size()), SlotsPerSide);
     for (int i = 0; i < n; ++i) {
-        side[i].SplitText(text.Formula(which, i), text.Charge(which, i));
-        text.Coefficient(which, i) = side[i].Coefficient;
+        const TFormula& formula = side[static_cast<std::size_t>(i)];
+        formula.SplitText(text.Formula(which, i), text.Charge(which, i));
+        text.Coefficient(which, i) = formula.Coefficient;
     }
 }
 

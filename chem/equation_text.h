@@ -33,7 +33,7 @@ struct TEquationText {
 
 private:
     static std::size_t Offset(TSide side, int i) {
-        return (side == TSide::Reactants ? 0 : 100) + FieldSize * i;
+        return (side == TSide::Reactants ? 0 : 100) + FieldSize * static_cast<std::size_t>(i);
     }
     static std::size_t Slot(TSide side, int i) {
         return static_cast<std::size_t>((side == TSide::Reactants ? 0 : SlotsPerSide) + i);

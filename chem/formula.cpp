@@ -11,7 +11,7 @@ namespace {
 void WriteRun(const std::vector<TSymbol>& symbols, int first, int last, char* field) {
     int n = 0;
     for (int k = first; k < last && n < MaxFormulaText; ++k)
-        field[n++] = symbols[k].Char;
+        field[n++] = symbols[static_cast<std::size_t>(k)].Char;
 }
 
 } // namespace
@@ -31,7 +31,7 @@ void TFormula::SplitText(char* formulaField, char* chargeField) const {
     if (n == 0)
         return;
     int k = n - 1;
-    while (k > 0 && Symbols[k].Kind == skSuperscript)
+    while (k > 0 && Symbols[static_cast<std::size_t>(k)].Kind == skSuperscript)
         --k;
     WriteRun(Symbols, 0, k + 1, formulaField);
     WriteRun(Symbols, k + 1, n, chargeField);

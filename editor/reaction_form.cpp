@@ -18,7 +18,7 @@ bool AllEmpty(const TEquationText& text, TSide side) {
 
 // The code point that the valid UTF-8 character of length bytes at the start of text stands for.
 char32_t CodePoint(std::string_view text, std::size_t length) {
-    char32_t c = static_cast<unsigned char>(text[0]) & (length == 1 ? 0x7F : 0x7F >> length);
+    char32_t c = static_cast<unsigned char>(text[0]) & (length == 1 ? 0x7Fu : 0x7Fu >> length);
     for (std::size_t k = 1; k < length; ++k)
         c = (c << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
     return c;

@@ -2,13 +2,14 @@
 
 TTypeSelection SelectionFromType(std::int32_t type) {
     TTypeSelection selection{};
-    selection[type >= rtPrecipitation && type < rtMiscellaneous ? type : rtMiscellaneous] = 1;
+    selection[static_cast<std::size_t>(
+        type >= rtPrecipitation && type < rtMiscellaneous ? type : rtMiscellaneous)] = 1;
     return selection;
 }
 
 std::int32_t TypeFromSelection(const TTypeSelection& selection) {
     for (std::int32_t type = rtPrecipitation; type < rtMiscellaneous; ++type)
-        if (selection[type] == 1)
+        if (selection[static_cast<std::size_t>(type)] == 1)
             return type;
     return rtMiscellaneous;
 }

@@ -92,7 +92,7 @@ bool IsUnnamedCopy(const std::string& name) {
     for (const TFileToCopy& file : FilesToCopy) {
         const std::string start = "." + std::string(file.Name) + ".";
         if (name.size() == start.size() + 6 && name.starts_with(start) &&
-            std::all_of(name.begin() + start.size(), name.end(),
+            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(start.size()), name.end(),
                         [](unsigned char c) { return std::isalnum(c) != 0; }))
             return true;
     }

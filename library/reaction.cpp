@@ -37,7 +37,7 @@ bool operator==(const TReaction& a, const TReaction& b) {
 std::vector<std::size_t> ListedOrder(const TReactionList& reactions, const TTypeSelection& shown) {
     std::vector<std::size_t> order;
     for (std::int32_t type = 0; type < ReactionTypeCount; ++type)
-        if (shown[type] == 1)
+        if (shown[static_cast<std::size_t>(type)] == 1)
             for (std::size_t i = 0; i < reactions.size(); ++i)
                 if (reactions[i]->Type == type)
                     order.push_back(i);

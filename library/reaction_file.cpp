@@ -49,7 +49,7 @@ std::unique_ptr<TReaction> ReadRecord(const unsigned char* p) {
     ReadText(reaction->Question, p, QuestionSize);
     reaction->Type = ReadInt32(p + TypeOffset);
     for (int j = 0; j < SlotsPerSide; ++j) {
-        const unsigned char* pair = p + SlotOffset + SlotPairSize * j;
+        const unsigned char* pair = p + SlotOffset + SlotPairSize * static_cast<std::size_t>(j);
         ReadSubstance(pair, reaction->Reactants[j]);
         ReadSubstance(pair + ProductOffset, reaction->Products[j]);
     }
@@ -66,7 +66,7 @@ void WriteRecord(unsigned char* p, const TReaction& reaction) {
     std::memcpy(p, reaction.Question, strnlen(reaction.Question, QuestionSize - 1));
     WriteInt32(p + TypeOffset, reaction.Type);
     for (int j = 0; j < SlotsPerSide; ++j) {
-        unsigned char* pair = p + SlotOffset + SlotPairSize * j;
+        unsigned char* pair = p + SlotOffset + SlotPairSize * static_cast<std::size_t>(j);
         WriteSubstance(pair, reaction.Reactants[j]);
         WriteSubstance(pair + ProductOffset, reaction.Products[j]);
     }
@@ -134,7 +134,9 @@ TReadOutcome ReadReactionFile(int fd, TReactionList& list, const TBytesSeen& see
         outcome.Count = static_cast<std::uint32_t>(ReadInt32(count));
         struct stat info {};
         if (::fstat(fd, &info) == 0 && info.st_size > 0)
-            list.reserve(list.size() + std::min<std::uint64_t>(outcome.Count, info.st_size / RecordSize));
+            list.reserve(list.size() +
+                         std::min<std::uint64_t>(outcome.Count,
+                                                 static_cast<std::uint64_t>(info.st_size) / RecordSize));
         std::vector<unsigned char> chunk(RecordSize * std::min<std::size_t>(outcome.Count, ChunkRecords));
         std::size_t left = outcome.Count;
         while (left > 0) {

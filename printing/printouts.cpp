@@ -17,8 +17,8 @@ std::vector<std::string> NamedHeading(std::vector<std::string> heading, const st
     }
     std::string& last = heading.back();
     std::size_t characters = 0; // the heading is UTF-8
-    for (unsigned char ch : last)
-        characters += (ch & 0xC0) != 0x80;
+    for (char ch : last)        // bytes that do not continue a character
+        characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
     const std::size_t room = NameEndColumn - std::min(NameEndColumn, characters + name.size());
     last += std::string(std::max(room, NameGap), ' ') + name;
     return heading;

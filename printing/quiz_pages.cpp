@@ -133,12 +133,12 @@ void TQuizPages::PrintPage(TDC& dc, TDC& formulas) {
     if (CurrentPage > PageCount || Sentences.empty())
         return;
     if (!Pages.empty() && CurrentPage >= 1) {
-        const TStart& page = Pages[CurrentPage - 1];
+        const TStart& page = Pages[static_cast<std::size_t>(CurrentPage - 1)];
         const int x = dc.GetTextExtent("XXXXXXXXXX").Width / 2;
         const int h = dc.GetTextExtent("X").Height;
         int y = 5 * h;
         for (std::int32_t i = page.First; i <= page.Last; ++i, y += h) {
-            const TSentence& line = Sentences[i];
+            const TSentence& line = Sentences[static_cast<std::size_t>(i)];
             dc.TextOut(x, y, line.Text);
             if (line.Equation) {
                 int pen = x + dc.GetTextExtent(line.Text).Width;

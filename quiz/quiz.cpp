@@ -54,7 +54,7 @@ bool TQuiz::SelectTypes(TQuizDialogs& dialogs) {
     TakenList.reserve(ReactionList.size());
     for (const auto& reaction : ReactionList) {
         const bool known = reaction->Type >= 0 && reaction->Type < ReactionTypeCount;
-        TakenList.push_back(TTaken{!(known && selection[reaction->Type] == 1)});
+        TakenList.push_back(TTaken{!(known && selection[static_cast<std::size_t>(reaction->Type)] == 1)});
     }
     Score = 0;
     Total = 0;

@@ -8,7 +8,7 @@
 void TQuizSummary::Add(int type, int points, bool tutored) {
     if (type < 0 || type >= ReactionTypeCount)
         return;
-    TTypeTally& tally = Types[type];
+    TTypeTally& tally = Types[static_cast<std::size_t>(type)];
     ++tally.Asked;
     if (points < MaxPoints)
         ++tally.BelowThree;
@@ -25,13 +25,13 @@ bool TQuizSummary::Empty() const {
 std::string TQuizSummary::Text() const {
     std::string text = "Your questions by reaction type:";
     for (int type = 0; type < ReactionTypeCount; ++type) {
-        const TTypeTally& t = Types[type];
+        const TTypeTally& t = Types[static_cast<std::size_t>(type)];
         if (t.Asked == 0)
             continue;
-        text += "\n" + std::string(ReactionTypeNames[type]) + ": " + std::to_string(t.Asked) + " asked, " +
-                std::to_string(t.RightAtFirstCheck) + " right at the first check, " +
-                std::to_string(t.LedToThree) + " led to 3 by the tutor, " + std::to_string(t.BelowThree) +
-                " ended below 3.";
+        text += "\n" + std::string(ReactionTypeNames[static_cast<std::size_t>(type)]) + ": " +
+                std::to_string(t.Asked) + " asked, " + std::to_string(t.RightAtFirstCheck) +
+                " right at the first check, " + std::to_string(t.LedToThree) + " led to 3 by the tutor, " +
+                std::to_string(t.BelowThree) + " ended below 3.";
     }
     // Without the line the quiz was in the default mode, whose summary stays as it always was.
     if (Mode == TEquationMode::Balanced)

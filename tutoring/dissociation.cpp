@@ -23,7 +23,8 @@ std::size_t BodyLength(const std::vector<TSymbol>& s) {
 }
 
 bool AllSubscripts(const std::vector<TSymbol>& s, std::size_t begin, std::size_t end) {
-    return std::all_of(s.begin() + begin, s.begin() + end,
+    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(begin),
+                       s.begin() + static_cast<std::ptrdiff_t>(end),
                        [](const TSymbol& c) { return c.Kind == skSubscript; });
 }
 
@@ -34,14 +35,14 @@ bool IsCutAllowed(const TFormula& compound, int k) {
     const int n = compound.Length();
     if (k < 0 || k >= n - 1)
         return false;
-    if (IsCapital(s[k].Char) && IsSmall(s[k + 1].Char))
+    if (IsCapital(s[static_cast<std::size_t>(k)].Char) && IsSmall(s[static_cast<std::size_t>(k) + 1].Char))
         return false;
     bool openBefore = false;
     for (int i = 0; i <= k; ++i)
-        openBefore = openBefore || s[i].Char == '(';
+        openBefore = openBefore || s[static_cast<std::size_t>(i)].Char == '(';
     bool closeAfter = false;
     for (int i = k + 1; i < n; ++i)
-        closeAfter = closeAfter || s[i].Char == ')';
+        closeAfter = closeAfter || s[static_cast<std::size_t>(i)].Char == ')';
     if (openBefore && closeAfter)
         return false;
     // A part that is only a count or a charge is no species.
@@ -60,7 +61,7 @@ void Tidy(TFormula& species) {
         ++close;
     if (close == body || !AllSubscripts(s, close + 1, body))
         return;
-    s.erase(s.begin() + close, s.begin() + body);
+    s.erase(s.begin() + static_cast<std::ptrdiff_t>(close), s.begin() + static_cast<std::ptrdiff_t>(body));
     s.erase(s.begin());
 }
 
@@ -74,7 +75,7 @@ void TidyLoneElement(TFormula& species, const std::vector<std::string>& ions) {
         return;
     if (std::find(ions.begin(), ions.end(), species.Text().substr(0, body)) != ions.end())
         return;
-    s.erase(s.begin() + symbol, s.begin() + body);
+    s.erase(s.begin() + static_cast<std::ptrdiff_t>(symbol), s.begin() + static_cast<std::ptrdiff_t>(body));
 }
 
 TDissociation::TDissociation(const TReaction& reaction, const TEquation& answer, TSide side, int index)
@@ -84,7 +85,7 @@ TDissociation::TDissociation(const TReaction& reaction, const TEquation& answer,
         for (int i = 0; i < SlotsPerSide; ++i)
             if (*slots[i].Formula && slots[i].Charge != 0)
                 CorrectIons.push_back(FieldContents(slots[i].Formula));
-    Original.Symbols = WorkSide()[index].Symbols;
+    Original.Symbols = WorkSide()[static_cast<std::size_t>(index)].Symbols;
 }
 
 void TDissociation::PlaceLine(const std::vector<int>& symbolWidths, int x) {
@@ -93,7 +94,7 @@ void TDissociation::PlaceLine(const std::vector<int>& symbolWidths, int x) {
     int place = TextX;
     int best = -1;
     for (int i = 0; i < static_cast<int>(symbolWidths.size()); ++i) {
-        place += symbolWidths[i];
+        place += symbolWidths[static_cast<std::size_t>(i)];
         const int d = std::abs(x - place);
         if (best < 0 || d < best) {
             best = d;
@@ -110,7 +111,7 @@ void TDissociation::StepLine(const std::vector<int>& symbolWidths, int step) {
     Cut = std::clamp(Cut + step, 0, n - 1);
     Line = TextX;
     for (int i = 0; i <= Cut; ++i)
-        Line += symbolWidths[i];
+        Line += symbolWidths[static_cast<std::size_t>(i)];
 }
 
 TCutResult TDissociation::Dissociate() {
@@ -127,7 +128,7 @@ TCutResult TDissociation::Dissociate() {
             --Index;
         side.erase(empty);
     }
-    TFormula& first = side[Index];
+    TFormula& first = side[static_cast<std::size_t>(Index)];
     TFormula second;
     second.Symbols.assign(first.Symbols.begin() + Cut + 1, first.Symbols.end());
     first.Symbols.erase(first.Symbols.begin() + Cut + 1, first.Symbols.end());
@@ -145,5 +146,5 @@ void TDissociation::ChooseCharge(int n, std::string_view choice) {
     if (!Done)
         return;
     ApplyCharge(n == 1 ? Species1 : Species2, choice);
-    ApplyCharge(WorkSide()[Index + n - 1], choice);
+    ApplyCharge(WorkSide()[static_cast<std::size_t>(Index + n - 1)], choice);
 }

@@ -23,7 +23,8 @@ TLine TextLine(std::string_view text) {
 
 void AppendFormula(TLine& line, const TFormula& formula, std::size_t count) {
     line.FormulaBegin = line.Symbols.size();
-    line.Symbols.insert(line.Symbols.end(), formula.Symbols.begin(), formula.Symbols.begin() + count);
+    line.Symbols.insert(line.Symbols.end(), formula.Symbols.begin(),
+                        formula.Symbols.begin() + static_cast<std::ptrdiff_t>(count));
     line.FormulaEnd = line.Symbols.size();
 }
 

@@ -57,7 +57,7 @@ bool IsSpeciesOf(const TEquationText& correct, TSide side, const TFormula& formu
 }
 
 bool IsRepeated(const std::vector<TFormula>& side, int index) {
-    const TSpecies species = SpeciesOf(side[index]);
+    const TSpecies species = SpeciesOf(side[static_cast<std::size_t>(index)]);
     return std::any_of(side.begin(), side.begin() + index,
                        [&](const TFormula& f) { return SpeciesOf(f) == species; });
 }

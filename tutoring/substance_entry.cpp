@@ -23,7 +23,7 @@ TSubstanceEntry::TSubstanceEntry(const TEquation& answer, TSide side, int index)
 const TFormula* TSubstanceEntry::Wrong() const {
     if (Adds())
         return nullptr;
-    return &ShownEquation.Formulas(Side)[Index];
+    return &ShownEquation.Formulas(Side)[static_cast<std::size_t>(Index)];
 }
 
 TLines TSubstanceEntry::Message(const TReaction& reaction) const {

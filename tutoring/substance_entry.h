@@ -22,7 +22,7 @@ public:
     const TEquation& Shown() const { return ShownEquation; }
     // The substance that does not belong, as it was; null when one is built.
     const TFormula* Wrong() const;
-    const TFormula& Entry() const { return Adds() ? NewEntry : WorkSide()[Index]; }
+    const TFormula& Entry() const { return Adds() ? NewEntry : WorkSide()[static_cast<std::size_t>(Index)]; }
     // The dialog's message: which side lacks a substance, or what to do with the substance that
     // does not belong, followed by its reason.
     TLines Message(const TReaction& reaction) const;
@@ -46,7 +46,7 @@ public:
 private:
     std::vector<TFormula>& WorkSide() { return Work.Formulas(Side); }
     const std::vector<TFormula>& WorkSide() const { return Work.Formulas(Side); }
-    TFormula& EditedFormula() { return Adds() ? NewEntry : WorkSide()[Index]; }
+    TFormula& EditedFormula() { return Adds() ? NewEntry : WorkSide()[static_cast<std::size_t>(Index)]; }
 
     TEquation ShownEquation;
     TEquation Work;

@@ -56,7 +56,7 @@ private:
     bool PassOver(TSide side, int index) {
         if (Answer.ToText() != SkippedIn)
             Skipped.clear();
-        return IsSpeciesOf(Correct, side, Answer.Formulas(side)[index]) ||
+        return IsSpeciesOf(Correct, side, Answer.Formulas(side)[static_cast<std::size_t>(index)]) ||
                std::find(Skipped.begin(), Skipped.end(), std::pair(side, index)) != Skipped.end();
     }
     void Skip(TSide side, int index) {

@@ -111,8 +111,8 @@ bool TKeyDialog::focusNextPrevChild(bool next) {
     for (std::ptrdiff_t tries = 0; tries < n; ++tries) {
         i = (i + (next ? 1 : n - 1)) % n;
         const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
-        if (stops[i] != GridStop) {
-            stops[i]->setFocus(reason);
+        if (stops[static_cast<std::size_t>(i)] != GridStop) {
+            stops[static_cast<std::size_t>(i)]->setFocus(reason);
             return true;
         }
         if (gridKey != 0) {

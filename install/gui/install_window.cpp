@@ -128,8 +128,9 @@ void TInstallWindow::CopyEnded() {
         failure = FailedText(outcome.Failure);
     } else if (!outcome.Stopped) {
         const QByteArray icon = TutorIcon();
-        if (const std::string menuFailure = CreateMenuGroup(Folder, XdgFolders(HomeFolder()),
-                                                            std::string_view(icon.constData(), icon.size()));
+        if (const std::string menuFailure =
+                CreateMenuGroup(Folder, XdgFolders(HomeFolder()),
+                                std::string_view(icon.constData(), static_cast<std::size_t>(icon.size())));
             !menuFailure.empty())
             failure = MenuFailedText(menuFailure);
     }

@@ -76,7 +76,7 @@ TTypeDialog::TTypeDialog(QWidget* parent, TTypeSelection* types, const std::stri
     AddQuestion(QString::fromStdString(TextAsUtf8(text)), QRect(10, 10, 300, 35));
     for (int type = 0; type < ReactionTypeCount; ++type) {
         auto* button = Control<QAbstractButton>(TypeButtonId(type));
-        button->setChecked((*Types)[type] == 1);
+        button->setChecked((*Types)[static_cast<std::size_t>(type)] == 1);
         if (button->isChecked())
             button->setFocus();
     }
@@ -85,6 +85,7 @@ TTypeDialog::TTypeDialog(QWidget* parent, TTypeSelection* types, const std::stri
 
 void TTypeDialog::CmOk() {
     for (int type = 0; type < ReactionTypeCount; ++type)
-        (*Types)[type] = Control<QAbstractButton>(TypeButtonId(type))->isChecked() ? 1 : 0;
+        (*Types)[static_cast<std::size_t>(type)] =
+            Control<QAbstractButton>(TypeButtonId(type))->isChecked() ? 1 : 0;
     EndDialog(IDOK);
 }

@@ -28,7 +28,7 @@ TCorrectionEnd TTutor::Changed(int code) {
 
 TCorrectionEnd TTutor::AskCharge(TSide side, int index, const char* correctCharge) {
     TChangeChargeDialog dialog(&AnswerDialog, AnswerDialog.AnswerWindow, correctCharge,
-                               &Answer->Formulas(side)[index]);
+                               &Answer->Formulas(side)[static_cast<std::size_t>(index)]);
     return CorrectionEnd(dialog.Execute());
 }
 

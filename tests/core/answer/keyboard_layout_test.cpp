@@ -209,7 +209,8 @@ TEST(KeyboardLayout, CommandsStandInARowBelowTheKeys) {
             EXPECT_EQ(command.Y, commands.front().Y) << command.Label;
             EXPECT_GT(command.Y, keysBottom) << command.Label;
             if (const std::size_t amp = command.Label.find('&'); amp != std::string_view::npos) {
-                EXPECT_TRUE(mnemonics.insert(std::tolower(command.Label[amp + 1])).second) << command.Label;
+                EXPECT_TRUE(mnemonics.insert(static_cast<char>(std::tolower(command.Label[amp + 1]))).second)
+                    << command.Label;
             }
         }
         EXPECT_THAT(labels, ElementsAreArray(e.Commands)) << e.Caption;

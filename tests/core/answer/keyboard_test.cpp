@@ -214,7 +214,7 @@ TEST(Keyboard, RandomKeyPressesKeepTheAnswerWithinTheEquationText) {
             if (key.Group != TKeyGroup::Command && keyboard.IsKeyEnabled(key))
                 enabled.push_back(&key);
         // A full product side whose last formula has its charge takes no more keys.
-        const unsigned pick = enabled.empty() ? 0 : random() % 100;
+        const unsigned pick = enabled.empty() ? 0 : static_cast<unsigned>(random() % 100);
         if (pick < 8) {
             keyboard.CmUndo();
             if (!pressed.empty()) {

@@ -117,7 +117,7 @@ struct TScriptedEditorDialogs : TEditorDialogs {
         const auto type = Take(Types);
         if (type && *type >= 0) {
             types.fill(0);
-            types[*type] = 1;
+            types[static_cast<std::size_t>(*type)] = 1;
         }
         return type.has_value();
     }

@@ -89,7 +89,7 @@ TEST_F(ReactionFileTest, RecordFieldsSitAtTheirOffsets) {
 TEST_F(ReactionFileTest, FileSizeFollowsTheRecordCount) {
     for (int size : {0, 1, 3}) {
         ASSERT_TRUE(WriteReactionFile(Path, SampleList(size)).Sound);
-        EXPECT_EQ(fs::file_size(Path), 4 + RecordSize * size) << size;
+        EXPECT_EQ(fs::file_size(Path), 4 + RecordSize * static_cast<std::size_t>(size)) << size;
         TReactionList list;
         TReadOutcome outcome = ReadReactionFile(Path, list);
         EXPECT_EQ(outcome.Status, TReadStatus::Sound) << size;
@@ -132,23 +132,24 @@ TEST_F(ReactionFileTest, SavesAndLoadsAcrossTheChunkBoundary) {
         for (int i = 0; i < size; ++i)
             saved.push_back(MakeReaction("Q" + std::to_string(i), i, {{"Ag", i}}, {{"AgCl", -i}}));
         ASSERT_TRUE(WriteReactionFile(Path, saved).Sound) << size;
-        EXPECT_EQ(fs::file_size(Path), 4 + RecordSize * size) << size;
+        EXPECT_EQ(fs::file_size(Path), 4 + RecordSize * static_cast<std::size_t>(size)) << size;
         TReactionList loaded;
         TReadOutcome outcome = ReadReactionFile(Path, loaded);
         EXPECT_EQ(outcome.Status, TReadStatus::Sound) << size;
         ASSERT_EQ(loaded.size(), saved.size()) << size;
         for (int i = 0; i < size; ++i) {
-            ASSERT_STREQ(loaded[i]->Question, saved[i]->Question) << size;
-            ASSERT_EQ(loaded[i]->Type, i) << size;
-            ASSERT_EQ(loaded[i]->Products[0].Charge, -i) << size;
+            const auto k = static_cast<std::size_t>(i);
+            ASSERT_STREQ(loaded[k]->Question, saved[k]->Question) << size;
+            ASSERT_EQ(loaded[k]->Type, i) << size;
+            ASSERT_EQ(loaded[k]->Products[0].Charge, -i) << size;
         }
         // Cut inside the last record: every complete one before it is still read.
-        fs::resize_file(Path, 4 + RecordSize * size - 1);
+        fs::resize_file(Path, 4 + RecordSize * static_cast<std::size_t>(size) - 1);
         loaded.clear();
         outcome = ReadReactionFile(Path, loaded);
         EXPECT_EQ(outcome.Status, TReadStatus::Damaged) << size;
         ASSERT_EQ(loaded.size(), static_cast<std::size_t>(size - 1)) << size;
-        EXPECT_STREQ(loaded.back()->Question, saved[size - 2]->Question) << size;
+        EXPECT_STREQ(loaded.back()->Question, saved[saved.size() - 2]->Question) << size;
     }
 }
 

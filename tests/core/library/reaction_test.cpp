@@ -47,7 +47,7 @@ TEST(ReactionTest, QuestionIsCutToItsFieldAtACharacterBoundary) {
 // "acid-base").
 TEST(ReactionTest, EachTypeNameNamesItsCodesTypeAsTheLibraryTextDoes) {
     for (int type = 0; type < ReactionTypeCount; ++type) {
-        const std::string_view name = ReactionTypeNames[type];
+        const std::string_view name = ReactionTypeNames[static_cast<std::size_t>(type)];
         std::string word;
         for (char c : name)
             word += c == ' ' || c == '/' ? '-' : static_cast<char>(std::tolower(c));

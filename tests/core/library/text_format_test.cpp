@@ -254,7 +254,8 @@ TEST(TextFormatTest, EveryRecordTheReaderAcceptsComesBackFromItsText) {
             question += static_cast<char>(b);
         TReaction& bytes = add(question, first);
         for (int i = 0; i < 2 * SlotsPerSide; ++i) {
-            std::string formula = question.substr(std::min<std::size_t>(question.size(), 9 * i), 9);
+            std::string formula =
+                question.substr(std::min<std::size_t>(question.size(), 9 * static_cast<std::size_t>(i)), 9);
             if (!formula.empty())
                 set(i < SlotsPerSide ? bytes.Reactants[i] : bytes.Products[i - SlotsPerSide], formula, i - 5);
         }

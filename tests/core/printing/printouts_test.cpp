@@ -31,11 +31,14 @@ protected:
     void Add(std::unique_ptr<TReaction> reaction) {
         Questions.push_back(Reactions.emplace_back(std::move(reaction)).get());
     }
+    static const std::string& Sentence(const TQuizPages& pages, int i) {
+        return pages.Sentences.at(static_cast<std::size_t>(i)).Text;
+    }
     // Each line's text, followed by its equation in the text notation when it has one.
     static std::vector<std::string> Lines(const TQuizPages& pages, int first, int last) {
         std::vector<std::string> lines;
         for (int i = first; i <= last; ++i) {
-            const TSentence& line = pages.Sentences.at(i);
+            const TSentence& line = pages.Sentences.at(static_cast<std::size_t>(i));
             lines.push_back(line.Text + (line.Equation ? EquationNotation(*line.Equation) : ""));
         }
         return lines;
@@ -47,7 +50,7 @@ protected:
 
 TEST_F(PrintoutsTest, TheKeyGivesEachQuestionAsTheQuizNumbersItWithItsEquationBelow) {
     const TQuizPages key = BuildAnswerKey({"Name: ____"}, {Questions[1], Questions[2]});
-    EXPECT_THAT(Lines(key, 0, key.Sentences.size() - 1),
+    EXPECT_THAT(Lines(key, 0, static_cast<int>(key.Sentences.size()) - 1),
                 ElementsAre("Name: ____", " ", "Answer Key", "  ", "1. BaCl2(aq) + Na2SO4(aq) ->",
                             "   Ba^2+ + SO4^2- -> BaSO4", "   ", "2. HCl(aq) + NaOH(aq) ->",
                             "   H+ + OH- -> H2O", "   "));
@@ -98,14 +101,14 @@ TEST_F(PrintoutsTest, EachVersionIsItsQuizThenItsKeyInItsOwnOrderUnderItsName) {
     const TQuizPages printout = BuildPrintout({"Quiz 3", "Name: ____"}, Questions, parts);
     ASSERT_EQ(printout.Pages.size(), 4u);
     const std::string named = "Name: ____" + std::string(72 - 10 - 9, ' ');
-    EXPECT_EQ(printout.Sentences[printout.Pages[0].First + 1].Text, named + "Version A");
+    EXPECT_EQ(Sentence(printout, printout.Pages[0].First + 1), named + "Version A");
     EXPECT_EQ(printout.Pages[0].Footer, "Version A    Page 1 of 1");
     EXPECT_EQ(printout.Pages[1].Footer, "Answer Key, Version A    Page 1 of 1");
-    EXPECT_EQ(printout.Sentences[printout.Pages[2].First + 1].Text, named + "Version B");
+    EXPECT_EQ(Sentence(printout, printout.Pages[2].First + 1), named + "Version B");
     EXPECT_EQ(printout.Pages[2].Footer, "Version B    Page 1 of 1");
     EXPECT_EQ(printout.Pages[3].Footer, "Answer Key, Version B    Page 1 of 1");
     // Version B asks the third question first, and its key follows its order.
-    EXPECT_EQ(printout.Sentences[printout.Pages[2].First + 5].Text, "1. HCl(aq) + NaOH(aq) ->");
+    EXPECT_EQ(Sentence(printout, printout.Pages[2].First + 5), "1. HCl(aq) + NaOH(aq) ->");
     EXPECT_THAT(Lines(printout, printout.Pages[3].First + 5, printout.Pages[3].First + 7),
                 ElementsAre("1. HCl(aq) + NaOH(aq) ->", "   H+ + OH- -> H2O", "   "));
 }

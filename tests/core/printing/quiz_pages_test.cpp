@@ -24,7 +24,7 @@ protected:
     std::vector<std::string> Lines(int first, int last) const {
         std::vector<std::string> lines;
         for (int i = first; i <= last; ++i)
-            lines.push_back(Quiz.Sentences.at(i).Text);
+            lines.push_back(Quiz.Sentences.at(static_cast<std::size_t>(i)).Text);
         return lines;
     }
     static std::vector<std::string> Short(int count) {

@@ -42,9 +42,9 @@ TEST(VersionOrdersTest, EveryVersionHoldsEveryQuestionOnceInAnOrderOfItsOwn) {
                 const int derangements = questions == 2 ? 1 : questions == 3 ? 2 : questions >= 4 ? 9 : 0;
                 for (int v = 1; v < count; ++v) {
                     if (v <= derangements || questions == 2) {
-                        EXPECT_EQ(InPlace(orders[v]), 0u) << "version " << v;
+                        EXPECT_EQ(InPlace(orders[static_cast<std::size_t>(v)]), 0u) << "version " << v;
                     } else if (questions == 3) {
-                        EXPECT_EQ(InPlace(orders[v]), 1u) << "version " << v;
+                        EXPECT_EQ(InPlace(orders[static_cast<std::size_t>(v)]), 1u) << "version " << v;
                     }
                 }
             }

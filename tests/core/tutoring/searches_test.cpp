@@ -23,9 +23,9 @@ struct TScored {
     // The loop passes over a compound that is right as it stands.
     std::string Dissociable(const char* text) {
         const int f = FindDissociable(Answer.Reactants, text, [this](int i) {
-            return IsSpeciesOf(Correct, TSide::Reactants, Answer.Reactants[i]);
+            return IsSpeciesOf(Correct, TSide::Reactants, Answer.Reactants[static_cast<std::size_t>(i)]);
         });
-        return f >= 0 ? Notation(Answer.Reactants[f]) : "none";
+        return f >= 0 ? Notation(Answer.Reactants[static_cast<std::size_t>(f)]) : "none";
     }
 };
 
@@ -60,7 +60,9 @@ TEST(Searches, ASpeciesIsItsTextAndChargeAndARepeatIsOneWrittenBefore) {
     const bool species[] = {true, true, false, true};
     const bool repeated[] = {false, false, false, true};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(IsSpeciesOf(correct, TSide::Reactants, answer.Reactants[i]), species[i]) << i;
+        EXPECT_EQ(IsSpeciesOf(correct, TSide::Reactants, answer.Reactants[static_cast<std::size_t>(i)]),
+                  species[i])
+            << i;
         EXPECT_EQ(IsRepeated(answer.Reactants, i), repeated[i]) << i;
     }
     EXPECT_FALSE(IsSpeciesOf(correct, TSide::Products, answer.Reactants[0]));

@@ -182,7 +182,7 @@ public:
     std::vector<std::string> Untrue; // what a dialog said or built that is not so
 
     TCorrectionEnd AskCharge(TSide side, int index, const char* correctCharge) override {
-        TFormula& formula = Answer.Formulas(side)[index];
+        TFormula& formula = Answer.Formulas(side)[static_cast<std::size_t>(index)];
         if (!Count())
             return TCorrectionEnd::Answer;
         if (SignedChoice(ShownCharge(formula)) == correctCharge)
@@ -198,7 +198,7 @@ public:
     TCorrectionEnd AskDissociation(TSide side, int index) override {
         if (!Count())
             return TCorrectionEnd::Answer;
-        const TFormula& formula = Answer.Formulas(side)[index];
+        const TFormula& formula = Answer.Formulas(side)[static_cast<std::size_t>(index)];
         if (IsSpeciesOf(Correct, side, formula))
             Untrue.push_back("told that " + Notation(formula) + " is not a " + SideWord(side));
         for (int k = 0; k < formula.Length(); ++k) {
@@ -229,7 +229,7 @@ public:
             return TCorrectionEnd::Answer;
         TSubstanceEntry entry(Answer, side, index);
         const std::string message = LinesNotation(entry.Message(Reaction));
-        const TFormula& wrong = Answer.Formulas(side)[index];
+        const TFormula& wrong = Answer.Formulas(side)[static_cast<std::size_t>(index)];
         const bool repeated = message.find(" is already in this reaction.") != std::string::npos;
         if (repeated != (IsSpeciesOf(Correct, side, wrong) && IsRepeated(Answer.Formulas(side), index)))
             Untrue.push_back("told " + message.substr(0, message.find('\n')));
@@ -586,9 +586,9 @@ TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
         }
     TTally all;
     for (const auto& [type, t] : tally) {
-        std::cout << ReactionTypeNames[type] << ": " << t.Three << " of " << t.Starts << " starts reach 3, "
-                  << t.OnWhatItIsTold << " on what the program tells\n";
-        EXPECT_GE(t.OnWhatItIsTold * 100, t.Starts * 85) << ReactionTypeNames[type];
+        std::cout << ReactionTypeNames[static_cast<std::size_t>(type)] << ": " << t.Three << " of "
+                  << t.Starts << " starts reach 3, " << t.OnWhatItIsTold << " on what the program tells\n";
+        EXPECT_GE(t.OnWhatItIsTold * 100, t.Starts * 85) << ReactionTypeNames[static_cast<std::size_t>(type)];
         all.Starts += t.Starts;
         all.OnWhatItIsTold += t.OnWhatItIsTold;
     }

@@ -91,7 +91,7 @@ TEST(SubstanceEntry, AddedSubstanceFillsAnEmptyOneAndNeverMakesASixth) {
     for (const TCase& c : cases) {
         TEquation answer = AnswerOf(c.Answer);
         if (c.Empty >= 0)
-            answer.Reactants[c.Empty].Symbols.clear();
+            answer.Reactants[static_cast<std::size_t>(c.Empty)].Symbols.clear();
         TSubstanceEntry entry(answer, TSide::Reactants, -1);
         EXPECT_EQ(Type(entry.Keyboard(), Edit, "Cl 1-"), "");
         entry.CmOk(answer);

@@ -51,16 +51,16 @@ public:
     };
 
     TCorrectionEnd AskCharge(TSide side, int index, const char* correctCharge) override {
-        TFormula& formula = Answer.Formulas(side)[index];
+        TFormula& formula = Answer.Formulas(side)[static_cast<std::size_t>(index)];
         Log.push_back("charge " + Notation(formula) + " " + correctCharge);
         return Charge(formula, correctCharge);
     }
     TCorrectionEnd AskDissociation(TSide side, int index) override {
-        Log.push_back("dissociate " + Notation(Answer.Formulas(side)[index]));
+        Log.push_back("dissociate " + Notation(Answer.Formulas(side)[static_cast<std::size_t>(index)]));
         return Dissociation(side, index);
     }
     TCorrectionEnd AskCorrectSubstance(TSide side, int index) override {
-        Log.push_back("wrong " + Notation(Answer.Formulas(side)[index]));
+        Log.push_back("wrong " + Notation(Answer.Formulas(side)[static_cast<std::size_t>(index)]));
         return Wrong(side, index);
     }
     TCorrectionEnd AskMissingSubstance(TSide side) override {

@@ -70,7 +70,7 @@ void WalkTo(QDialog& dialog, const std::string& label) {
     auto rowOf = [&grid](const QString& text) {
         for (std::size_t r = 0; r < grid.Rows().size(); ++r)
             for (const TKeyButton& key : grid.Rows()[r])
-                if (QString::fromUtf8(key.Label.data(), key.Label.size()) == text)
+                if (QString::fromUtf8(key.Label.data(), static_cast<qsizetype>(key.Label.size())) == text)
                     return static_cast<int>(r);
         return -1;
     };
@@ -252,7 +252,8 @@ TEST_F(AnswerDialogTest, EachElementKeyIsNamedBySymbolAndDescribedByName) {
             if (key.Group != TKeyGroup::Element)
                 continue;
             QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(ControlOf(d, key.Id));
-            const QString symbol = QString::fromUtf8(key.Label.data(), key.Label.size());
+            const QString symbol =
+                QString::fromUtf8(key.Label.data(), static_cast<qsizetype>(key.Label.size()));
             EXPECT_EQ(readable->text(QAccessible::Name), symbol);
             const QString description = readable->text(QAccessible::Description);
             EXPECT_TRUE(description.startsWith(symbol + ", ") && description.size() > symbol.size() + 4)

@@ -38,7 +38,7 @@ protected:
     std::vector<const TReaction*> Ticked(int count) const {
         std::vector<const TReaction*> ticked;
         for (int i = 0; i < count; ++i)
-            ticked.push_back(Questions[i].get());
+            ticked.push_back(Questions[static_cast<std::size_t>(i)].get());
         return ticked;
     }
     TReactionList Questions;
@@ -174,7 +174,7 @@ TEST_F(PrintQuizTest, AHeadingFileThatCannotBeReadOrWrittenStopsTheCommand) {
 
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
     ASSERT_EQ(Hooks.Messages().size(), 4u);
-    for (int i : {1, 3}) {
+    for (std::size_t i : {1u, 3u}) {
         EXPECT_THAT(Hooks.Messages()[i].Text, StartsWith("Unable to open kemtutor.hed\n\n"));
         EXPECT_EQ(Hooks.Messages()[i].Caption, "Warning");
         EXPECT_EQ(Hooks.Messages()[i].Icon, MB_ICONEXCLAMATION);

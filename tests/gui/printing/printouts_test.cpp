@@ -109,8 +109,8 @@ TEST_F(PrintoutsTest, EachVersionPrintsItsQuizThenItsKeyInOneJob) {
     const std::vector<std::string> pages = PdfPages(Pdf("versions.pdf"));
     ASSERT_EQ(pages.size(), 6u);
     std::vector<std::vector<std::size_t>> orders;
-    for (int v = 0; v < 3; ++v) {
-        const std::string name = std::string("Version ") + char('A' + v);
+    for (std::size_t v = 0; v < 3; ++v) {
+        const std::string name = std::string("Version ") + static_cast<char>('A' + v);
         const std::string& quiz = pages[2 * v];
         const std::string& key = pages[2 * v + 1];
         EXPECT_THAT(quiz, HasSubstr("Name: ________ " + name + "\n"));
@@ -121,7 +121,7 @@ TEST_F(PrintoutsTest, EachVersionPrintsItsQuizThenItsKeyInOneJob) {
         EXPECT_EQ(Order(key, Questions), orders.back()) << "the key follows its version's order";
     }
     EXPECT_EQ(orders[0], (std::vector<std::size_t>{0, 1, 2}));
-    for (int v : {1, 2})
+    for (std::size_t v : {1u, 2u})
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_NE(orders[v][i], i) << "version " << v << " left question " << i << " in place";
     EXPECT_NE(orders[1], orders[2]);
