@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS}
 sh scripts/deps.sh --test
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKEM_FUZZ=ON -DKEM_GUI=OFF \
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKEM_FUZZ=ON -DKEM_GUI=OFF -DKEM_WERROR=ON \
     "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
 targets="fuzz_reaction_file fuzz_text_format fuzz_assistant"
 cmake --build build-fuzz -j "$(nproc)" --target $targets
