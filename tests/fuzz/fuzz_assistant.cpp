@@ -1,13 +1,15 @@
 // The assistant on any text, read as a question, an equation and a formula: a suggestion is
 // always an equation the library holds and that balances, filed under a type the library holds,
-// and a verdict of no reaction comes with no equation.
+// and a verdict of no reaction comes with no equation. The same text said in words keeps its lines.
 
 #include "assistant/balance.h"
 #include "assistant/formula_atoms.h"
 #include "assistant/question.h"
 #include "assistant/suggest.h"
+#include "chem/spoken.h"
 #include "library/text_format.h"
 
+#include <algorithm>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
@@ -31,5 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
             __builtin_trap();
     }
     FormulaAtoms(text);
+    const std::string said = Spoken(text);
+    if (std::count(said.begin(), said.end(), '\n') != std::count(text.begin(), text.end(), '\n'))
+        __builtin_trap();
     return 0;
 }
