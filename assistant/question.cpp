@@ -37,26 +37,6 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     return pieces;
 }
 
-// Subscript digits as plain digits and the arrow characters as "->"; other text as it stands.
-std::string Plain(std::string_view text) {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        std::string_view rest = text.substr(i);
-        // U+2080 to U+2089: E2 82 80 to E2 82 89, the last byte compared as unsigned.
-        const auto last = rest.size() >= 3 ? static_cast<unsigned char>(rest[2]) : 0u;
-        if (rest.starts_with("\xE2\x82") && last >= 0x80 && last <= 0x89) {
-            plain += static_cast<char>('0' + (last - 0x80));
-            i += 2;
-        } else if (rest.starts_with("\xE2\x86\x92") || rest.starts_with("\xE2\x9F\xB6")) {
-            plain += "->";
-            i += 2;
-        } else {
-            plain += text[i];
-        }
-    }
-    return plain;
-}
-
 // The arrow that ends the reactants: the first of "-->", "->", "=>" or "=", and its length.
 std::pair<std::size_t, std::size_t> Arrow(std::string_view text) {
     std::pair<std::size_t, std::size_t> best{std::string_view::npos, 0};
@@ -271,7 +251,7 @@ bool ApplyNote(std::string_view note, TQuestion& question) {
 }
 
 std::optional<TQuestion> Read(std::string_view written, std::string& fault) {
-    std::string text = Plain(written);
+    std::string text = PlainQuestion(written);
     auto [arrow, length] = Arrow(text);
     if (arrow == std::string::npos)
         return std::nullopt;
@@ -304,6 +284,25 @@ std::optional<TQuestion> Read(std::string_view written, std::string& fault) {
 }
 
 } // namespace
+
+std::string PlainQuestion(std::string_view text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::string_view rest = text.substr(i);
+        // U+2080 to U+2089: E2 82 80 to E2 82 89, the last byte compared as unsigned.
+        const auto last = rest.size() >= 3 ? static_cast<unsigned char>(rest[2]) : 0u;
+        if (rest.starts_with("\xE2\x82") && last >= 0x80 && last <= 0x89) {
+            plain += static_cast<char>('0' + (last - 0x80));
+            i += 2;
+        } else if (rest.starts_with("\xE2\x86\x92") || rest.starts_with("\xE2\x9F\xB6")) {
+            plain += "->";
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
 
 std::optional<TQuestion> ParseQuestion(std::string_view question) {
     std::string fault;

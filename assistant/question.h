@@ -38,6 +38,9 @@ struct TQuestion {
     std::vector<TNamedFormula> Names;
 };
 
+// The question as the reader reads it: subscript digits made plain and the arrow characters
+// → and ⟶ written "->"; everything else as it stands.
+std::string PlainQuestion(std::string_view question);
 // The question, or nothing when it is not of that form or holds a word not read as above.
 std::optional<TQuestion> ParseQuestion(std::string_view question);
 // Why a question that ParseQuestion refuses cannot be meant as written: a reactant's coefficient

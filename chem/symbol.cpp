@@ -8,9 +8,9 @@ void TSymbol::Draw(TDC& dc, int& x, int& y) const {
     case skNormal:
         return PutText(dc, x, y, text);
     case skSubscript:
-        return PutText(dc, x, y + 3, text, TScript::Subscript);
+        return PutText(dc, x, y + ScriptShift, text, TScript::Subscript);
     case skSuperscript:
-        return PutText(dc, x, y - 3, text, TScript::Superscript);
+        return PutText(dc, x, y - ScriptShift, text, TScript::Superscript);
     default:
         // A kind no key makes takes its room and shows nothing.
         x += dc.GetTextExtent(text).Width;

@@ -12,6 +12,9 @@ enum TSymbolKind : std::int32_t {
     skNormal = 2,      // an element letter or a parenthesis
 };
 
+// How far a count digit is lowered and a charge raised in the views of formulas being built.
+inline constexpr int ScriptShift = 3;
+
 // How a character of a formula text is set: a digit there is always a count, lowered ("C10H22"
 // lowers its 1, 0, 2 and 2); letters and parentheses sit on the line.
 constexpr TSymbolKind FormulaTextKind(char c) { return c >= '0' && c <= '9' ? skSubscript : skNormal; }
@@ -24,7 +27,7 @@ struct TSymbol {
     TSymbol(char c, std::int32_t kind) : Char(c), Kind(kind) {}
     bool operator==(const TSymbol&) const = default;
 
-    // Draws the character at the pen, 3 pixels lower or higher by kind, and advances x by its width.
+    // Draws the character at the pen, ScriptShift lower or higher by kind, and advances x by its width.
     void Draw(TDC& dc, int& x, int& y) const;
 };
 

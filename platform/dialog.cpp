@@ -186,9 +186,13 @@ QLabel* TDialog::AddStatic(const QString& text, const QRect& place) {
 }
 
 QLabel* TDialog::AddQuestion(const QString& question, const QRect& place) {
-    QLabel* label = AddStatic(question, place);
-    label->setAccessibleName(QString::fromStdString(Spoken(question.toStdString())));
-    return label;
+    return AddQuestion(MakeStatic(question, this), place);
+}
+
+QLabel* TDialog::AddQuestion(QLabel* question, const QRect& place) {
+    AddControl(-1, question, place);
+    question->setAccessibleName(QString::fromStdString(Spoken(question->text().toStdString())));
+    return question;
 }
 
 void TDialog::AddControl(int id, QWidget* control, const QRect& place) {

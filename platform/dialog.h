@@ -50,6 +50,8 @@ protected:
     // A question at the top of the dialog: a static text that a screen reader hears in words, its
     // formulas and equations said as they read.
     QLabel* AddQuestion(const QString& question, const QRect& place);
+    // The same in a static text of the caller's that shows its question in a style of its own.
+    QLabel* AddQuestion(QLabel* question, const QRect& place);
     // Destroys every control now. Qt destroys a widget's children only after its subclass's members,
     // so a dialog whose views borrow one of its members calls this in its destructor: no event a
     // view gets as it goes can reach a member that is gone.

@@ -5,8 +5,14 @@
 
 #include <QFont>
 
+class QWidget;
+
 namespace platform {
 
 QFont FormulaFont();
+
+// The templates leave the height of text for the system font; where a view drawn in the formula
+// style needs more, everything from y down moves by dy and the dialog grows by as much.
+void MakeRoom(QWidget& dialog, int y, int dy);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "answer/gui/keyboard_dialog.h"
 
+#include "answer/gui/question_label.h"
 #include "library/text_encoding.h"
 #include "platform/formula_style.h"
 
@@ -157,5 +158,19 @@ bool TKeyDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TKeyDialog::AddQuestion(const char* question) {
-    TDialog::AddQuestion(QString::fromStdString(TextAsUtf8(question)), QRect(10, 10, 450, 35));
+    const std::string text = TextAsUtf8(question);
+    std::optional<TQuestionWords> words = FormulaQuestion(text);
+    if (!words) {
+        TDialog::AddQuestion(QString::fromStdString(text), QRect(10, 10, 450, 35));
+        return;
+    }
+    // As wide as the views below it and as high as its lines, with the keys moved down where it
+    // needs more than one line.
+    auto* label = new TQuestionLabel(QString::fromStdString(text), std::move(*words));
+    const int width = this->width() - 20;
+    TDialog::AddQuestion(label, QRect(10, 10, width, std::max(35, label->heightForWidth(width))));
+    int keysTop = height();
+    for (const TKeyButton& key : Layout.Buttons)
+        keysTop = std::min(keysTop, Control(key.Id)->y());
+    platform::MakeRoom(*this, keysTop, label->y() + label->heightForWidth(width) + 4 - keysTop);
 }

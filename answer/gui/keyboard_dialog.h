@@ -26,7 +26,8 @@ protected:
     // Enables or disables each key's button as IsKeyEnabled says. A focused key that is disabled
     // hands the focus on to the next enabled key, or out of the grid when there is none.
     void UpdateKeys();
-    // The question above the keyboard.
+    // The question above the keyboard: drawn in the formula style where it reads as reactants,
+    // otherwise as the teacher wrote it.
     void AddQuestion(const char* question);
 
     bool focusNextPrevChild(bool next) override;

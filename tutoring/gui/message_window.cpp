@@ -39,15 +39,6 @@ int AnswerViewHeight(const QAbstractScrollArea& answerWindow) {
     return FormulaHeight() + 2 * FormulaMargin + answerWindow.horizontalScrollBar()->sizeHint().height() + 4;
 }
 
-void MakeRoom(QWidget& dialog, int y, int dy) {
-    if (dy <= 0)
-        return;
-    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->geometry().top() >= y)
-            child->move(child->x(), child->y() + dy);
-    dialog.setFixedSize(dialog.width(), dialog.height() + dy);
-}
-
 THintWindow::THintWindow(QWidget* parent, const QString& name) : QFrame(parent) {
     setFrameShape(QFrame::Box);
     setBackgroundRole(QPalette::Base);

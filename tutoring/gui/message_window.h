@@ -29,9 +29,6 @@ private:
 // The ascent of a line of text in this font with formulas in the formula style.
 int LineAscent(const QFont& text);
 
-// The templates leave the height of text for the system font; where a view drawn in the formula
-// style needs more, everything from y down moves by dy and the dialog grows by as much.
-void MakeRoom(QWidget& dialog, int y, int dy);
 // Room around drawn formulas, so that raised charges and lowered digits are not cut off.
 inline constexpr int FormulaMargin = 4;
 // The height of a line of the formula style, and the width of a view of one formula in it: room

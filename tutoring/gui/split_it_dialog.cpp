@@ -131,11 +131,11 @@ TSplitItDialog::TSplitItDialog(QWidget* parent, const TReaction& reaction, TEqua
     const int answerTop = HintWindow->geometry().bottom() + 6;
     AddControl(-1, AnswerWindow, QRect(5, answerTop, w - 10, AnswerViewHeight(*AnswerWindow)));
     const int labelsTop = Units().Rect(0, 70, 0, 0).y();
-    MakeRoom(*this, labelsTop, AnswerWindow->geometry().bottom() + 6 - labelsTop);
+    platform::MakeRoom(*this, labelsTop, AnswerWindow->geometry().bottom() + 6 - labelsTop);
     const int speciesTop = AnswerWindow->geometry().bottom() + 6 + fontMetrics().height() + 4;
     const int listsTop =
         Units().Rect(0, 104, 0, 0).y() + std::max(0, height() - Units().Rect(0, 0, 318, 167).height());
-    MakeRoom(*this, listsTop, speciesTop + h + 8 - listsTop);
+    platform::MakeRoom(*this, listsTop, speciesTop + h + 8 - listsTop);
     AddControl(-1, SplitWindow, QRect((w - w10) / 2, speciesTop, w10, h));
     AddControl(-1, Species1Window, QRect(Units().Rect(20, 0, 0, 0).x(), speciesTop, w10, h));
     AddControl(-1, Species2Window, QRect(w - Units().Rect(20, 0, 0, 0).x() - w10, speciesTop, w10, h));

@@ -77,8 +77,8 @@ TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dial
     MessageWindow->SetLines(Message);
     const int editHeight = formulaHeight + 4;
     const int commandsTop = Control(IDOK)->geometry().top();
-    MakeRoom(*this, commandsTop,
-             keysBottom + 6 + answerHeight + 6 + messageHeight + 6 + editHeight + 8 - commandsTop);
+    platform::MakeRoom(*this, commandsTop,
+                       keysBottom + 6 + answerHeight + 6 + messageHeight + 6 + editHeight + 8 - commandsTop);
     const int answerTop = keysBottom + 6;
     AddControl(-1, AnswerWindow, QRect(10, answerTop, w - 20, answerHeight));
     const int messageTop = answerTop + answerHeight + 6;

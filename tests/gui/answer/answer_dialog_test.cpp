@@ -1,5 +1,6 @@
 #include "answer/gui/answer_window.h"
 #include "answer/gui/equation_dialog.h"
+#include "answer/gui/question_label.h"
 #include "answer/key_grid.h"
 #include "gui/press_keys.h"
 #include "platform/help.h"
@@ -242,6 +243,35 @@ TEST_F(AnswerDialogTest, TheQuestionIsReadInWordsAsTheDialogOpens) {
         EXPECT_TRUE(dialog->text(QAccessible::Description).startsWith(said));
         Click(d, IDCANCEL);
     });
+}
+
+// A question that reads as reactants is drawn in the formula style, on as many lines as it needs
+// above the keys; one in words is a plain static text. Either keeps its text as written.
+TEST_F(AnswerDialogTest, AQuestionOfFormulasIsDrawnAsFormulasAboveTheKeys) {
+    const struct {
+        const char* Question;
+        bool Drawn;
+    } cases[] = {
+        {"AgNO3(aq) + NaCl(aq) ->", true},
+        {"KMnO4(aq) + FeSO4(aq) + H2SO4(aq) + K2Cr2O7(aq) + Na2C2O4(aq) -> (KMnO4 in excess; H2SO4 is acid)",
+         true},
+        {"Zinc metal is placed in copper(II) sulfate solution.", false},
+    };
+    for (const auto& c : cases) {
+        Reaction = TReaction(c.Question, rtRedox);
+        Run([&c](QDialog& d) {
+            const auto* question = d.findChild<QLabel*>();
+            ASSERT_NE(question, nullptr);
+            EXPECT_EQ(question->text(), c.Question);
+            EXPECT_EQ(qobject_cast<const TQuestionLabel*>(question) != nullptr, c.Drawn) << c.Question;
+            EXPECT_LE(question->geometry().right(), d.width() - 10) << c.Question;
+            EXPECT_GE(question->height(), question->heightForWidth(question->width())) << c.Question;
+            for (const TKeyButton& key : Layout().Buttons)
+                EXPECT_LT(question->geometry().bottom(), ControlOf(d, key.Id)->geometry().top())
+                    << c.Question << " over " << key.Label;
+            Click(d, IDCANCEL);
+        });
+    }
 }
 
 // An element key is named by its symbol and says which element it is; the other keys say what they
