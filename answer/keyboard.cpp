@@ -93,7 +93,7 @@ template <typename TTarget> bool TKeyboard<TTarget>::AtCoefficient() const {
 }
 
 template <typename TTarget> bool TKeyboard<TTarget>::FirstCoefficientDigit() const {
-    return Formula(Target).Coefficient == 1 && Target.ElementsEnabled;
+    return Formula(Target).Coefficient == 1 && !Formula(Target).LeadingOne;
 }
 
 template <typename TTarget> bool TKeyboard<TTarget>::AllowsDigit(std::string_view label) const {
@@ -105,11 +105,13 @@ template <typename TTarget> bool TKeyboard<TTarget>::AllowsDigit(std::string_vie
 }
 
 template <typename TTarget> void TKeyboard<TTarget>::AppendCoefficientDigit(int digit) {
-    int& coefficient = Formula(Target).Coefficient;
-    coefficient = FirstCoefficientDigit() ? digit : 10 * coefficient + digit;
-    Target.ElementsEnabled = coefficient != 1;
-    Target.OpenParenEnabled = coefficient != 1;
-    Target.DigitsEnabled = coefficient < 10;
+    TFormula& formula = Formula(Target);
+    const bool first = FirstCoefficientDigit();
+    formula.Coefficient = first ? digit : 10 * formula.Coefficient + digit;
+    formula.LeadingOne = first && digit == 1;
+    Target.ElementsEnabled = !formula.LeadingOne;
+    Target.OpenParenEnabled = !formula.LeadingOne;
+    Target.DigitsEnabled = formula.Coefficient < 10;
 }
 
 template <typename TTarget> void TKeyboard<TTarget>::PushUndo() {

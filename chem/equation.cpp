@@ -12,6 +12,7 @@ void CopySide(const std::vector<TFormula>& from, std::vector<TFormula>& to) {
     for (const TFormula& formula : from) {
         to.emplace_back().Symbols = formula.Symbols;
         to.back().Coefficient = formula.Coefficient;
+        to.back().LeadingOne = formula.LeadingOne;
     }
 }
 

@@ -19,6 +19,7 @@ void WriteRun(const std::vector<TSymbol>& symbols, int first, int last, char* fi
 void TFormula::CopyTo(TFormula& dest) const {
     dest.Symbols = Symbols;
     dest.Coefficient = Coefficient;
+    dest.LeadingOne = LeadingOne;
     dest.DigitsEnabled = DigitsEnabled;
     dest.ElementsEnabled = ElementsEnabled;
     dest.OpenParenEnabled = OpenParenEnabled;

@@ -21,8 +21,12 @@ struct TFormula {
     bool ChargesEnabled = false;
     // 1 unless a balanced answer gives it another, up to MaxCoefficient.
     int Coefficient = 1;
+    // A "1" written as the first digit of a coefficient from 10 to 19 and waiting for the second;
+    // Coefficient is still 1, and the "1" is shown before the formula that is not begun yet.
+    bool LeadingOne = false;
 
-    // Replaces dest's symbols and coefficient with copies of these and copies the five flags.
+    // Replaces dest's symbols and coefficient (LeadingOne too) with copies of these and copies the
+    // five flags.
     void CopyTo(TFormula& dest) const;
     // Writes the formula text and the trailing run of superscript symbols (the charge) into two
     // zeroed 10-byte fields; symbol 0 always stays in the formula text.

@@ -21,6 +21,13 @@ std::string JoinSides(const std::string& reactants, bool arrow, const std::strin
     return text;
 }
 
+// A coefficient other than 1 before its species ("3 OH-"); alone while its formula is not begun.
+std::string WithCoefficient(int coefficient, const std::string& species) {
+    if (coefficient == 1)
+        return species;
+    return std::to_string(coefficient) + (species.empty() ? "" : " " + species);
+}
+
 } // namespace
 
 std::string SpeciesNotation(std::string_view formula, const char* chargeText) {
@@ -45,8 +52,9 @@ std::string EquationNotation(const TEquationText& text) {
     for (TSide side : {TSide::Reactants, TSide::Products})
         for (int i = 0; i < SlotsPerSide; ++i)
             if (text.Formula(side, i)[0] != '\0')
-                sides[side == TSide::Products].push_back(SpeciesNotation(
-                    FieldContents(text.Formula(side, i)), FieldContents(text.Charge(side, i)).c_str()));
+                sides[side == TSide::Products].push_back(WithCoefficient(
+                    text.Coefficient(side, i), SpeciesNotation(FieldContents(text.Formula(side, i)),
+                                                               FieldContents(text.Charge(side, i)).c_str())));
     return JoinSides(JoinSide(sides[0]), true, JoinSide(sides[1]));
 }
 
@@ -55,7 +63,8 @@ std::string EquationNotation(const TEquation& equation) {
     const std::vector<TFormula>* formulas[2] = {&equation.Reactants, &equation.Products};
     for (int s = 0; s < 2; ++s)
         for (const TFormula& formula : *formulas[s])
-            sides[s].push_back(FormulaNotation(formula));
+            sides[s].push_back(
+                formula.LeadingOne ? "1" : WithCoefficient(formula.Coefficient, FormulaNotation(formula)));
     std::string text = JoinSides(JoinSide(sides[0]), equation.ArrowEntered, JoinSide(sides[1]));
     // A formula just started with "+" leaves the separator's trailing space.
     while (!text.empty() && text.back() == ' ')

@@ -1,7 +1,8 @@
 #pragma once
 // The plain text notation of equations used for accessible texts and the library text format:
 // species joined by " + ", sides by " -> ", a charge of +-1 written "+" or "-" and any other as
-// "^" with its display form ("Ag+ + Cl- -> AgCl", "Fe^3+", "SO4^2-").
+// "^" with its display form ("Ag+ + Cl- -> AgCl", "Fe^3+", "SO4^2-"). An equation's coefficients
+// other than 1 stand before their species ("Fe^3+ + 3 OH- -> Fe(OH)3").
 
 #include "chem/equation.h"
 #include "chem/equation_text.h"

@@ -8,7 +8,9 @@
 #include <array>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -92,6 +94,64 @@ TEST(Keyboard, QuestionEditorBeginsLaterFormulasWithAnElement) {
     ExpectCases<TEquation>(cases, TKeyboardDialog::QuestionEditor, TKeyboardVariant::QuestionEditor);
 }
 
+// The digits where a formula begins write its coefficient; "?" for the digits is all of them but
+// "0", which no coefficient begins with.
+TEST(Keyboard, BalancedAnswerTakesACoefficientWhereAFormulaBegins) {
+    const TKeysCase cases[] = {
+        {"", "", "E ? L"},
+        {"3", "3", "E D L"},
+        {"3 O H 1-", "3 OH-", "P A"},
+        {"Fe 3+ + 3", "Fe^3+ + 3", "E D L"},
+        {"Fe 3+ + 3 O H 1- ->", "Fe^3+ + 3 OH- ->", "E ? L"},
+        {"2 5", "25", "E L"},
+        {"2 5 Undo", "2", "E D L"},
+        {"2 Undo", "", "E ? L"},
+        // A 1 is written by writing none: a first "1" waits for the digit of 10 to 19.
+        {"1", "1", "D"},
+        {"1 0", "10", "E L"},
+        {"1 9 H 2 O", "19 H2O", "E ? C L P A"},
+        {"1 Undo", "", "E ? L"},
+        // After the coefficient the formula's own digits are subscripts from 2 to 9, as ever.
+        {"2 H", "2 H", "E ? C L P A"},
+        {"2 H 2", "2 H2", "E ? C L P A"},
+        {"2 ( O H ) 2", "2 (OH)2", "E ? C L P A"},
+        {"2 Na Restart", "", "E ? L"},
+    };
+    ExpectCases<TEquation>(cases, TKeyboardDialog::BalancedAnswer, TKeyboardVariant::BalancedAnswer);
+}
+
+TEST(Keyboard, EveryCoefficientFromTwoTo99CanBeEnteredAndOnlyThose) {
+    const TKeyboardLayout& layout = KeyboardLayout(TKeyboardDialog::BalancedAnswer);
+    for (int coefficient = 2; coefficient <= 99; ++coefficient) {
+        TEquation answer;
+        TEquationKeyboard keyboard(answer, TKeyboardVariant::BalancedAnswer);
+        const std::string keys = NotationKeys(std::to_string(coefficient) + " OH-");
+        EXPECT_EQ(Type(keyboard, TKeyboardDialog::BalancedAnswer, keys), "") << keys;
+        EXPECT_EQ(answer.Reactants.front().Coefficient, coefficient);
+        EXPECT_EQ(answer.ToText().Coefficient(TSide::Reactants, 0), coefficient);
+        EXPECT_FALSE(keyboard.IsKeyEnabled(*FindKey(layout, "1")));
+    }
+    TEquation answer;
+    TEquationKeyboard keyboard(answer, TKeyboardVariant::BalancedAnswer);
+    EXPECT_EQ(Type(keyboard, TKeyboardDialog::BalancedAnswer, "0"), "0");
+    EXPECT_EQ(Type(keyboard, TKeyboardDialog::BalancedAnswer, "9 9 9"), "9");
+    EXPECT_EQ(answer.Reactants.front().Coefficient, 99);
+}
+
+// The answer dialog of the default mode, and its keyboard, take no coefficient.
+TEST(Keyboard, TheDefaultAnswerHasNoCoefficient) {
+    for (TKeyboardDialog dialog : {TKeyboardDialog::Answer, TKeyboardDialog::BalancedAnswer}) {
+        TEquation answer;
+        TEquationKeyboard keyboard(answer);
+        EXPECT_EQ(Type(keyboard, dialog, "Fe 3+ + 3"), "3");
+        EXPECT_EQ(Type(keyboard, dialog, "O H 1- -> 2"), "2");
+        EXPECT_EQ(Type(keyboard, dialog, "Fe ( O H ) 1"), "1");
+        EXPECT_EQ(EquationNotation(answer), "Fe^3+ + OH- -> Fe(OH)");
+    }
+    EXPECT_EQ(KeyboardLayout(TKeyboardDialog::Answer).Buttons.size() + 2,
+              KeyboardLayout(TKeyboardDialog::BalancedAnswer).Buttons.size());
+}
+
 TEST(Keyboard, SubstanceDialogsEditOneFormula) {
     const TKeysCase cases[] = {
         {"", "", "E L"},
@@ -150,63 +210,87 @@ TEST(Keyboard, KeysThatAreNotEnabledChangeNothing) {
 }
 
 // Explores every formula that a set of keys can build, pressing each enabled key in turn and
-// taking it back with Undo, and checks what must hold in every state.
-class TFormulaExplorer {
+// taking it back with Undo, and checks what must hold in every state. TTarget is a formula of a
+// substance dialog or a balanced answer's first formula, with "1" and "0" for its coefficient.
+template <typename TTarget> class TFormulaExplorer {
 public:
     int States = 0;
+    std::set<int> Coefficients;
 
-    TFormulaExplorer() {
-        for (const char* label : {"H", "Cl", "2", "1+", "(", ")"})
-            Keys.push_back(FindButton(KeyboardLayout(TKeyboardDialog::EditSubstance), label));
-        Charge = Keys[3];
+    explicit TFormulaExplorer(TKeyboardDialog dialog, TKeyboardVariant variant = TKeyboardVariant::Answer)
+        : Keyboard(Target, variant) {
+        for (const char* label : {"1+", "H", "Cl", "2", "(", ")", "1", "0"})
+            if (const TKeyButton* key = FindButton(KeyboardLayout(dialog), label))
+                Keys.push_back(key);
     }
 
     // Whether a formula that could end here, or take its charge, is reachable from this state.
     bool Explore() {
         ++States;
+        const TFormula& entry = Entry();
         char formulaText[FieldSize] = {};
         char chargeText[FieldSize] = {};
-        Entry.SplitText(formulaText, chargeText);
-        EXPECT_EQ(std::string(formulaText) + chargeText, Entry.Text()) << "does not fit its fields";
-        const bool charged = !Entry.Symbols.empty() && Entry.Symbols.back().Kind == skSuperscript;
-        bool completable = charged || Keyboard.IsKeyEnabled(*Charge);
+        entry.SplitText(formulaText, chargeText);
+        EXPECT_EQ(std::string(formulaText) + chargeText, entry.Text()) << "does not fit its fields";
+        EXPECT_TRUE(entry.Coefficient >= 1 && entry.Coefficient <= MaxCoefficient) << entry.Coefficient;
+        EXPECT_TRUE(!entry.LeadingOne || (entry.Coefficient == 1 && entry.Symbols.empty())) << entry.Text();
+        if (!entry.LeadingOne)
+            Coefficients.insert(entry.Coefficient);
+        const bool charged = !entry.Symbols.empty() && entry.Symbols.back().Kind == skSuperscript;
+        bool completable = charged || Keyboard.IsKeyEnabled(*Keys.front());
         for (const TKeyButton* key : Keys) {
             const auto before = State();
             if (!Press(Keyboard, *key))
                 continue;
             completable = Explore() || completable;
             Keyboard.CmUndo();
-            EXPECT_EQ(State(), before) << Entry.Text() << " after Undo of " << key->Label;
+            EXPECT_EQ(State(), before) << entry.Text() << " after Undo of " << key->Label;
         }
-        EXPECT_TRUE(completable) << Entry.Text() << " can no longer be completed";
+        EXPECT_TRUE(completable) << entry.Text() << " can no longer be completed";
         return completable;
     }
 
 private:
-    TFormula Entry;
-    TFormulaKeyboard Keyboard{Entry};
-    std::vector<const TKeyButton*> Keys;
-    const TKeyButton* Charge;
+    TTarget Target;
+    TKeyboard<TTarget> Keyboard;
+    std::vector<const TKeyButton*> Keys; // the charge first
 
-    std::pair<std::vector<TSymbol>, std::array<bool, 5>> State() const {
-        return {Entry.Symbols,
-                {Entry.DigitsEnabled, Entry.ElementsEnabled, Entry.OpenParenEnabled, Entry.CloseParenEnabled,
-                 Entry.ChargesEnabled}};
+    const TFormula& Entry() const {
+        if constexpr (std::is_same_v<TTarget, TEquation>)
+            return Target.CurrentFormula();
+        else
+            return Target;
+    }
+    std::tuple<std::vector<TSymbol>, int, bool, std::array<bool, 5>> State() const {
+        return {Entry().Symbols,
+                Entry().Coefficient,
+                Entry().LeadingOne,
+                {Target.DigitsEnabled, Target.ElementsEnabled, Target.OpenParenEnabled,
+                 Target.CloseParenEnabled, Target.ChargesEnabled}};
     }
 };
 
 TEST(Keyboard, EveryFormulaFitsItsFieldAndCanBeCompleted) {
-    TFormulaExplorer explorer;
+    TFormulaExplorer<TFormula> explorer(TKeyboardDialog::EditSubstance);
     EXPECT_TRUE(explorer.Explore());
     EXPECT_GT(explorer.States, 5000);
+    EXPECT_EQ(explorer.Coefficients, std::set<int>{1});
+}
+
+// The same over a balanced answer's formula, whose keys "1", "2" and "0" also make coefficients.
+TEST(Keyboard, EveryBalancedFormulaFitsItsFieldKeepsItsCoefficientAndCanBeCompleted) {
+    TFormulaExplorer<TEquation> explorer(TKeyboardDialog::BalancedAnswer, TKeyboardVariant::BalancedAnswer);
+    EXPECT_TRUE(explorer.Explore());
+    EXPECT_GT(explorer.States, 7 * 5000);
+    EXPECT_EQ(explorer.Coefficients, (std::set<int>{1, 2, 10, 11, 12, 20, 21, 22}));
 }
 
 // A long random walk over all keys of the answer dialog, with Undo and Restart among them.
-TEST(Keyboard, RandomKeyPressesKeepTheAnswerWithinTheEquationText) {
-    const TKeyboardLayout& layout = KeyboardLayout(TKeyboardDialog::Answer);
+void WalkAtRandom(TKeyboardDialog dialog, TKeyboardVariant variant) {
+    const TKeyboardLayout& layout = KeyboardLayout(dialog);
     std::minstd_rand random(20261222);
     TEquation answer;
-    TEquationKeyboard keyboard(answer);
+    TEquationKeyboard keyboard(answer, variant);
     std::vector<std::pair<std::string, std::string>> pressed;
     for (int step = 0; step < 20000; ++step) {
         std::vector<const TKeyButton*> enabled;
@@ -219,7 +303,7 @@ TEST(Keyboard, RandomKeyPressesKeepTheAnswerWithinTheEquationText) {
             keyboard.CmUndo();
             if (!pressed.empty()) {
                 EXPECT_EQ(EquationNotation(answer), pressed.back().first);
-                EXPECT_EQ(EnabledKeys(keyboard, TKeyboardDialog::Answer), pressed.back().second);
+                EXPECT_EQ(EnabledKeys(keyboard, dialog), pressed.back().second);
                 pressed.pop_back();
             }
         } else if (pick < 10) {
@@ -233,7 +317,7 @@ TEST(Keyboard, RandomKeyPressesKeepTheAnswerWithinTheEquationText) {
                     groups.push_back(key->Group);
             const TKeyGroup group = groups[random() % groups.size()];
             std::erase_if(enabled, [group](const TKeyButton* key) { return key->Group != group; });
-            pressed.emplace_back(EquationNotation(answer), EnabledKeys(keyboard, TKeyboardDialog::Answer));
+            pressed.emplace_back(EquationNotation(answer), EnabledKeys(keyboard, dialog));
             ASSERT_TRUE(Press(keyboard, *enabled[random() % enabled.size()]));
         }
         ASSERT_LE(answer.Reactants.size(), 5u);
@@ -244,8 +328,14 @@ TEST(Keyboard, RandomKeyPressesKeepTheAnswerWithinTheEquationText) {
                 char chargeText[FieldSize] = {};
                 formula.SplitText(formulaText, chargeText);
                 ASSERT_EQ(std::string(formulaText) + chargeText, formula.Text());
+                ASSERT_TRUE(formula.Coefficient >= 1 && formula.Coefficient <= MaxCoefficient);
             }
     }
+}
+
+TEST(Keyboard, RandomKeyPressesKeepTheAnswerWithinTheEquationText) {
+    WalkAtRandom(TKeyboardDialog::Answer, TKeyboardVariant::Answer);
+    WalkAtRandom(TKeyboardDialog::BalancedAnswer, TKeyboardVariant::BalancedAnswer);
 }
 
 TEST(Keyboard, EveryLibraryReactionCanBeEntered) {

@@ -50,6 +50,50 @@ TEST(Scoring, PointsForSidesAndProducts) {
         EXPECT_EQ(Score(ReactionOf(c.Correct), c.Answer), c.Points) << c.Correct << " answered " << c.Answer;
 }
 
+// The species earn the points as ever; a balanced answer keeps 3 only with every coefficient right.
+TEST(Scoring, BalancedAnswersLoseAPointForWrongCoefficientsOnly) {
+    const TScoreCase cases[] = {
+        {"Fe^3+ + OH- -> Fe(OH)3", "Fe^3+ + 3 OH- -> Fe(OH)3", 3},
+        {"Fe^3+ + OH- -> Fe(OH)3", "3 OH- + Fe^3+ -> Fe(OH)3", 3},
+        // Right species, wrong coefficients: none, one wrong, a multiple of the balance.
+        {"Fe^3+ + OH- -> Fe(OH)3", "Fe^3+ + OH- -> Fe(OH)3", 2},
+        {"Fe^3+ + OH- -> Fe(OH)3", "Fe^3+ + 3 OH- -> 3 Fe(OH)3", 2},
+        {"Fe^3+ + OH- -> Fe(OH)3", "2 Fe^3+ + 6 OH- -> 2 Fe(OH)3", 2},
+        {"MnO4- + Fe^2+ + H+ -> Mn^2+ + Fe^3+ + H2O", "MnO4- + 5 Fe^2+ + 8 H+ -> Mn^2+ + 5 Fe^3+ + 4 H2O", 3},
+        {"MnO4- + Fe^2+ + H+ -> Mn^2+ + Fe^3+ + H2O", "MnO4- + 5 Fe^2+ + 8 H+ -> Mn^2+ + 5 Fe^3+ + 8 H2O", 2},
+        // Wrong species with the right coefficients earn what the species earn.
+        {"Fe^3+ + OH- -> Fe(OH)3", "Fe^2+ + 3 OH- -> Fe(OH)3", 2},
+        {"Fe^3+ + OH- -> Fe(OH)3", "Fe^3+ + 3 OH- -> Fe(OH)2", 1},
+        {"Fe^3+ + OH- -> Fe(OH)3", "FeCl3 + 3 NaOH -> Fe(OH)3", 2},
+        // A coefficient on a spectator, or one written twice in place of its coefficient.
+        {"Fe^3+ + OH- -> Fe(OH)3", "Fe^3+ + 3 OH- + 3 Na+ -> Fe(OH)3 + 3 Na+", 1},
+        {"Fe^3+ + OH- -> Fe(OH)3", "Fe^3+ + 3 OH- -> Fe(OH)3 + 3 Na+", 2},
+        {"Fe^3+ + OH- -> Fe(OH)3", "Fe^3+ + OH- + OH- + OH- -> Fe(OH)3", 2},
+        // Asked without coefficients, the answer's own are not scored.
+        {"Ba^2+ + OH- + Cu^2+ + SO4^2- -> BaSO4 + Cu(OH)2", "Ba^2+ + OH- + Cu^2+ + SO4^2- -> BaSO4 + Cu(OH)2",
+         3},
+        {"Ba^2+ + OH- + Cu^2+ + SO4^2- -> BaSO4 + Cu(OH)2",
+         "Ba^2+ + 2 OH- + Cu^2+ + SO4^2- -> BaSO4 + Cu(OH)2", 3},
+    };
+    for (const TScoreCase& c : cases) {
+        const TReaction reaction = ReactionOf(c.Correct);
+        TEquation answer;
+        TEquationKeyboard keyboard(answer, TKeyboardVariant::BalancedAnswer);
+        ASSERT_EQ(Type(keyboard, TKeyboardDialog::BalancedAnswer, NotationKeys(c.Answer)), "") << c.Answer;
+        TEquationText correctText;
+        TEquationText answerText;
+        EXPECT_EQ(
+            ScoreLive(CorrectEquation(reaction, TEquationMode::Balanced), answer, correctText, answerText),
+            c.Points)
+            << c.Correct << " answered " << c.Answer;
+    }
+    // In the default mode coefficients never cost a point.
+    TEquationText correctText = EquationText(ReactionOf("Fe^3+ + OH- -> Fe(OH)3"));
+    TEquationText answerText = correctText;
+    answerText.Coefficient(TSide::Reactants, 1) = 2;
+    EXPECT_EQ(ScoreAnswer(correctText, answerText), 3);
+}
+
 TEST(Scoring, AReactionWithoutProductsEarnsAtMostTwo) {
     TReaction reaction = ReactionOf("Ag+ + Cl- -> AgCl");
     reaction.Products[0] = TSubstance{};

@@ -174,4 +174,54 @@ TEST(TutoringLoop, ASpeciesThatIsOnlyAChargeCanBeDeleted) {
                                              "missing reactants", "show"));
 }
 
+// Sets the coefficient of the species of the answer to the count given.
+std::function<TCorrectionEnd(const TEquationText&)> SetCoefficient(TEquation& answer, std::string species,
+                                                                   int coefficient) {
+    return [&answer, species, coefficient](const TEquationText&) {
+        for (TSide side : {TSide::Reactants, TSide::Products})
+            for (TFormula& formula : answer.Formulas(side))
+                if (Notation(formula) == species)
+                    formula.Coefficient = coefficient;
+        return TCorrectionEnd::Made;
+    };
+}
+
+// The species are corrected first, the coefficients last, each balance dialog saying what the
+// answer shown does not balance.
+TEST(TutoringLoop, ABalancedAnswerIsLedFromItsSpeciesToItsCoefficients) {
+    TTutorRun run("Fe^3+ + OH- -> Fe(OH)3", "Fe^3+ + 2 OH -> 3 Fe(OH)3", TEquationMode::Balanced);
+    run.Dialogs.Charge = RightCharge;
+    int balances = 0;
+    run.Dialogs.Balance = [&](const TEquationText& correct) {
+        EXPECT_EQ(EquationNotation(correct), "Fe^3+ + 3 OH- -> Fe(OH)3");
+        const auto set =
+            ++balances == 1 ? SetCoefficient(run.Answer, "Fe(OH)3", 1) : SetCoefficient(run.Answer, "OH-", 3);
+        return set(correct);
+    };
+    const TTutoringResult result = run.Run();
+    EXPECT_THAT(run.Dialogs.Log,
+                ElementsAre("charge OH -1", "balance There are 1 Fe on the left and 3 on the right.",
+                            "balance There are 2 O on the left and 3 on the right."));
+    EXPECT_EQ(result.Points, 3);
+    EXPECT_TRUE(result.ReachedThree);
+    EXPECT_EQ(EquationNotation(run.Answer), "Fe^3+ + 3 OH- -> Fe(OH)3");
+}
+
+TEST(TutoringLoop, AnswerInTheBalanceDialogEndsWithTwo) {
+    TTutorRun run("Fe^3+ + OH- -> Fe(OH)3", "Fe^3+ + OH- -> Fe(OH)3", TEquationMode::Balanced);
+    const TTutoringResult result = run.Run();
+    EXPECT_THAT(run.Dialogs.Log, ElementsAre("balance There are 1 O on the left and 3 on the right."));
+    EXPECT_EQ(result.Points, 2);
+    EXPECT_FALSE(result.ReachedThree);
+}
+
+// An equation with no unique smallest balance is asked as in the default mode: no balance step.
+TEST(TutoringLoop, AnEquationAskedWithoutCoefficientsHasNoBalanceStep) {
+    TTutorRun run("H+ + SO4^2- + Ba^2+ + OH- -> BaSO4 + H2O", "H+ + SO4^2- + Ba^2+ + 2 OH- -> BaSO4 + H2O",
+                  TEquationMode::Balanced);
+    const TTutoringResult result = run.Run();
+    EXPECT_TRUE(run.Dialogs.Log.empty());
+    EXPECT_EQ(result.Points, 3);
+}
+
 } // namespace
