@@ -23,17 +23,17 @@ bool IsRaised(std::span<const TSymbol> symbols, std::size_t i) {
     return i < symbols.size() && symbols[i].Kind == skSuperscript;
 }
 
-// The 1 of a raised run that is exactly "1+" or "1-".
-bool IsUnitChargeDigit(std::span<const TSymbol> symbols, std::size_t i) {
-    return symbols[i].Kind == skSuperscript && symbols[i].Char == '1' && IsRaised(symbols, i + 1) &&
-           (symbols[i + 1].Char == '+' || symbols[i + 1].Char == '-') && !IsRaised(symbols, i + 2) &&
-           (i == 0 || !IsRaised(symbols, i - 1));
-}
-
 } // namespace
+
+// All but the 1 of a raised run that is exactly "1+" or "1-".
+bool IsDrawn(std::span<const TSymbol> symbols, std::size_t i) {
+    return !(symbols[i].Kind == skSuperscript && symbols[i].Char == '1' && IsRaised(symbols, i + 1) &&
+             (symbols[i + 1].Char == '+' || symbols[i + 1].Char == '-') && !IsRaised(symbols, i + 2) &&
+             (i == 0 || !IsRaised(symbols, i - 1)));
+}
 
 void DrawSymbols(TDC& dc, std::span<const TSymbol> symbols, int& x, int& y) {
     for (std::size_t i = 0; i < symbols.size(); ++i)
-        if (!IsUnitChargeDigit(symbols, i))
+        if (IsDrawn(symbols, i))
             symbols[i].Draw(dc, x, y);
 }

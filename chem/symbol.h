@@ -35,3 +35,5 @@ struct TSymbol {
 // display form writes it: the 1 of a raised "1+" or "1-" (the charge keys' labels) is not drawn
 // and takes no room.
 void DrawSymbols(TDC& dc, std::span<const TSymbol> symbols, int& x, int& y);
+// Whether DrawSymbols draws symbol i of symbols: every one but the 1 of a charge of one.
+bool IsDrawn(std::span<const TSymbol> symbols, std::size_t i);

@@ -58,9 +58,14 @@ std::vector<int> TSplitWindow::SymbolWidths() const {
     QPainter painter(&surface);
     painter.setFont(platform::FormulaFont());
     platform::TQtDC dc(painter);
+    // Each symbol as wide as it is drawn: the 1 of a charge of one takes no room.
+    const std::vector<TSymbol>& symbols = Split.Compound().Symbols;
     std::vector<int> widths;
-    for (const TSymbol& symbol : Split.Compound().Symbols)
-        widths.push_back(dc.GetTextExtent(std::string_view(&symbol.Char, 1), ScriptOf(symbol)).Width);
+    for (std::size_t i = 0; i < symbols.size(); ++i)
+        widths.push_back(
+            IsDrawn(symbols, i)
+                ? dc.GetTextExtent(std::string_view(&symbols[i].Char, 1), ScriptOf(symbols[i])).Width
+                : 0);
     return widths;
 }
 
