@@ -258,13 +258,22 @@ TWriteOutcome ReplaceFile(const std::string& path, const TWriter& write, const T
 }
 
 TWriteOutcome CreateWhereMissing(const std::string& path, std::string_view bytes) {
+    bool existed = false;
+    return CreateWhereMissing(path, bytes, static_cast<mode_t>(-1), existed);
+}
+
+// mode -1: the permissions of a new file, 0666 less the umask.
+TWriteOutcome CreateWhereMissing(const std::string& path, std::string_view bytes, mode_t mode,
+                                 bool& existed) {
+    existed = false;
     const std::filesystem::path target(path);
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
     std::string temp;
     const int fd = CreateNewFile(folder, target, temp);
     if (fd < 0)
         return Failure("cannot create a file in " + Shown(folder), errno);
-    bool done = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    bool done = (mode == static_cast<mode_t>(-1) || ::fchmod(fd, mode) == 0) &&
+                WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     if (done) {
         // link and linkat never replace what is there, not even a dangling link.
         const std::string self = "/proc/self/fd/" + std::to_string(fd);
@@ -275,8 +284,10 @@ TWriteOutcome CreateWhereMissing(const std::string& path, std::string_view bytes
     ::close(fd);
     if (!temp.empty())
         ::unlink(temp.c_str());
-    if (!done)
-        return error == EEXIST ? TWriteOutcome{} : Failure("cannot write " + path, error);
+    if (!done) {
+        existed = error == EEXIST;
+        return existed ? TWriteOutcome{} : Failure("cannot write " + path, error);
+    }
     FlushFolder(folder);
     return {};
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 // Opens path for reading. Only a regular file is opened: a folder, a FIFO or a device is refused
 // without waiting for a writer. Returns the descriptor, or -1 with the reason and errno set (ENOENT
 // only where nothing is at path).
@@ -57,3 +59,6 @@ TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view byte
 // so that path never holds part of it, even after a kill. Sound, and nothing made, where something
 // is at path already.
 TWriteOutcome CreateWhereMissing(const std::string& path, std::string_view bytes);
+// The same with the permission bits mode, the umask aside; where something is at path already,
+// existed is set and nothing is made.
+TWriteOutcome CreateWhereMissing(const std::string& path, std::string_view bytes, mode_t mode, bool& existed);

@@ -50,3 +50,10 @@ TWriteOutcome TSettings::Write(const std::string& path) const {
         bytes += name + "=" + value + "\n";
     return WriteFileAtomically(path, bytes);
 }
+
+std::string TSettings::Text(std::string_view name) const {
+    const auto found = Values.find(name);
+    return found != Values.end() ? found->second : std::string();
+}
+
+void TSettings::SetText(std::string_view name, std::string_view value) { Values[std::string(name)] = value; }

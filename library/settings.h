@@ -22,6 +22,9 @@ public:
     // A flag is set where its value is "1"; any other value, or none, leaves it clear.
     bool Flag(std::string_view name) const;
     void SetFlag(std::string_view name, bool set);
+    // The value as written, empty when there is none; a value holds no line break.
+    std::string Text(std::string_view name) const;
+    void SetText(std::string_view name, std::string_view value);
 
     // Replaces the file durably with every choice read or set, those of other names kept.
     TWriteOutcome Write(const std::string& path) const;
