@@ -1,0 +1,287 @@
+#include "results/results_format.h"
+
+#include "library/text_encoding.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr std::array<std::string_view, 4> CorrectionNames = {"charge", "dissociation", "wrong-substance",
+                                                             "missing-substance"};
+constexpr std::string_view ModeWords[] = {"net-ionic", "balanced"};
+// The points of one question run from 0 to 3.
+constexpr int MostPoints = 3;
+constexpr std::size_t QuestionFields = 12;
+
+void AppendText(std::string& out, std::string_view text) { AppendEscaped(out, text); }
+
+void AppendLine(std::string& out, std::string_view key, std::string_view value) {
+    out += key;
+    out += '\t';
+    out += value;
+    out += '\n';
+}
+
+void AppendNumber(std::string& out, long long number) {
+    out += '\t';
+    out += std::to_string(number);
+}
+
+// A field as its bytes; the common field without an escape is taken as it stands.
+bool TakeText(std::string_view field, std::string& out, std::string& fault) {
+    if (field.find('\\') == std::string_view::npos) {
+        out.assign(field);
+        return true;
+    }
+    out.clear();
+    return Unescape(field, out, fault);
+}
+
+bool TakeNumber(std::string_view field, long long low, long long high, long long& number) {
+    const char* end = field.data() + field.size();
+    const auto [stop, error] = std::from_chars(field.data(), end, number);
+    return !field.empty() && error == std::errc() && stop == end && number >= low && number <= high;
+}
+
+bool TakeInt(std::string_view field, int low, int high, int& number) {
+    long long value = 0;
+    if (!TakeNumber(field, low, high, value))
+        return false;
+    number = static_cast<int>(value);
+    return true;
+}
+
+bool TakeFlag(std::string_view field, bool& flag) {
+    if (field != "0" && field != "1")
+        return false;
+    flag = field == "1";
+    return true;
+}
+
+bool TakeCorrections(std::string_view field, unsigned& corrections) {
+    corrections = 0;
+    while (!field.empty()) {
+        const std::size_t comma = field.find(',');
+        const std::string_view word = field.substr(0, comma);
+        std::size_t bit = 0;
+        while (bit < CorrectionNames.size() && CorrectionNames[bit] != word)
+            ++bit;
+        if (bit == CorrectionNames.size())
+            return false;
+        corrections |= 1U << bit;
+        if (comma == std::string_view::npos)
+            break;
+        field.remove_prefix(comma + 1);
+        if (field.empty())
+            return false;
+    }
+    return true;
+}
+
+// "2027-01-02T14:50:07+01:00": digits where digits stand, the marks where they stand.
+bool IsResultsTime(std::string_view text) {
+    constexpr std::string_view shape = "0000-00-00T00:00:00+00:00";
+    if (text.size() != shape.size())
+        return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (shape[i] == '0'   ? !digit
+            : shape[i] == '+' ? text[i] != '+' && text[i] != '-'
+                              : text[i] != shape[i])
+            return false;
+    }
+    return true;
+}
+
+// Splits line at its TABs into fields; false when it has more than fields.size().
+std::size_t SplitFields(std::string_view line, std::array<std::string_view, QuestionFields + 1>& fields) {
+    std::size_t count = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t');
+        if (count == fields.size())
+            return count + 1;
+        fields[count++] = line.substr(0, tab);
+        if (tab == std::string_view::npos)
+            return count;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+bool ParseQuestion(const std::array<std::string_view, QuestionFields + 1>& f, TQuestionRecord& q,
+                   std::string& fault) {
+    long long type = 0;
+    if (!TakeNumber(f[1], std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                    type)) {
+        fault = "the type is not a number";
+        return false;
+    }
+    q.Type = static_cast<std::int32_t>(type);
+    if (!TakeText(f[2], q.Question, fault) || !TakeText(f[3], q.Correct, fault) ||
+        !TakeText(f[4], q.FirstAnswer, fault))
+        return false;
+    constexpr int most = std::numeric_limits<int>::max();
+    if (!TakeInt(f[5], 0, MostPoints, q.FirstPoints) || !TakeInt(f[6], 0, MostPoints, q.FinalPoints)) {
+        fault = "points are not 0 to 3";
+        return false;
+    }
+    if (!TakeFlag(f[7], q.Tutored) || !TakeFlag(f[10], q.AskedForAnswer)) {
+        fault = "a flag is not 0 or 1";
+        return false;
+    }
+    if (!TakeCorrections(f[8], q.Corrections)) {
+        fault = "an unknown correction";
+        return false;
+    }
+    if (!TakeInt(f[9], 0, most, q.Hints) || !TakeInt(f[11], 0, most, q.Seconds)) {
+        fault = "hints or seconds are not a number";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string CorrectionWords(unsigned corrections) {
+    std::string words;
+    for (std::size_t bit = 0; bit < CorrectionNames.size(); ++bit) {
+        if ((corrections & (1U << bit)) == 0)
+            continue;
+        if (!words.empty())
+            words += ',';
+        words += CorrectionNames[bit];
+    }
+    return words;
+}
+
+std::string FormatResults(const TQuizRecord& quiz) {
+    std::string out;
+    out.reserve(256 + quiz.Questions.size() * 160);
+    AppendLine(out, ResultsMagic, std::to_string(ResultsFormatVersion));
+    out += "name\t";
+    AppendText(out, quiz.Name);
+    out += '\n';
+    AppendLine(out, "start", quiz.Start);
+    AppendLine(out, "end", quiz.End);
+    AppendLine(out, "mode", ModeWords[quiz.Mode == TQuizMode::Balanced ? 1 : 0]);
+    AppendLine(out, "practice", quiz.Practice ? "1" : "0");
+    for (const TQuestionRecord& q : quiz.Questions) {
+        out += "question";
+        AppendNumber(out, q.Type);
+        for (const std::string* text : {&q.Question, &q.Correct, &q.FirstAnswer}) {
+            out += '\t';
+            AppendText(out, *text);
+        }
+        AppendNumber(out, q.FirstPoints);
+        AppendNumber(out, q.FinalPoints);
+        AppendNumber(out, q.Tutored ? 1 : 0);
+        out += '\t';
+        out += CorrectionWords(q.Corrections);
+        AppendNumber(out, q.Hints);
+        AppendNumber(out, q.AskedForAnswer ? 1 : 0);
+        AppendNumber(out, q.Seconds);
+        out += '\n';
+    }
+    AppendLine(out, "questions", std::to_string(quiz.Questions.size()));
+    return out;
+}
+
+bool ParseResults(std::string_view bytes, TQuizRecord& quiz, std::string& reason) {
+    const std::string magic = std::string(ResultsMagic) + '\t';
+    if (!bytes.starts_with(magic)) {
+        reason = "not a Kem Tutor results file";
+        return false;
+    }
+    std::size_t lineNumber = 0;
+    std::string_view rest = bytes;
+    std::array<std::string_view, QuestionFields + 1> fields;
+    auto fail = [&](const std::string& fault) {
+        reason = "line " + std::to_string(lineNumber) + ": " + fault;
+        return false;
+    };
+    // The header's lines in their order, then the questions, then their count.
+    constexpr std::string_view keys[] = {"name", "start", "end", "mode", "practice"};
+    quiz.Questions.clear();
+    std::string fault;
+    for (;;) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos) {
+            reason = "cut short";
+            return false;
+        }
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        ++lineNumber;
+        const std::size_t count = SplitFields(line, fields);
+        const std::string_view key = fields[0];
+        if (lineNumber == 1) {
+            int version = 0;
+            if (count != 2 || !TakeInt(fields[1], 1, std::numeric_limits<int>::max(), version)) {
+                reason = "not a Kem Tutor results file";
+                return false;
+            }
+            if (version > ResultsFormatVersion) {
+                reason = "written by a newer version of Kem Tutor (results format " +
+                         std::to_string(version) + ")";
+                return false;
+            }
+            continue;
+        }
+        if (lineNumber - 2 < std::size(keys)) {
+            const std::string_view expected = keys[lineNumber - 2];
+            if (count != 2 || key != expected)
+                return fail("\"" + std::string(expected) + "\" expected");
+            const std::string_view value = fields[1];
+            bool sound = true;
+            if (expected == "name")
+                sound = TakeText(value, quiz.Name, fault);
+            else if (expected == "start" || expected == "end") {
+                sound = IsResultsTime(value);
+                (expected == "start" ? quiz.Start : quiz.End).assign(value);
+                fault = "not a time";
+            } else if (expected == "mode") {
+                sound = value == ModeWords[0] || value == ModeWords[1];
+                quiz.Mode = value == ModeWords[1] ? TQuizMode::Balanced : TQuizMode::NetIonic;
+                fault = "an unknown mode";
+            } else {
+                sound = TakeFlag(value, quiz.Practice);
+                fault = "practice is not 0 or 1";
+            }
+            if (!sound)
+                return fail(fault);
+            continue;
+        }
+        if (key == "question") {
+            if (count != QuestionFields)
+                return fail("a question has " + std::to_string(QuestionFields - 1) + " fields");
+            TQuestionRecord& q = quiz.Questions.emplace_back();
+            if (!ParseQuestion(fields, q, fault))
+                return fail(fault);
+            continue;
+        }
+        long long questions = 0;
+        if (key != "questions" || count != 2 ||
+            !TakeNumber(fields[1], 0, std::numeric_limits<long long>::max(), questions))
+            return fail("\"question\" or \"questions\" expected");
+        if (static_cast<std::size_t>(questions) != quiz.Questions.size())
+            return fail("the count is not that of the questions");
+        if (!rest.empty())
+            return fail("more after the count");
+        return true;
+    }
+}
+
+std::string ResultsTime(std::time_t time) {
+    std::tm local{};
+    ::localtime_r(&time, &local);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
+    const long minutes = local.tm_gmtoff / 60;
+    const long away = minutes < 0 ? -minutes : minutes;
+    char offset[16];
+    std::snprintf(offset, sizeof offset, "%c%02d:%02d", minutes < 0 ? '-' : '+',
+                  static_cast<int>(away / 60 % 100), static_cast<int>(away % 60));
+    return std::string(date) + offset;
+}
