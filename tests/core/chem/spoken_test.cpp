@@ -16,7 +16,7 @@ TEST(Spoken, SaysFormulasChargesAndEquationsInWords) {
         {"C12H22O11", "C 12 H 22 O 11"},
         {"SO4^2- + Ba^2+", "S O 4 2 minus, plus Ba 2 plus"},
         {"Co + CO", "Co, plus C O"}, // cobalt and carbon monoxide told apart
-        {"Ag^1+", "Ag 1 plus"},      // a charge key's charge as it is drawn
+        {"Ag^1+", "Ag 1 plus"},      // a charge of one written with its 1
         {"CO3^2- + 2 H+ -> CO2 + H2O", "C O 3 2 minus, plus 2 H plus, yields C O 2, plus H 2 O"},
         // An answer being built: a side still open, a group still open.
         {"Ag+ + Cl- ->", "Ag plus, plus Cl minus, yields"},
