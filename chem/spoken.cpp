@@ -61,6 +61,7 @@ std::optional<std::string> SpokenSpecies(std::string_view text) {
         words = text.substr(0, i);
     bool element = false;
     int depth = 0;
+    std::size_t groupAt = 0; // the first character of the last group opened
     while (i < text.size()) {
         const char c = text[i];
         if (IsUpper(c)) {
@@ -78,8 +79,11 @@ std::optional<std::string> SpokenSpecies(std::string_view text) {
                    !SpokenState(text.substr(i))) {
             AddWord(words, "open");
             ++depth;
-            ++i;
+            groupAt = ++i;
         } else if (c == ')' && depth > 0) {
+            // "Cu(II)" names a charge in Roman numerals, not a group of iodine atoms.
+            if (text.substr(groupAt, i - groupAt).find_first_not_of("IV") == std::string_view::npos)
+                return std::nullopt;
             AddWord(words, "close");
             --depth;
             ++i;

@@ -32,8 +32,11 @@ TEST(Spoken, SaysFormulasChargesAndEquationsInWords) {
          "Na Cl is not a reactant.\nIt contains Na and Cl."},
         {"Sorry. 1+ is not the correct charge.", "Sorry. 1+ is not the correct charge."},
         {"31.  The Question: OK", "31.  The Question: O K"},
-        // Not formulas: no such element, a group never opened, a state unknown, nothing at all.
+        // Not formulas: no such element, a group never opened, a state unknown, a charge in Roman
+        // numerals, nothing at all.
         {"Xy2 Fe) H(aq, excess) Hg2(x) Q", "Xy2 Fe) H(aq, excess) Hg2(x) Q"},
+        {"Cu(II) Fe(III) Mn(IV) Hg(I)", "Cu(II) Fe(III) Mn(IV) Hg(I)"},
+        {"Pb(IO3)2", "Pb open I O 3 close 2"},
         {"", ""},
     };
     for (const auto& c : cases)
