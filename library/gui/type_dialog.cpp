@@ -41,6 +41,20 @@ const TDialogTemplate SelectTemplate = {
         {TControlKind::PushButton, IDCANCEL, "Cancel", 100, 111, 50, 16},
     }};
 
+// The quiz's choice also asks whether to write balanced equations: a check box below the note,
+// and the buttons below it.
+const TDialogTemplate QuizSelectTemplate = [] {
+    constexpr int Room = 14;
+    TDialogTemplate quiz = SelectTemplate;
+    quiz.Height += Room;
+    for (TControlTemplate& control : quiz.Controls)
+        if (control.Id == IDOK || control.Id == IDCANCEL)
+            control.Y += Room;
+    quiz.Controls.push_back(
+        {TControlKind::CheckBox, TTypeDialog::BalancedId, "Write &balanced equations", 24, 108, 136, 10});
+    return quiz;
+}();
+
 const TDialogTemplate TypeTemplate = {
     "Reaction Type",
     102,
@@ -66,8 +80,10 @@ const TDialogTemplate TypeTemplate = {
 
 } // namespace
 
-TTypeDialog::TTypeDialog(QWidget* parent, TTypeSelection* types)
-    : TDialog(parent, SelectTemplate), Types(types) {
+TTypeDialog::TTypeDialog(QWidget* parent, TTypeSelection* types, bool* balanced)
+    : TDialog(parent, balanced ? QuizSelectTemplate : SelectTemplate), Types(types), Balanced(balanced) {
+    if (Balanced)
+        Control<QAbstractButton>(BalancedId)->setChecked(*Balanced);
     Bind(IDOK, [this] { CmOk(); });
 }
 
@@ -87,5 +103,7 @@ void TTypeDialog::CmOk() {
     for (int type = 0; type < ReactionTypeCount; ++type)
         (*Types)[static_cast<std::size_t>(type)] =
             Control<QAbstractButton>(TypeButtonId(type))->isChecked() ? 1 : 0;
+    if (Balanced)
+        *Balanced = Control<QAbstractButton>(BalancedId)->isChecked();
     EndDialog(IDOK);
 }

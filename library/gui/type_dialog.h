@@ -10,8 +10,9 @@
 class TTypeDialog : public platform::TDialog {
     Q_OBJECT
 public:
-    // "Select Reaction Types": a check box for each type, all clear.
-    TTypeDialog(QWidget* parent, TTypeSelection* types);
+    // "Select Reaction Types": a check box for each type, all clear. With balanced (the quiz's), also
+    // "Write &balanced equations", checked as balanced says.
+    TTypeDialog(QWidget* parent, TTypeSelection* types, bool* balanced = nullptr);
     // "Reaction Type": a radio button for each type, set from types, under the reaction's question
     // (text as a record holds it).
     TTypeDialog(QWidget* parent, TTypeSelection* types, const std::string& text);
@@ -19,10 +20,13 @@ public:
     // The button of each type in both dialogs, in the order of the type codes, and their box.
     static constexpr int TypeButtonId(int type) { return 101 + type; }
     static constexpr int TypeGroupId = 106;
+    static constexpr int BalancedId = 107;
 
 private:
-    // OK writes 1 for every checked type and 0 for the others; Cancel leaves types alone.
+    // OK writes 1 for every checked type and 0 for the others, and the balanced choice; Cancel
+    // leaves both alone.
     void CmOk();
 
     TTypeSelection* Types;
+    bool* Balanced = nullptr;
 };

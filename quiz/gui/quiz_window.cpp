@@ -3,7 +3,9 @@
 #include "answer/gui/equation_dialog.h"
 #include "chem/equation_line.h"
 #include "library/gui/load_reactions.h"
+#include "library/gui/remembered_choice.h"
 #include "library/gui/type_dialog.h"
+#include "library/settings.h"
 #include "platform/message_box.h"
 #include "platform/qt_dc.h"
 #include "quiz/gui/result_window.h"
@@ -35,9 +37,14 @@ class TQuizDialogBoxes : public TQuizDialogs {
 public:
     explicit TQuizDialogBoxes(TQuizWindow& window) : Window(window) {}
 
+    // The balanced choice is the one of the last quiz, kept for the next when it changes.
     bool SelectTypes(TTypeSelection& selection) override {
-        TTypeDialog dialog(&Window, &selection);
-        return dialog.Execute() == IDOK;
+        bool balanced = RememberedChoice(BalancedQuizSetting);
+        TTypeDialog dialog(&Window, &selection, &balanced);
+        if (dialog.Execute() != IDOK)
+            return false;
+        RememberChoice(&Window, BalancedQuizSetting, balanced);
+        return true;
     }
     TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation& correct,
                              TEquationText& answerText, int& points, bool& tutored) override {

@@ -83,6 +83,7 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
     TReactionForm form;
     std::string number = "3";
     TTypeSelection types{};
+    bool balanced = false;
     std::string heading = "Name: ____";
     TPrintoutChoice choice;
 
@@ -131,6 +132,9 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
          [&] { return std::make_unique<TNewQuestionDialog>(nullptr, &form, "Zn + CuSO4"); },
          {{"Answer", ""}}},
         {"the change dialog", [&] { return std::make_unique<TChangeDialog>(nullptr, &number); }, {}},
+        {"the quiz's type dialog",
+         [&] { return std::make_unique<TTypeDialog>(nullptr, &types, &balanced); },
+         {}},
         {"the reaction-type dialog",
          [&] { return std::make_unique<TTypeDialog>(nullptr, &types, "Zn + CuSO4 ->"); },
          {{"Zn + CuSO4 ->", ""}}},

@@ -228,6 +228,8 @@ TEST(TypeDialog, EachTypeButtonIsLabelledByItsTypeWithItsOwnAltKey) {
         EXPECT_EQ(labels,
                   QStringList({"&Precipitation", "&Acid/Base", "&Redox", "&Complex Ion", "&Miscellaneous"}))
             << d->windowTitle().toStdString();
+        EXPECT_EQ(ControlOf(*d, TTypeDialog::BalancedId), nullptr)
+            << "only the quiz asks for balanced equations";
     }
 }
 

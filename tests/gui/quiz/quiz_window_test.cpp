@@ -9,6 +9,7 @@
 #include "library/gui/load_reactions.h"
 #include "library/gui/type_dialog.h"
 #include "library/reaction_file.h"
+#include "library/settings.h"
 #include "make_reaction.h"
 #include "platform/test_hooks.h"
 #include "quiz/gui/result_window.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -241,6 +243,56 @@ TEST(QuizWindow, QuitEndsTheQuizAtOnce) {
     EXPECT_TRUE(quiz.Hooks.Messages().empty());
     EXPECT_EQ(quiz.Window.Quiz.Total, 0);
     EXPECT_EQ(quiz.Window.accessibleDescription(), "");
+}
+
+// "Write &balanced equations" starts clear and shows at each Start what the last OK left, from the
+// settings file, so it holds across runs; Cancel keeps nothing.
+TEST(QuizWindow, TheBalancedChoiceIsRememberedForTheNextQuiz) {
+    struct Start {
+        bool Shown;
+        bool Chosen;
+        int Button;
+        bool Kept;
+    };
+    const Start starts[] = {
+        {false, true, IDCANCEL, false}, {false, true, IDOK, true},  {true, true, IDOK, true},
+        {true, false, IDCANCEL, true},  {true, false, IDOK, false},
+    };
+    TQuizSetup quiz;
+    for (const Start& start : starts) {
+        SCOPED_TRACE(testing::Message() << "shown " << start.Shown << ", chosen " << start.Chosen);
+        quiz.Hooks.ExpectDialog([&start](QDialog& d) {
+            auto* box = ControlOf<QCheckBox>(d, TTypeDialog::BalancedId);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), "Write &balanced equations");
+            EXPECT_EQ(box->isChecked(), start.Shown);
+            box->setChecked(start.Chosen);
+            Click(d, start.Button);
+        });
+        if (start.Button == IDOK)
+            quiz.Hooks.ExpectMessage(IDOK); // no type chosen: the quiz is over at once
+        quiz.Window.CmStart();
+        EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
+        EXPECT_EQ(TSettings::Read(SettingsFileName).Flag(BalancedQuizSetting), start.Kept);
+    }
+}
+
+TEST(QuizWindow, AChoiceThatCannotBeKeptSaysWhy) {
+    TQuizSetup quiz;
+    std::filesystem::create_directory(SettingsFileName);
+    quiz.Hooks.ExpectDialog([](QDialog& d) {
+        ControlOf<QCheckBox>(d, TTypeDialog::BalancedId)->setChecked(true);
+        Click(d, IDOK);
+    });
+    quiz.Hooks.ExpectMessage(IDOK);
+    quiz.Hooks.ExpectMessage(IDOK);
+    quiz.Window.CmStart();
+    EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
+    ASSERT_EQ(quiz.Hooks.Messages().size(), 2u);
+    EXPECT_EQ(quiz.Hooks.Messages()[0].Caption, "Warning");
+    EXPECT_EQ(
+        quiz.Hooks.Messages()[0].Text,
+        "Unable to keep this choice for the next time in kemtutor.ini\n\nkemtutor.ini is not a regular file");
 }
 
 TEST(AnswerDialog, EnablesOnlyWhatMayComeNextAndShowsTheAnswerAsItGrows) {
