@@ -1,6 +1,7 @@
 #include "chem/equation.h"
 
 #include "chem/dc.h"
+#include "chem/equation_line.h"
 
 #include <algorithm>
 
@@ -52,16 +53,28 @@ TEquationText TEquation::ToText() const {
     return text;
 }
 
+namespace {
+
+void DrawFormula(TDC& dc, const TFormula& formula, int& x, int& y) {
+    // A "1" waiting for its second digit is shown, though a finished coefficient of 1 is not.
+    if (formula.LeadingOne)
+        PutText(dc, x, y, "1");
+    PutCoefficient(dc, x, y, formula.Coefficient);
+    formula.Draw(dc, x, y);
+}
+
+} // namespace
+
 void TEquation::Draw(TDC& dc, int& x, int& y) const {
     for (std::size_t i = 0; i < Reactants.size(); ++i) {
-        Reactants[i].Draw(dc, x, y);
+        DrawFormula(dc, Reactants[i], x, y);
         if (i + 1 < Reactants.size())
             PutText(dc, x, y, " + ");
         else if (ArrowEntered)
             PutText(dc, x, y, " -> ");
     }
     for (std::size_t j = 0; j < Products.size(); ++j) {
-        Products[j].Draw(dc, x, y);
+        DrawFormula(dc, Products[j], x, y);
         if (j + 1 < Products.size())
             PutText(dc, x, y, " + ");
     }

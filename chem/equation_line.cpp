@@ -4,11 +4,14 @@
 #include "chem/symbol.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
 // The formula characters with count digits lowered, then the charge raised when there is one.
 void PutSubstance(TDC& dc, const TEquationText& text, TSide side, int i, int& x, int y, int d) {
+    if (text.Formula(side, i)[0] != '\0')
+        PutCoefficient(dc, x, y, text.Coefficient(side, i));
     for (const char* c = text.Formula(side, i); *c; ++c) {
         const bool count = FormulaTextKind(*c) == skSubscript;
         PutText(dc, x, y + (count ? d : 0), std::string_view(c, 1),
@@ -39,6 +42,11 @@ void DrawEquationLine(TDC& dc, const TEquationText& text, int& x, int y, int d, 
         if (everySlot || text.Formula(TSide::Products, j)[0] != '\0')
             PutText(dc, x, y, " + ");
     }
+}
+
+void PutCoefficient(TDC& dc, int& x, int y, int coefficient) {
+    if (coefficient != 1)
+        PutText(dc, x, y, std::to_string(coefficient) + "\u2009");
 }
 
 int LineHeight(TDC& dc) { return dc.GetTextExtent("X").Height; }

@@ -1,6 +1,7 @@
 #pragma once
-// The layout of an equation held as texts on one line: count digits lowered by d, charges raised
-// by d, " + " between substances and " -> " after the last reactant.
+// The layout of an equation held as texts on one line: coefficients before their substances, count
+// digits lowered by d, charges raised by d, " + " between substances and " -> " after the last
+// reactant.
 
 #include "chem/equation_text.h"
 
@@ -17,6 +18,10 @@ enum class TSeparators {
 // width. The charge texts must already be in the display form.
 void DrawEquationLine(TDC& dc, const TEquationText& text, int& x, int y, int d,
                       TSeparators separators = TSeparators::AfterUsedSlots);
+
+// A coefficient other than 1 before its formula, in the formula's size and followed by a thin
+// space ("3 OH-"), at the pen; a coefficient of 1 is not written.
+void PutCoefficient(TDC& dc, int& x, int y, int coefficient);
 
 // The line height of the text layouts: the height of "X".
 int LineHeight(TDC& dc);

@@ -222,14 +222,66 @@ TEST(FormulaText, EveryDigitIsACountLoweredBothLiveAndOnAnEquationLine) {
     }
 }
 
+// Fe3+ + 3 OH- -> Fe(OH)3 drawn by the answer's view and by the equation line alike: the
+// coefficient on the formula's line, in its size, then a thin space; a coefficient of 1 unwritten.
+TEST(CoefficientDrawing, PutsTheCoefficientBeforeItsFormulaWithAThinSpace) {
+    const std::string three = "3\u2009";
+    TEquation equation;
+    equation.Reactants = {WithCharge(Normal("Fe"), "3+"), WithCharge(Normal("OH"), "1-")};
+    equation.Reactants[1].Coefficient = 3;
+    equation.ArrowEntered = true;
+    equation.Products = {Normal("Fe(OH)")};
+    equation.Products[0].Symbols.emplace_back('3', skSubscript);
+    TFakeDC live;
+    int x = 0, y = 20;
+    equation.Draw(live, x, y);
+    ASSERT_GE(live.Items.size(), 8u);
+    EXPECT_EQ(live.Items[4], (TDrawnItem{4 * W, 20, " + "}));
+    EXPECT_EQ(live.Items[5], (TDrawnItem{7 * W, 20, three}));
+    EXPECT_EQ(live.Items[6], (TDrawnItem{7 * W + static_cast<int>(three.size()) * W, 20, "O"}));
+
+    TEquationText text = Text({{"Fe", "3+"}, {"OH", "-"}}, {{"Fe(OH)3", ""}});
+    text.Coefficient(TSide::Reactants, 1) = 3;
+    text.Coefficient(TSide::Reactants, 3) = 2; // an empty slot writes nothing
+    TFakeDC line;
+    x = 0;
+    DrawEquationLine(line, text, x, 40, 4);
+    std::vector<std::string> texts;
+    for (const TDrawnItem& item : line.Items)
+        texts.push_back(item.Text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"F", "e", "3+", " + ", three, "O", "H", "-", " -> ", "F", "e",
+                                               "(", "O", "H", ")", "3"}));
+    EXPECT_EQ(line.Items[4].Y, 40);
+    EXPECT_EQ(line.Items[4].Script, TScript::Normal);
+}
+
+// A first "1" that waits for its second digit is shown though a coefficient of 1 is not.
+TEST(CoefficientDrawing, ShowsAOneWaitingForItsSecondDigit) {
+    for (bool waiting : {true, false}) {
+        TEquation equation;
+        equation.Reactants.emplace_back().LeadingOne = waiting;
+        TFakeDC dc;
+        int x = 0, y = 0;
+        equation.Draw(dc, x, y);
+        const std::vector<TDrawnItem> one = {{0, 0, "1"}};
+        EXPECT_EQ(dc.Items, waiting ? one : std::vector<TDrawnItem>());
+    }
+}
+
 TEST(Notation, WritesEquationsInLibraryTextForm) {
     EXPECT_EQ(EquationNotation(Text({{"Ag", "1"}, {"Cl", "-1"}}, {{"AgCl", "0"}})), "Ag+ + Cl- -> AgCl");
     EXPECT_EQ(EquationNotation(Text({{"SO4", "2-"}, {"Fe", "3"}}, {{"Cu(NH3)4", "2+"}})),
               "SO4^2- + Fe^3+ -> Cu(NH3)4^2+");
     EXPECT_EQ(EquationNotation(Text({{"Zn", "0"}}, {})), "Zn ->");
+    TEquationText balanced = Text({{"Fe", "3"}, {"OH", "-1"}}, {{"Fe(OH)3", "0"}});
+    balanced.Coefficient(TSide::Reactants, 1) = 3;
+    EXPECT_EQ(EquationNotation(balanced), "Fe^3+ + 3 OH- -> Fe(OH)3");
 
     TEquation building;
     building.Reactants = {WithCharge(Normal("Ag"), "1+"), WithCharge(Normal("Cl"), "1-")};
+    building.Reactants[1].Coefficient = 12;
+    EXPECT_EQ(EquationNotation(building), "Ag+ + 12 Cl-");
+    building.Reactants[1].Coefficient = 1;
     EXPECT_EQ(EquationNotation(building), "Ag+ + Cl-");
     building.ArrowEntered = true;
     building.Products.emplace_back();
