@@ -8,13 +8,21 @@
 TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, const TCorrectEquation& correct,
                                  TEquationText* answerText, int* points, TTutorMaker makeTutor,
                                  TMessagesMaker makeMessages)
-    : TEquationKeyDialog(parent, TKeyboardDialog::Answer, QRect(35, 39, 330, 252),
-                         AnswerVariant(correct.Mode), true),
+    : TEquationKeyDialog(parent,
+                         correct.Mode == TEquationMode::Balanced ? TKeyboardDialog::BalancedAnswer
+                                                                 : TKeyboardDialog::Answer,
+                         QRect(35, 39, 330, 252), AnswerVariant(correct.Mode), true),
       Reaction(reaction), Correct(correct), AnswerText(answerText), Points(points),
       MakeTutor(std::move(makeTutor)), MakeMessages(std::move(makeMessages)) {
     AddQuestion(reaction.Question);
     // Read with the caption as the dialog opens: the focus is on "&Check", not on the question.
-    setAccessibleDescription(QString::fromStdString(Spoken(TextAsUtf8(reaction.Question))));
+    QString description = QString::fromStdString(Spoken(TextAsUtf8(reaction.Question)));
+    // In a balanced quiz, under the question: this one is asked as the plain quiz asks it.
+    if (correct.WithoutCoefficients) {
+        AddStatic(WithoutCoefficientsText, QRect(10, 45, 450, fontMetrics().height()));
+        description += QString("\n") + WithoutCoefficientsText;
+    }
+    setAccessibleDescription(description);
     SetHelpSection("keyboard");
     Bind(IDOK, [this] { CmOk(); });
 }

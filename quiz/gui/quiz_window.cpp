@@ -44,6 +44,7 @@ public:
         if (dialog.Execute() != IDOK)
             return false;
         RememberChoice(&Window, BalancedQuizSetting, balanced);
+        Window.Quiz.Mode = balanced ? TEquationMode::Balanced : TEquationMode::Plain;
         return true;
     }
     TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation& correct,

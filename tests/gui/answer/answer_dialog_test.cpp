@@ -2,7 +2,10 @@
 #include "answer/gui/equation_dialog.h"
 #include "answer/gui/question_label.h"
 #include "answer/key_grid.h"
+#include "chem/notation.h"
+#include "chem/spoken.h"
 #include "gui/press_keys.h"
+#include "make_reaction.h"
 #include "platform/help.h"
 #include "platform/help_viewer.h"
 #include "platform/test_hooks.h"
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTest>
 #include <QWindow>
 
@@ -317,6 +321,87 @@ platform::THelpViewer* OpenHelp() {
 // put over the dialog so that it is not left behind the window the dialog belongs to; the help
 // window takes keys while the answer dialog, modal to the window behind it, is open, and that
 // window takes none.
+// In a balanced quiz the digit keys write a formula's coefficient where it begins, "1" and "0"
+// among them; the answer is read with its coefficients. A plain quiz has neither key.
+TEST(BalancedAnswerDialog, TheDigitKeysWriteCoefficientsWhereAFormulaBegins) {
+    struct Case {
+        const char* Keys;
+        const char* Answer;
+    };
+    const Case cases[] = {
+        {"Fe 3+ + 3 O H 1- -> Fe ( O H ) 3", "Fe^3+ + 3 OH- -> Fe(OH)3"},
+        {"1 2 O H 1- + Fe", "12 OH- + Fe"},
+        {"1 0 Fe -> 9 9 O", "10 Fe -> 99 O"},
+        {"2 ( O H ) 2", "2 (OH)2"},
+    };
+    const auto reaction = MakeReaction("Fe(NO3)3(aq) + NaOH(aq) ->", "Fe^3+ + OH- -> Fe(OH)3");
+    const TCorrectEquation balanced = CorrectEquation(*reaction, TEquationMode::Balanced);
+    ASSERT_EQ(balanced.Mode, TEquationMode::Balanced);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Keys);
+        TTestHooks hooks;
+        hooks.ExpectDialog([&c](QDialog& d) {
+            PressKeys(d, TKeyboardDialog::BalancedAnswer, c.Keys);
+            TAnswerWindow& answer = AnswerOf(d);
+            EXPECT_EQ(EquationNotation(*answer.Equation()), c.Answer);
+            EXPECT_EQ(answer.accessibleDescription().toStdString(), Spoken(c.Answer));
+            Click(d, IDCANCEL);
+        });
+        TEquationText answerText;
+        int points = -1;
+        TEquationDialog dialog(nullptr, *reaction, balanced, &answerText, &points);
+        dialog.Execute();
+        EXPECT_THAT(hooks.Problems(), IsEmpty());
+    }
+    TTestHooks hooks;
+    hooks.ExpectDialog([](QDialog& d) {
+        EXPECT_EQ(ControlOf(d, KeyId(TKeyboardDialog::BalancedAnswer, "1")), nullptr);
+        EXPECT_EQ(ControlOf(d, KeyId(TKeyboardDialog::BalancedAnswer, "0")), nullptr);
+        Click(d, IDCANCEL);
+    });
+    TEquationText answerText;
+    int points = -1;
+    TEquationDialog plain(nullptr, *reaction, CorrectEquation(*reaction, TEquationMode::Plain), &answerText,
+                          &points);
+    plain.Execute();
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+// A balanced quiz asks an equation with no one smallest balance as the plain quiz does, and says so
+// under the question; any other question has no such line.
+TEST(BalancedAnswerDialog, AnEquationWithoutOneBalanceIsAskedWithoutCoefficients) {
+    struct Case {
+        const char* Equation;
+        bool Without;
+    };
+    const Case cases[] = {
+        {"Ag+ + Cl- -> AgCl2", true},     // no balance at all
+        {"Fe + O2 -> FeO + Fe2O3", true}, // two independent ones
+        {"Fe^3+ + OH- -> Fe(OH)3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Equation);
+        const auto reaction = MakeReaction("A question ->", c.Equation);
+        const TCorrectEquation correct = CorrectEquation(*reaction, TEquationMode::Balanced);
+        TTestHooks hooks;
+        hooks.ExpectDialog([&c](QDialog& d) {
+            QStringList texts;
+            for (const QLabel* label : d.findChildren<QLabel*>())
+                texts << label->text();
+            EXPECT_EQ(texts.contains("Write this equation without coefficients."), c.Without);
+            EXPECT_EQ(d.accessibleDescription().endsWith("\nWrite this equation without coefficients."),
+                      c.Without);
+            EXPECT_EQ(ControlOf(d, KeyId(TKeyboardDialog::BalancedAnswer, "1")) == nullptr, c.Without);
+            Click(d, IDCANCEL);
+        });
+        TEquationText answerText;
+        int points = -1;
+        TEquationDialog dialog(nullptr, *reaction, correct, &answerText, &points);
+        dialog.Execute();
+        EXPECT_THAT(hooks.Problems(), IsEmpty());
+    }
+}
+
 TEST(AnswerDialogHelp, F1OpensTheKeyboardSectionWhichCanBeUsedWhileTheDialogIsOpen) {
     TWorkingFolder folder;
     std::filesystem::copy_file(KEM_DATA_DIR "/kemtutor.html", "kemtutor.html");

@@ -274,6 +274,9 @@ TEST(QuizWindow, TheBalancedChoiceIsRememberedForTheNextQuiz) {
         quiz.Window.CmStart();
         EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
         EXPECT_EQ(TSettings::Read(SettingsFileName).Flag(BalancedQuizSetting), start.Kept);
+        if (start.Button == IDOK) {
+            EXPECT_EQ(quiz.Window.Quiz.Mode, start.Chosen ? TEquationMode::Balanced : TEquationMode::Plain);
+        }
     }
 }
 
