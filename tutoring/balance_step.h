@@ -16,8 +16,9 @@
 // Empty when the answer is the smallest balance or a formula of it cannot be read.
 std::string BalanceMessage(const TEquationText& answer);
 
-// The first species of the answer, reactants first, whose coefficient is not the one correct
-// gives it; none when every coefficient is right.
+// A species of the answer whose coefficient is not the one correct gives it: the first, reactants
+// first, that counts in BalanceMessage's imbalance (holds its element, or has a charge), else the
+// first; none when every coefficient is right.
 std::optional<TSpecies> CoefficientToChange(const TEquationText& correct, const TEquationText& answer);
 // "Change the coefficient of OH-.", the species in the library text notation; empty when none.
 std::string BalanceHint(const TEquationText& correct, const TEquationText& answer);

@@ -73,6 +73,35 @@ TEST(AnswerCheck, WithoutTutoringAnAnswerBelowThreeEndsAtOnce) {
     EXPECT_STREQ(check.AnswerText.Formula(TSide::Products, 0), "AgCl");
 }
 
+// A balanced answer is congratulated only with its coefficients; the answer text keeps them.
+TEST(AnswerCheck, ABalancedAnswerNeedsItsCoefficients) {
+    const struct {
+        const char* Answer;
+        TCheckEnd End;
+        int Points;
+    } cases[] = {
+        {"Fe^3+ + 3 OH- -> Fe(OH)3", TCheckEnd::Three, 3},
+        {"Fe^3+ + OH- -> Fe(OH)3", TCheckEnd::BelowThree, 2},
+        {"2 Fe^3+ + 6 OH- -> 2 Fe(OH)3", TCheckEnd::BelowThree, 2},
+    };
+    for (const auto& c : cases) {
+        TCheck check;
+        check.Reaction = ReactionOf("Fe^3+ + OH- -> Fe(OH)3");
+        check.Correct = CorrectEquation(check.Reaction, TEquationMode::Balanced);
+        TEquationKeyboard keyboard(check.Answer, TKeyboardVariant::BalancedAnswer);
+        ASSERT_EQ(Type(keyboard, TKeyboardDialog::BalancedAnswer, NotationKeys(c.Answer)), "");
+        const TCheckResult result = TAnswerCheck(check.Reaction, check.Correct, check.Answer,
+                                                 check.AnswerText, check.Messages, nullptr)
+                                        .CmOk();
+        EXPECT_EQ(result.End, c.End) << c.Answer;
+        EXPECT_EQ(result.Points, c.Points) << c.Answer;
+        EXPECT_EQ(check.Messages.Shown.size(), c.End == TCheckEnd::Three ? 1u : 0u) << c.Answer;
+        if (c.End == TCheckEnd::BelowThree) {
+            EXPECT_EQ(EquationNotation(check.AnswerText), c.Answer);
+        }
+    }
+}
+
 TEST(AnswerCheck, TutoringThatReachesThreeIsCongratulated) {
     TCheck check;
     TFakeTutoring tutoring;

@@ -1,5 +1,7 @@
 #include "quiz/quiz.h"
 
+#include "chem/notation.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -35,6 +37,7 @@ public:
     std::deque<TAnswer> Answers;
 
     std::vector<std::string> Asked;
+    std::vector<std::string> Correct; // the correct equation each question was asked with
     std::vector<std::string> Results;
     int Completed = 0;
     int Repaints = 0;
@@ -48,10 +51,11 @@ public:
     }
     std::vector<std::string> Summaries;
 
-    TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation&, TEquationText& answerText,
-                             int& points, bool& tutored) override {
+    TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation& correct,
+                             TEquationText& answerText, int& points, bool& tutored) override {
         EXPECT_EQ(answerText, TEquationText{});
         Asked.push_back(reaction.Question);
+        Correct.push_back(EquationNotation(correct.Text) + (correct.WithoutCoefficients ? ", without" : ""));
         TAnswer answer = Answers.empty() ? TAnswer{TQuestionEnd::Three, 3} : Answers.front();
         if (!Answers.empty())
             Answers.pop_front();
@@ -209,6 +213,30 @@ TEST(Quiz, EndsWithASummaryPerTypeOfWhatWasChecked) {
         quiz.CmStart(dialogs, [n = 0u]() mutable { return n++; });
         EXPECT_EQ(dialogs.Summaries, c.Summaries);
     }
+}
+
+// The mode holds for the whole quiz: each question is asked with its balanced equation where it
+// has one, and the summary says the quiz was balanced.
+TEST(Quiz, TheBalancedModeAsksForCoefficientsAndSaysSoInTheSummary) {
+    TReactionList list = Library({0, 0});
+    std::strcpy(list[1]->Reactants[0].Formula, "Fe");
+    list[1]->Reactants[0].Charge = 3;
+    std::strcpy(list[1]->Reactants[1].Formula, "OH");
+    list[1]->Reactants[1].Charge = -1;
+    std::strcpy(list[1]->Products[0].Formula, "Fe(OH)3");
+    TQuiz quiz(std::move(list));
+    quiz.Mode = TEquationMode::Balanced;
+    TFakeQuizDialogs dialogs;
+    dialogs.Choice = {1, 1, 1, 1, 1};
+    quiz.CmStart(dialogs, [n = 0u]() mutable { return n++; });
+    EXPECT_EQ(dialogs.Correct,
+              (std::vector<std::string>{"Ag+ -> AgCl, without", "Fe^3+ + 3 OH- -> Fe(OH)3"}));
+    EXPECT_EQ(dialogs.Summaries,
+              std::vector<std::string>{
+                  "Your questions by reaction type:\n"
+                  "Precipitation: 2 asked, 2 right at the first check, 0 led to 3 by the tutor, "
+                  "0 ended below 3.\n"
+                  "The equations were written balanced, with their coefficients."});
 }
 
 } // namespace

@@ -50,6 +50,8 @@ TEST(BalanceStep, HintsAtASpeciesWhoseCoefficientIsWrong) {
         {"OH- + Fe^3+ -> Fe(OH)3", "Change the coefficient of OH-."},
         {"2 Fe^3+ + 6 OH- -> 2 Fe(OH)3", "Change the coefficient of Fe^3+."},
         {"Fe^3+ + 3 OH- -> 2 Fe(OH)3", "Change the coefficient of Fe(OH)3."},
+        // Of the wrong ones, one that holds the element the message names.
+        {"Fe^3+ + OH- -> 2 Fe(OH)3", "Change the coefficient of Fe(OH)3."},
         {"3 OH- + Fe^3+ -> Fe(OH)3", ""},
     };
     for (const auto& c : cases)

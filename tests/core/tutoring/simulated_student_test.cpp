@@ -24,6 +24,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <regex>
 #include <set>
@@ -269,7 +270,36 @@ public:
         return Enter(entry, lacking.front());
     }
 
-    TCorrectionEnd AskBalance(const TEquationText&) override { return GiveUp("asked to balance"); }
+    // Checks what the balance dialog says against its own count of the answer shown, then does
+    // what it says: balances the element or the charge named by one coefficient, the hinted
+    // species' first, scaling every coefficient where one alone cannot; or divides them all. A
+    // charge it first balances by an ion and its partner of the same elements on the other side
+    // together (Fe^2+ and Fe^3+), so that their atoms stay balanced. It tries no answer twice, and
+    // reads the correct coefficients only when nothing else is left.
+    TCorrectionEnd AskBalance(const TEquationText& correct) override {
+        const TEquationText shown = Answer.ToText();
+        const std::string message = BalanceMessage(shown);
+        const std::string hint = BalanceHint(correct, shown);
+        CheckBalanceWords(message, hint, shown, correct);
+        Tried.insert(Coefficients());
+        if (++Balances <= MostBalances)
+            for (const std::vector<int>& next : BalanceMoves(message, hint))
+                if (!Tried.count(next)) {
+                    SetCoefficients(next);
+                    return TCorrectionEnd::Made;
+                }
+        NeededEquation = true;
+        if (Why.empty())
+            Why = "the balance dialog's words did not lead to the balance";
+        for (TSide side : {TSide::Reactants, TSide::Products})
+            for (std::size_t i = 0; i < Answer.Formulas(side).size(); ++i)
+                for (int j = 0; j < SlotsPerSide; ++j)
+                    if (ScoredFormulaText(Answer.Formulas(side)[i]) ==
+                            FieldContents(correct.Formula(side, j)) &&
+                        IsSpeciesOf(correct, side, Answer.Formulas(side)[i]))
+                        Answer.Formulas(side)[i].Coefficient = correct.Coefficient(side, j);
+        return TCorrectionEnd::Made;
+    }
 
     struct TShownReason {
         TSide Side;
@@ -284,6 +314,175 @@ public:
 
 private:
     static constexpr int MostDialogs = 60;
+    static constexpr int MostBalances = 30;
+
+    // The answer's formulas in order, reactants first, with what each holds.
+    struct TPart {
+        TFormula* Formula;
+        bool Left;
+        TAtoms Atoms;
+        int Charge;
+    };
+    std::vector<TPart> Parts() {
+        std::vector<TPart> parts;
+        for (TSide side : {TSide::Reactants, TSide::Products})
+            for (TFormula& f : Answer.Formulas(side)) {
+                char formula[FieldSize] = {};
+                char charge[FieldSize] = {};
+                f.SplitText(formula, charge);
+                parts.push_back(
+                    {&f, side == TSide::Reactants, FormulaAtoms(formula), ChargeFromText(charge)});
+            }
+        return parts;
+    }
+    static long long AtomsOf(const TPart& part, const std::string& element) {
+        for (const auto& [name, n] : part.Atoms.Counts)
+            if (name == element)
+                return n;
+        return 0;
+    }
+    std::vector<int> Coefficients() {
+        std::vector<int> all;
+        for (const TPart& part : Parts())
+            all.push_back(part.Formula->Coefficient);
+        return all;
+    }
+    void SetCoefficients(const std::vector<int>& all) {
+        std::vector<TPart> parts = Parts();
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            parts[i].Formula->Coefficient = all[i];
+    }
+
+    // What the student's own count says of "element" ("" for the charge) on each side.
+    std::pair<long long, long long> Sides(const std::string& element) {
+        long long sides[2] = {0, 0};
+        for (const TPart& part : Parts())
+            sides[part.Left ? 0 : 1] +=
+                part.Formula->Coefficient * (element.empty() ? part.Charge : AtomsOf(part, element));
+        return {sides[0], sides[1]};
+    }
+
+    void CheckBalanceWords(const std::string& message, const std::string& hint, const TEquationText& shown,
+                           const TEquationText& correct) {
+        const std::string about = " about " + EquationNotation(shown);
+        std::smatch m;
+        if (std::regex_match(message, m,
+                             std::regex(R"(There are (\d+) (\w+) on the left and (\d+) on the right\.)"))) {
+            if (Sides(m[2]) != std::pair(std::stoll(m[1]), std::stoll(m[3])))
+                Untrue.push_back("told " + message + about);
+        } else if (std::regex_match(
+                       message, m,
+                       std::regex(R"(The charges are (\S+) on the left and (\S+) on the right\.)"))) {
+            const auto [left, right] = Sides("");
+            if (ChargeFromText(m[1].str().c_str()) != left || ChargeFromText(m[2].str().c_str()) != right)
+                Untrue.push_back("told " + message + about);
+        } else if (std::regex_match(message, m,
+                                    std::regex(R"(Every coefficient can be divided by (\d+)\.)"))) {
+            for (int c : Coefficients())
+                if (c % std::stoi(m[1]) != 0)
+                    Untrue.push_back("told " + message + about);
+        } else {
+            Untrue.push_back("told nothing of what does not balance" + about);
+        }
+        std::vector<std::string> wrong;
+        for (TSide side : {TSide::Reactants, TSide::Products})
+            for (int i = 0; i < SlotsPerSide; ++i)
+                for (int j = 0; j < SlotsPerSide; ++j)
+                    if (*shown.Formula(side, i) &&
+                        FieldContents(shown.Formula(side, i)) == FieldContents(correct.Formula(side, j)) &&
+                        shown.Coefficient(side, i) != correct.Coefficient(side, j))
+                        wrong.push_back(
+                            "Change the coefficient of " +
+                            SpeciesNotation(FieldContents(shown.Formula(side, i)), shown.Charge(side, i)) +
+                            ".");
+        if (std::find(wrong.begin(), wrong.end(), hint) == wrong.end())
+            Untrue.push_back("hinted " + hint + about);
+    }
+
+    // The coefficients the student would write next, in the order it would try them.
+    std::vector<std::vector<int>> BalanceMoves(const std::string& message, const std::string& hint) {
+        const std::vector<int> now = Coefficients();
+        std::smatch m;
+        if (std::regex_match(message, m, std::regex(R"(Every coefficient can be divided by (\d+)\.)"))) {
+            std::vector<int> divided = now;
+            for (int& c : divided)
+                c /= std::stoi(m[1]);
+            return {divided};
+        }
+        std::string element;
+        if (std::regex_match(message, m, std::regex(R"(There are \d+ (\w+) on the left.*)")))
+            element = m[1];
+        else if (!message.starts_with("The charges are "))
+            return {};
+        const std::vector<TPart> parts = Parts();
+        const auto [left, right] = Sides(element);
+        std::vector<std::size_t> order;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (hint == "Change the coefficient of " + FormulaNotation(*parts[i].Formula) + ".")
+                order.insert(order.begin(), i);
+            else
+                order.push_back(i);
+        std::vector<std::vector<int>> exact, scaled;
+        if (element.empty())
+            exact = PairMoves(parts, order, left - right);
+        for (std::size_t i : order) {
+            const long long unit = element.empty() ? parts[i].Charge : AtomsOf(parts[i], element);
+            if (unit == 0)
+                continue;
+            const long long own = parts[i].Left ? left : right;
+            const long long other = parts[i].Left ? right : left;
+            // The coefficient that balances: (other - (own - c * unit)) / unit.
+            const long long numerator = other - own + now[i] * unit;
+            long long p = numerator, q = unit;
+            if (q < 0) {
+                p = -p;
+                q = -q;
+            }
+            if (p <= 0)
+                continue;
+            const long long g = std::gcd(p, q);
+            p /= g;
+            q /= g;
+            std::vector<int> next = now;
+            for (int& c : next)
+                c = static_cast<int>(c * q);
+            next[i] = static_cast<int>(p);
+            if (std::all_of(next.begin(), next.end(), [](int c) { return c <= MaxCoefficient; }))
+                (q == 1 ? exact : scaled).push_back(next);
+        }
+        exact.insert(exact.end(), scaled.begin(), scaled.end());
+        return exact;
+    }
+
+    // Changes an ion and a partner of the same elements, one atom for one, on the other side by
+    // the same d, which moves the charge difference by d times the difference of their charges.
+    static std::vector<std::vector<int>>
+    PairMoves(const std::vector<TPart>& parts, const std::vector<std::size_t>& order, long long difference) {
+        std::vector<std::vector<int>> moves;
+        for (std::size_t i : order)
+            for (std::size_t j = 0; j < parts.size(); ++j) {
+                const TPart& ion = parts[i];
+                const TPart& partner = parts[j];
+                if (ion.Left == partner.Left || ion.Charge == 0 || ion.Atoms.Counts.empty() ||
+                    ion.Atoms.Counts != partner.Atoms.Counts)
+                    continue;
+                const long long step = ion.Left ? ion.Charge - partner.Charge : partner.Charge - ion.Charge;
+                if (step == 0 || difference % step != 0)
+                    continue;
+                const long long d = -difference / step;
+                std::vector<int> next;
+                for (const TPart& part : parts)
+                    next.push_back(part.Formula->Coefficient);
+                next[i] += static_cast<int>(d);
+                next[j] += static_cast<int>(d);
+                if (next[i] >= 1 && next[j] >= 1 && next[i] <= MaxCoefficient && next[j] <= MaxCoefficient)
+                    moves.push_back(next);
+            }
+        return moves;
+    }
+
+    int Balances = 0;
+    std::set<std::vector<int>> Tried;
 
     bool Count() {
         if (++Dialogs <= MostDialogs)
@@ -473,6 +672,28 @@ std::vector<TStart> WrongAnswers(const TReaction& reaction) {
     return starts;
 }
 
+// The usual wrong starts of a balanced answer: each wrong answer above, unbalanced as it is
+// written and with a 2 before its first species, and the right species without their
+// coefficients, with all of them doubled and with the first one off by one.
+std::vector<TStart> BalancedStarts(const TCorrectEquation& correct, const TReaction& reaction) {
+    std::vector<TStart> starts;
+    for (const TStart& start : WrongAnswers(reaction)) {
+        starts.push_back({start.Kind + ", unbalanced", start.Answer});
+        starts.push_back({start.Kind + ", 2 before the first", "2 " + start.Answer});
+    }
+    TEquationText text = correct.Text;
+    text.Coefficients.fill(1);
+    starts.push_back({"no coefficients", EquationNotation(text)});
+    text = correct.Text;
+    for (int& c : text.Coefficients)
+        c *= 2;
+    starts.push_back({"coefficients doubled", EquationNotation(text)});
+    text = correct.Text;
+    ++text.Coefficients[0];
+    starts.push_back({"first coefficient off by one", EquationNotation(text)});
+    return starts;
+}
+
 // What the reason says, checked against the derivation of the question: "" when it holds.
 std::string ReasonFault(const TReaction& reaction, TSide side, const TSpecies& wrong, const TReason& reason) {
     const TDerivation derived = Derive(reaction.Question);
@@ -521,7 +742,9 @@ std::string ReasonFault(const TReaction& reaction, TSide side, const TSpecies& w
     return "a reason of no known kind";
 }
 
-TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
+// Tutors every start of every reaction of the sample library in the mode, printing per type how
+// many starts reach 3 and how many of those on what the program tells.
+void TutorEveryStart(TEquationMode mode) {
     std::ifstream file(KEM_DATA_DIR "/reactions.tsv");
     ASSERT_TRUE(file) << KEM_DATA_DIR "/reactions.tsv";
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -539,10 +762,12 @@ TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
     std::vector<std::string> falseReasons;
     std::map<std::string, std::vector<std::string>> needed; // by why
     int reasonsShown = 0;
-    for (const auto& reaction : library.Reactions)
-        for (const TStart& start : WrongAnswers(*reaction)) {
-            TEquation answer = AnswerOf(start.Answer);
-            const TCorrectEquation correct = CorrectEquation(*reaction, TEquationMode::Plain);
+    for (const auto& reaction : library.Reactions) {
+        const TCorrectEquation correct = CorrectEquation(*reaction, mode);
+        for (const TStart& start : correct.Mode == TEquationMode::Balanced
+                                       ? BalancedStarts(correct, *reaction)
+                                       : WrongAnswers(*reaction)) {
+            TEquation answer = AnswerOf(start.Answer, correct.Mode);
             TEquationText correctText;
             TEquationText answerText;
             if (ScoreLive(correct, answer, correctText, answerText) == MaxPoints)
@@ -584,6 +809,7 @@ TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
                                    (student.Trouble.empty() ? "" : " | " + student.Trouble));
             }
         }
+    }
     TTally all;
     for (const auto& [type, t] : tally) {
         std::cout << ReactionTypeNames[static_cast<std::size_t>(type)] << ": " << t.Three << " of "
@@ -606,6 +832,15 @@ TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
     for (const std::string& reason : falseReasons)
         std::cout << "reason not held by the derivation: " << reason << "\n";
     EXPECT_TRUE(falseReasons.empty());
+}
+
+TEST(SimulatedStudent, EveryStartOfTheSampleLibraryIsTutoredToThree) {
+    TutorEveryStart(TEquationMode::Plain);
+}
+
+// The same with coefficients: every start also reaches the balanced equation.
+TEST(SimulatedStudent, EveryBalancedStartOfTheSampleLibraryIsTutoredToThree) {
+    TutorEveryStart(TEquationMode::Balanced);
 }
 
 } // namespace
