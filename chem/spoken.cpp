@@ -114,8 +114,12 @@ std::string SpokenWord(std::string_view word) {
     std::size_t end = word.size();
     while (end > 0 && std::string_view(".,:;!?").find(word[end - 1]) != std::string_view::npos)
         --end;
-    const std::optional<std::string> species = SpokenSpecies(word.substr(0, end));
-    return species ? *species + std::string(word.substr(end)) : std::string(word);
+    const std::string_view body = word.substr(0, end);
+    // A charge named on its own, as in "The charge of Ag is not 2+.", is said as a charge.
+    std::optional<std::string> said = DigitsAt(body, 0) > 0 ? ChargeWords(body) : std::nullopt;
+    if (!said)
+        said = SpokenSpecies(body);
+    return said ? *said + std::string(word.substr(end)) : std::string(word);
 }
 
 } // namespace

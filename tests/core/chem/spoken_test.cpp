@@ -30,7 +30,10 @@ TEST(Spoken, SaysFormulasChargesAndEquationsInWords) {
          "H 2 C O 3 breaks down into C O 2 and H 2 O: write those."},
         {"NaCl is not a reactant.\nIt contains Na and Cl.",
          "Na Cl is not a reactant.\nIt contains Na and Cl."},
-        {"Sorry. 1+ is not the correct charge.", "Sorry. 1+ is not the correct charge."},
+        // A charge named on its own.
+        {"Sorry. 1+ is not the correct charge.", "Sorry. 1 plus is not the correct charge."},
+        {"The charge of SO4 is not 3-.", "The charge of S O 4 is not 3 minus."},
+        {"2 12 3-4 +2", "2 12 3-4 +2"},
         {"31.  The Question: OK", "31.  The Question: O K"},
         // Not formulas: no such element, a group never opened, a state unknown, a charge in Roman
         // numerals, nothing at all.

@@ -104,7 +104,7 @@ const TChain Chains[] = {
          EXPECT_EQ(list->text(QAccessible::Value), "2+");
          Click(d, IDOK); // Oops: written at once and shown
          EXPECT_EQ(question.Shown(), "Ag^2+ + Cl- -> AgCl");
-         EXPECT_EQ(Description(&d).substr(0, 27), "The charge of Ag is not 2+.");
+         EXPECT_EQ(Description(&d).substr(0, 31), "The charge of Ag is not 2 plus.");
          Choose(d, TChangeChargeDialog::ChargeList, "1+");
          Click(d, IDOK);
      }},
