@@ -1,10 +1,12 @@
-// kemtutor-rxn: the reaction library between its binary file and its text form.
+// kemtutor-rxn: the reaction library between its binary file and its text form, and the
+// gradebook of a results folder.
 
 #include "library/file_access.h"
 #include "library/file_lock.h"
 #include "library/reaction_file.h"
 #include "library/text_format.h"
 #include "tool/assistant_commands.h"
+#include "tool/results_command.h"
 
 #include <csignal>
 #include <cstring>
@@ -16,7 +18,7 @@
 namespace {
 
 const std::string Usage = "usage: kemtutor-rxn export FILE.rxn | kemtutor-rxn import FILE.tsv OUT.rxn | " +
-                          std::string(AssistantUsage);
+                          std::string(AssistantUsage) + " | " + std::string(ResultsUsage);
 
 constexpr const char* Help =
     "\n"
@@ -30,6 +32,11 @@ constexpr const char* Help =
     "  suggest \"QUESTION\"       print the suggested net ionic equation of a question, or\n"
     "                           \"no reaction\" (exit 3) when nothing is expected to react\n"
     "  balance \"EQUATION\"       print an equation's smallest coefficients\n"
+    "  results FOLDER [--detail] [--since YYYY-MM-DD]\n"
+    "                           print the gradebook of a results folder as CSV, one row per\n"
+    "                           student, or with --detail one row per question; --since\n"
+    "                           leaves out the quizzes started before that day; skipped\n"
+    "                           files are named on standard error with their reason\n"
     "  --version                print the version\n"
     "\n"
     "Every reaction a library file holds exports to a line that imports back to the same\n"
@@ -95,6 +102,8 @@ int main(int argc, char** argv) {
     if (argc == 4 && command == "import")
         return Import(argv[2], argv[3]);
     if (std::optional<int> exit = RunAssistantCommand(argc, argv))
+        return *exit;
+    if (std::optional<int> exit = RunResultsCommand(argc, argv))
         return *exit;
     std::cerr << Usage << "\n";
     return 2;

@@ -72,6 +72,7 @@ TEST_F(PackageTest, HoldsTheFilesOfTheInstallRules) {
         "./usr/share/applications/" + AppId + ".desktop",
         "./usr/share/doc/kemtutor/changelog.gz",
         "./usr/share/doc/kemtutor/copyright",
+        "./usr/share/doc/kemtutor/results-format.md",
         icons + "128x128/apps/" + AppId + ".png",
         icons + "256x256/apps/" + AppId + ".png",
         icons + "48x48/apps/" + AppId + ".png",

@@ -1,6 +1,7 @@
 // kemtutor-rxn run as a program, as the build and teachers run it.
 
 #include "library/reaction_file.h"
+#include "results/results_file.h"
 
 #include "make_reaction.h"
 #include "temp_folder.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <map>
@@ -199,7 +201,12 @@ TEST_F(ToolTest, EveryCommandTheHelpListsRuns) {
         {"FILE", Quoted("sample.rxn")},
         {"\"QUESTION\"", "'AgNO3(aq) + NaCl(aq) ->'"},
         {"\"EQUATION\"", "'Ag+ + Cl- -> AgCl'"},
+        {"FOLDER", Quoted("results")},
+        {"[--detail]", "--detail"},
+        {"[--since", "--since"},
+        {"YYYY-MM-DD]", "2027-01-02"},
     };
+    fs::create_directory(File("results"));
     int commands = 0;
     std::istringstream lines(help.Out);
     for (std::string line; std::getline(lines, line);) {
@@ -224,12 +231,56 @@ TEST_F(ToolTest, EveryCommandTheHelpListsRuns) {
     EXPECT_GT(commands, 0);
 
     for (const char* arguments :
-         {"", "export", "import a.tsv", "export a b", "convert a.rxn", "--help extra"}) {
+         {"", "export", "import a.tsv", "export a b", "convert a.rxn", "--help extra", "results",
+          "results f --since", "results f --since 2027-1-2", "results f --since 2027-13-01",
+          "results f --all", "results f --detail --detail"}) {
         TToolRun run = Run(arguments);
         EXPECT_EQ(run.Exit, 2) << arguments;
         EXPECT_EQ(run.Err, usage + "\n") << arguments;
         EXPECT_EQ(run.Out, "") << arguments;
     }
+}
+
+} // namespace
+
+namespace {
+
+// results prints the CSV of the whole files and names each skipped one, with its reason, on
+// standard error; a folder it cannot list is its failure.
+TEST_F(ToolTest, ResultsPrintsTheCsvAndNamesWhatItSkips) {
+    const fs::path results = Work / "results";
+    fs::create_directory(results);
+    for (const char* start : {"2027-01-02T09:00:00+01:00", "2027-01-05T09:00:00+01:00"}) {
+        TQuizRecord quiz;
+        quiz.Name = "Ana, \"A\"";
+        quiz.Start = start;
+        TResultsFile file(quiz);
+        ASSERT_TRUE(file.Create(results, false).Sound);
+        TQuestionRecord question;
+        question.Question = "AgNO3(aq) + NaCl(aq) ->";
+        question.FirstPoints = 2;
+        question.FinalPoints = 3;
+        ASSERT_TRUE(file.Add(question).Sound);
+    }
+    WriteFileText((results / "cut.kemresults").string(), "kemtutor-results\t1\nname\tBen\n");
+    TToolRun run = Run("results " + Quoted("results"));
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_TRUE(run.Out.starts_with("Name,Quizzes,Questions,First check points,")) << run.Out;
+    EXPECT_NE(run.Out.find("\r\n\"Ana, \"\"A\"\"\",2,2,4,6,0,2,4,6,0,"), std::string::npos) << run.Out;
+    EXPECT_EQ(run.Err, "kemtutor-rxn: skipped " + (results / "cut.kemresults").string() + ": cut short\n");
+
+    run = Run("results " + Quoted("results") + " --since 2027-01-03 --detail");
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_TRUE(run.Out.starts_with("Name,Date,Time,")) << run.Out;
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 2) << "the header and the later quiz";
+    EXPECT_TRUE(run.Out.ends_with("\r\n\"Ana, \"\"A\"\"\",2027-01-05,09:00:00,net ionic,no,Precipitation,"
+                                  "AgNO3(aq) + NaCl(aq) ->,,,2,3,no,,0,no,0\r\n"))
+        << run.Out;
+
+    run = Run("results " + Quoted("missing"));
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "kemtutor-rxn: cannot list " + File("missing") + ": No such file or directory\n");
 }
 
 } // namespace
