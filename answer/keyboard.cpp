@@ -115,6 +115,7 @@ template <typename TTarget> void TKeyboard<TTarget>::AppendCoefficientDigit(int 
 }
 
 template <typename TTarget> void TKeyboard<TTarget>::PushUndo() {
+    ++ChangeCount;
     UndoHistory.emplace_back();
     Target.CopyTo(UndoHistory.back());
 }
@@ -245,11 +246,13 @@ template <typename TTarget> void TKeyboard<TTarget>::Press(const TKeyButton& key
 template <typename TTarget> void TKeyboard<TTarget>::CmUndo() {
     if (UndoHistory.empty())
         return;
+    ++ChangeCount;
     UndoHistory.back().CopyTo(Target);
     UndoHistory.pop_back();
 }
 
 template <typename TTarget> void TKeyboard<TTarget>::CmRestart() {
+    ++ChangeCount;
     UndoHistory.clear();
     Empty(Target);
     StartFormula(true);

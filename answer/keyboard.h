@@ -47,11 +47,15 @@ public:
 
     // Whether the button may be pressed now. Command buttons always may.
     bool IsKeyEnabled(const TKeyButton& key) const { return Allows(key.Group, key.Label); }
+    // Counts the changes made to the target: key presses, Undos that take one back, Restarts. One
+    // who remembers what the keyboard was doing tells by it that it has been used another way.
+    unsigned Changes() const { return ChangeCount; }
 
 private:
     TTarget& Target;
     TKeyboardVariant Variant;
     std::vector<TTarget> UndoHistory;
+    unsigned ChangeCount = 0;
 
     bool Allows(TKeyGroup group, std::string_view label) const;
     bool Fits(int characters) const;

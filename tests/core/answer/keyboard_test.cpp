@@ -1,4 +1,5 @@
 #include "answer/keyboard.h"
+#include "answer/typing.h"
 #include "chem/notation.h"
 #include "keys.h"
 
@@ -210,7 +211,8 @@ TEST(Keyboard, KeysThatAreNotEnabledChangeNothing) {
 }
 
 // Explores every formula that a set of keys can build, pressing each enabled key in turn and
-// taking it back with Undo, and checks what must hold in every state. TTarget is a formula of a
+// taking it back with Undo, and checks what must hold in every state: among it, that typing a
+// key's notation enters that key exactly where the key is enabled. TTarget is a formula of a
 // substance dialog or a balanced answer's first formula, with "1" and "0" for its coefficient.
 template <typename TTarget> class TFormulaExplorer {
 public:
@@ -218,9 +220,9 @@ public:
     std::set<int> Coefficients;
 
     explicit TFormulaExplorer(TKeyboardDialog dialog, TKeyboardVariant variant = TKeyboardVariant::Answer)
-        : Keyboard(Target, variant) {
+        : Layout(KeyboardLayout(dialog)), Keyboard(Target, variant) {
         for (const char* label : {"1+", "H", "Cl", "2", "(", ")", "1", "0"})
-            if (const TKeyButton* key = FindButton(KeyboardLayout(dialog), label))
+            if (const TKeyButton* key = FindButton(Layout, label))
                 Keys.push_back(key);
     }
 
@@ -247,10 +249,48 @@ public:
             EXPECT_EQ(State(), before) << entry.Text() << " after Undo of " << key->Label;
         }
         EXPECT_TRUE(completable) << entry.Text() << " can no longer be completed";
+        ExpectTypedAsPressed();
         return completable;
     }
 
 private:
+    // What each probe typed must enter: its key or, where that is not enabled, the key its first
+    // character alone names, if any.
+    struct TProbe {
+        const char* Typed;
+        const char* Key;
+        const char* OrElse;
+    };
+    static constexpr TProbe Probes[] = {{"H", "H", nullptr},  {"Cl", "Cl", "C"},      {"2", "2", nullptr},
+                                        {"-", "1-", nullptr}, {"^2+", "2+", nullptr}, {"(", "(", nullptr},
+                                        {")", ")", nullptr},  {"7", "7", nullptr},    {"1", "1", nullptr},
+                                        {"0", "0", nullptr}};
+
+    void ExpectTypedAsPressed() {
+        const auto before = State();
+        for (const TProbe& probe : Probes) {
+            const TKeyButton* key = FindButton(Layout, probe.Key);
+            const TKeyButton* orElse = probe.OrElse ? FindButton(Layout, probe.OrElse) : nullptr;
+            const TKeyButton* pressed = key && Press(Keyboard, *key)         ? key
+                                        : orElse && Press(Keyboard, *orElse) ? orElse
+                                                                             : nullptr;
+            const auto expected = State();
+            if (pressed)
+                Keyboard.CmUndo();
+            TTypist<TTarget> typist(Keyboard, Layout);
+            TTyped typed = TTyped::Taken;
+            for (const char* c = probe.Typed; *c; ++c)
+                typed = typist.Type(*c);
+            EXPECT_EQ(typed == TTyped::Taken, pressed && pressed == key)
+                << Entry().Text() << " + " << probe.Typed;
+            EXPECT_EQ(State(), expected) << Entry().Text() << " + " << probe.Typed;
+            if (pressed)
+                typist.Type(TypedBackspace);
+            EXPECT_EQ(State(), before) << Entry().Text() << " + " << probe.Typed << ", Backspace";
+        }
+    }
+
+    const TKeyboardLayout& Layout;
     TTarget Target;
     TKeyboard<TTarget> Keyboard;
     std::vector<const TKeyButton*> Keys; // the charge first

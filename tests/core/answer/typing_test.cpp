@@ -1,0 +1,144 @@
+#include "answer/typing.h"
+#include "chem/notation.h"
+#include "keys.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Types text and gives the characters refused, in order.
+template <typename T> std::string Refused(TTypist<T>& typist, std::string_view text) {
+    std::string refused;
+    for (char c : text)
+        if (typist.Type(c) == TTyped::Refused)
+            refused += c;
+    return refused;
+}
+
+std::string Shown(const TEquation& answer) { return EquationNotation(answer); }
+std::string Shown(const TFormula& entry) { return FormulaNotation(entry); }
+
+struct TTypedCase {
+    const char* Typed;
+    const char* Answer;
+    const char* Refused;
+};
+
+template <typename T, std::size_t N> void ExpectTyped(const TTypedCase (&cases)[N], TKeyboardDialog dialog) {
+    for (const TTypedCase& c : cases) {
+        T answer;
+        TKeyboard<T> keyboard(answer);
+        TTypist<T> typist(keyboard, KeyboardLayout(dialog));
+        EXPECT_EQ(Refused(typist, c.Typed), c.Refused) << c.Typed;
+        EXPECT_EQ(Shown(answer), c.Answer) << c.Typed;
+    }
+}
+
+TEST(Typing, TheNotationTypedEntersItsKeys) {
+    const TTypedCase cases[] = {
+        {"Ag+ + Cl- -> AgCl", "Ag+ + Cl- -> AgCl", ""},
+        {"Fe^3+ + SO4^2- + Hg^+", "Fe^3+ + SO4^2- + Hg+", ""},
+        {"Ca(OH)2 -> Ca(OH)2", "Ca(OH)2 -> Ca(OH)2", ""},
+        {"Zn + Ns + Ha", "Zn + Ns + Ha", ""},
+        // A space before a sign makes it the plus or the arrow, not a charge.
+        {"H2 + O2 -> H2O", "H2 + O2 -> H2O", ""},
+        {"H2+O2", "H2+", "O2"},
+        {"Na++Cl-", "Na+ + Cl-", ""},
+        {"Na-+Cl->NaCl", "Na- + Cl -> NaCl", ""},
+        {"Cl- >", "Cl- ->", ""},
+        {"Na>Cl", "Na -> Cl", ""},
+        // What the keyboard would not take here is refused, and the rest goes on from where it was.
+        {"2Na)2(", "Na2(", "2)"},
+        {"Na^6+", "Na", "+"},
+        {"NaClx", "NaCl", "x"},
+        {"Ag+Cl", "Ag+", "Cl"},
+        {"Q J Zx", "", "QJx"},
+        {"Na->Cl->", "Na -> Cl-", ">"},
+        {"HHHHHHHCl", "HHHHHHHCl", ""},
+        {"HHHHHHHHCl", "HHHHHHHH", "Cl"},
+        {"H(OH)", "H(OH)", ""},
+        {"H+H+H+H+H+H", "H+ + H+ + H+", "HHH"},
+        {"H + H + H + H + H + H", "H + H + H + H + HH", "+"},
+    };
+    ExpectTyped<TEquation>(cases, TKeyboardDialog::Answer);
+}
+
+TEST(Typing, BackspaceTakesBackOneKeyAndDropsWhatWaits) {
+    const TTypedCase cases[] = {
+        {"Cl\b", "", ""},      {"NaCl\b", "Na", ""},   {"Na + Cl->\b", "Na + Cl", ""},
+        {"Fe^3+\b", "Fe", ""}, {"Fe^3\b+", "Fe+", ""}, {"Z\bn", "", "n"},
+        {"\b\bH", "H", ""},    {"C\bl", "", "l"},
+    };
+    ExpectTyped<TEquation>(cases, TKeyboardDialog::Answer);
+}
+
+TEST(Typing, TheSubstanceDialogsTakeOneFormula) {
+    const TTypedCase cases[] = {
+        {"SO4^2-", "SO4^2-", ""}, {"NH4+", "NH4+", ""},      {"Cu(NH3)4^2+", "Cu(NH3)4^2+", ""},
+        {"Na + Cl", "NaCl", "+"}, {"Na -> Cl", "NaCl", ">"}, {"Cl->", "Cl-", ">"},
+    };
+    for (TKeyboardDialog dialog : {TKeyboardDialog::EditSubstance, TKeyboardDialog::AddSubstance})
+        ExpectTyped<TFormula>(cases, dialog);
+}
+
+// A key clicked or taken back between two characters ends what they were typing: the second
+// neither replaces the clicked key nor completes what waited.
+TEST(Typing, AKeyClickedBetweenCharactersEndsWhatTheyType) {
+    const TKeyboardLayout& layout = KeyboardLayout(TKeyboardDialog::Answer);
+    struct TCase {
+        const char* Before;
+        const char* Clicked;
+        const char* After;
+        const char* Answer;
+    };
+    const TCase cases[] = {
+        {"C", "O", "l", "CO"},        {"Z", "H", "n", "H"},      {"Na^", "Cl", "2+", "NaCl2+"},
+        {"Na -", "Restart", ">", ""}, {"Na ", "K", "+", "NaK+"},
+    };
+    for (const TCase& c : cases) {
+        TEquation answer;
+        TEquationKeyboard keyboard(answer);
+        TEquationTypist typist(keyboard, layout);
+        Refused(typist, c.Before);
+        ASSERT_EQ(Type(keyboard, TKeyboardDialog::Answer, c.Clicked), "") << c.Before;
+        Refused(typist, c.After);
+        EXPECT_EQ(EquationNotation(answer), c.Answer) << c.Before << " " << c.Clicked << " " << c.After;
+    }
+}
+
+// Every answer of the sample library, typed in its notation, is the answer its keys clicked make,
+// and Backspace takes it back one key at a time.
+TEST(Typing, EveryLibraryAnswerTypedIsTheAnswerClicked) {
+    std::ifstream file(KEM_DATA_DIR "/reactions.tsv");
+    std::stringstream text;
+    text << file.rdbuf();
+    TImportedLibrary library = ImportLibraryText(text.str(), "reactions.tsv");
+    ASSERT_FALSE(library.Reactions.empty());
+    for (const auto& reaction : library.Reactions) {
+        const std::string notation = EquationNotation(EquationText(*reaction));
+        const std::string keys = NotationKeys(notation);
+        TEquation clicked;
+        TEquationKeyboard clicks(clicked);
+        ASSERT_EQ(Type(clicks, TKeyboardDialog::Answer, keys), "") << keys;
+
+        TEquation typed;
+        TEquationKeyboard keyboard(typed);
+        TEquationTypist typist(keyboard, KeyboardLayout(TKeyboardDialog::Answer));
+        EXPECT_EQ(Refused(typist, notation), "") << notation;
+        EXPECT_EQ(typed.ToText(), clicked.ToText()) << notation;
+        EXPECT_EQ(EnabledKeys(keyboard, TKeyboardDialog::Answer),
+                  EnabledKeys(clicks, TKeyboardDialog::Answer))
+            << notation;
+        for (std::size_t i = 0; i < Tokens(keys).size(); ++i) {
+            EXPECT_NE(EquationNotation(typed), "") << notation << ": a Backspace took back more than a key";
+            typist.Type(TypedBackspace);
+        }
+        EXPECT_EQ(EquationNotation(typed), "") << notation;
+        EXPECT_EQ(EnabledKeys(keyboard, TKeyboardDialog::Answer), "E L") << notation;
+    }
+}
+
+} // namespace
