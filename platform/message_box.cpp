@@ -3,6 +3,7 @@
 #include "platform/help.h"
 #include "platform/test_hooks.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
@@ -106,6 +107,13 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsi
     box->exec();
     const QAbstractButton* chosen = box->clickedButton();
     return chosen ? chosen->property(AnswerProperty).toInt() : CloseAnswer(flags);
+}
+
+void MessageBeep() {
+    if (TTestHooks::Active)
+        ++TTestHooks::Active->BeepCount;
+    else
+        QApplication::beep();
 }
 
 } // namespace platform

@@ -41,6 +41,9 @@ namespace platform {
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags,
                const QStringList& more = {}, const QString& helpSection = {});
 
+// The warning sound of input that is refused. Under TTestHooks it is counted instead.
+void MessageBeep();
+
 // The box MessageBox shows: its text in plain text, placed over owner's window, or centred on the
 // screen when that window is not shown; modal to that window only, so that the help stays usable.
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text, const QString& caption,

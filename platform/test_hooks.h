@@ -61,6 +61,8 @@ public:
 
     // Every message box shown, in order, the unexpected ones too.
     const std::vector<TMessageRecord>& Messages() const { return MessageLog; }
+    // How many times MessageBeep sounded.
+    int Beeps() const { return BeepCount; }
     // What went against the script, one line each; empty when all went as queued. The ones not
     // read here are reported as the hooks end.
     std::vector<std::string> Problems() const;
@@ -74,6 +76,7 @@ private:
     friend int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags,
                           const QStringList& more, const QString& helpSection);
     friend void Click(QDialog& dialog, int id);
+    friend void MessageBeep();
 
     int RunDialog(QDialog& dialog);
     int AnswerMessage(const QString& text, const QString& caption, unsigned flags, const QStringList& more,
@@ -85,6 +88,7 @@ private:
     std::deque<THandler> Handlers;
     std::deque<int> Answers;
     std::vector<TMessageRecord> MessageLog;
+    int BeepCount = 0;
     std::vector<std::string> Failures;
     mutable std::vector<std::string> ProblemsRead;
 };

@@ -5,9 +5,11 @@
 TEquationKeyDialog::TEquationKeyDialog(QWidget* parent, TKeyboardDialog dialog, QRect place,
                                        TKeyboardVariant variant, bool hasCaret,
                                        std::vector<TControlTemplate> ownControls)
-    : TKeyDialog(parent, dialog, place, std::move(ownControls)), Keyboard(Answer, variant) {
+    : TKeyDialog(parent, dialog, place, std::move(ownControls)), Keyboard(Answer, variant),
+      Typist(Keyboard, KeyboardLayout(dialog)) {
     AnswerWindow = new TAnswerWindow(this, hasCaret);
     AnswerWindow->SetEquation(&Answer);
+    SetTypedView(AnswerWindow);
     UpdateKeys();
     Bind(RestartButtonId, [this] { CmRestart(); });
     Bind(UndoButtonId, [this] { CmUndo(); });
@@ -21,6 +23,12 @@ void TEquationKeyDialog::PressKey(const TKeyButton& key) {
 }
 
 bool TEquationKeyDialog::IsKeyEnabled(const TKeyButton& key) const { return Keyboard.IsKeyEnabled(key); }
+
+TTyped TEquationKeyDialog::TypeCharacter(char c) {
+    const TTyped typed = Typist.Type(c);
+    AnswerWindow->Invalidate();
+    return typed;
+}
 
 void TEquationKeyDialog::CmRestart() {
     Keyboard.CmRestart();

@@ -21,9 +21,11 @@ protected:
 
     void PressKey(const TKeyButton& key) override;
     bool IsKeyEnabled(const TKeyButton& key) const override;
+    TTyped TypeCharacter(char c) override;
 
     TEquation Answer; // the live answer: the keyboard edits it, the answer window shows it
     TEquationKeyboard Keyboard;
+    TEquationTypist Typist;
 
 private:
     void CmRestart();

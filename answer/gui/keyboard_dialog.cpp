@@ -3,6 +3,7 @@
 #include "answer/gui/question_label.h"
 #include "library/text_encoding.h"
 #include "platform/formula_style.h"
+#include "platform/message_box.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -137,10 +138,6 @@ bool TKeyDialog::eventFilter(QObject* watched, QEvent* event) {
     if (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     switch (press->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        key->click();
-        return true;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
@@ -155,6 +152,31 @@ bool TKeyDialog::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
+}
+
+namespace {
+
+// The character a key press types, or 0 for one that types none (a command, a shortcut).
+char TypedCharacter(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return '\0';
+    if (event.key() == Qt::Key_Backspace)
+        return TypedBackspace;
+    const QString text = event.text();
+    return text.size() == 1 && text[0] >= QChar(' ') && text[0] <= QChar('~') ? text[0].toLatin1() : '\0';
+}
+
+} // namespace
+
+void TKeyDialog::keyPressEvent(QKeyEvent* event) {
+    const char typed = TypedCharacter(*event);
+    if (typed == '\0')
+        return TDialog::keyPressEvent(event);
+    if (TypeCharacter(typed) == TTyped::Refused)
+        platform::MessageBeep();
+    if (TypedView && qobject_cast<QAbstractButton*>(focusWidget()))
+        TypedView->setFocus(Qt::OtherFocusReason);
+    UpdateKeys();
 }
 
 void TKeyDialog::AddQuestion(const char* question) {

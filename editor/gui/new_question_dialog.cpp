@@ -8,7 +8,6 @@
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -66,7 +65,7 @@ void TNewQuestionDialog::KeepToRoom(const QString& edited) {
         if (pasted)
             platform::MessageBox(this, QuestionNoRoomText, "Warning", MB_OK | MB_ICONEXCLAMATION);
         else
-            QApplication::beep();
+            platform::MessageBeep();
     } else {
         Kept = edited;
     }

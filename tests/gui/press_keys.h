@@ -1,9 +1,12 @@
 #pragma once
 // Presses a keyboard dialog's buttons named by their labels, "Ag 1+ + Cl 1- -> Ag Cl", each of
-// which must be there and enabled.
+// which must be there and enabled; or types characters on the keyboard, "Ag+ + Cl- -> AgCl".
 
 #include "answer/keyboard_layout.h"
 #include "platform/test_hooks.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -30,5 +33,16 @@ inline void PressKeys(QDialog& dialog, TKeyboardDialog layout, const std::string
         ASSERT_NE(id, 0) << label;
         ASSERT_TRUE(platform::ControlOf(dialog, id)->isEnabled()) << label << " in " << keys;
         platform::Click(dialog, id);
+    }
+}
+
+// Types text into the dialog as a student at the keyboard would, each character to the widget that
+// has the focus then.
+inline void TypeKeys(QDialog& dialog, std::string_view text) {
+    QApplication::setActiveWindow(&dialog);
+    for (char c : text) {
+        QWidget* focus = dialog.focusWidget();
+        ASSERT_NE(focus, nullptr) << text;
+        QTest::keyClick(focus, c);
     }
 }

@@ -20,6 +20,8 @@ TEditWindow::TEditWindow(QWidget* parent, const TFormula& formula) : QFrame(pare
     setAutoFillBackground(true);
     setFont(platform::FormulaFont());
     setAccessibleName("Substance");
+    // Typing moves the focus here; Tab passes it by.
+    setFocusPolicy(Qt::ClickFocus);
     Invalidate();
 }
 
@@ -47,8 +49,8 @@ TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, const TReaction& rea
 
 TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dialog, const TReaction& reaction,
                                            TEquation& answer, TSide side, int index)
-    : TKeyDialog(parent, dialog, QRect(35, 39, 330, 252)), AnswerEquation(answer),
-      Entry(answer, side, index) {
+    : TKeyDialog(parent, dialog, QRect(35, 39, 330, 252)), AnswerEquation(answer), Entry(answer, side, index),
+      Typist(Entry.Keyboard(), KeyboardLayout(dialog)) {
     // The dialog covers the answer dialog, which is hidden while it is open.
     if (parent)
         move(parent->window()->pos());
@@ -64,6 +66,7 @@ TEditSubstanceDialog::TEditSubstanceDialog(QWidget* parent, TKeyboardDialog dial
     roomy.insert(roomy.end(), Hints.begin(), Hints.end());
     MessageWindow->SetLines(roomy);
     EditWindow = new TEditWindow(this, Entry.Entry());
+    SetTypedView(EditWindow);
 
     // Under the keyboard: the answer, the message and the entry, then the command row.
     const int w = width();
@@ -119,15 +122,12 @@ void TEditSubstanceDialog::showEvent(QShowEvent* event) {
     Control(IDOK)->setFocus();
 }
 
-// The message asks for "the delete key": the keyboard's Delete presses "&Delete", and Backspace
-// takes back the last key as "&Undo" does, wherever the focus is.
+// The message asks for "the delete key": the keyboard's Delete presses "&Delete", wherever the
+// focus is.
 void TEditSubstanceDialog::keyPressEvent(QKeyEvent* event) {
-    const int button = event->key() == Qt::Key_Delete && !Entry.Adds() ? DeleteButtonId
-                       : event->key() == Qt::Key_Backspace             ? UndoButtonId
-                                                                       : 0;
-    if (button == 0 || event->modifiers() != Qt::NoModifier)
+    if (event->key() != Qt::Key_Delete || Entry.Adds() || event->modifiers() != Qt::NoModifier)
         return TKeyDialog::keyPressEvent(event);
-    Control<QAbstractButton>(button)->click();
+    Control<QAbstractButton>(DeleteButtonId)->click();
 }
 
 void TEditSubstanceDialog::PressKey(const TKeyButton& key) {
@@ -137,6 +137,12 @@ void TEditSubstanceDialog::PressKey(const TKeyButton& key) {
 
 bool TEditSubstanceDialog::IsKeyEnabled(const TKeyButton& key) const {
     return Entry.Keyboard().IsKeyEnabled(key);
+}
+
+TTyped TEditSubstanceDialog::TypeCharacter(char c) {
+    const TTyped typed = Typist.Type(c);
+    EditWindow->Invalidate();
+    return typed;
 }
 
 TEditSubstanceDialog::~TEditSubstanceDialog() { DestroyControls(); }

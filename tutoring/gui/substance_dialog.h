@@ -47,6 +47,7 @@ protected:
                          TEquation& answer, TSide side, int index);
     void PressKey(const TKeyButton& key) override;
     bool IsKeyEnabled(const TKeyButton& key) const override;
+    TTyped TypeCharacter(char c) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -62,6 +63,7 @@ private:
 
     TEquation& AnswerEquation;
     TSubstanceEntry Entry;
+    TFormulaTypist Typist;
 };
 
 // Builds a substance that the side lacks; the message names the side only.

@@ -129,7 +129,7 @@ TEST_F(AnswerDialogTest, TheArrowKeysBuildTheAnswerWithoutAMouseAndEnterChecksIt
 
         for (const char* label : {"Ag", "1+", "+", "Cl", "1-", "->", "Ag", "Cl"}) {
             WalkTo(d, label);
-            Press(d, std::strcmp(label, "Cl") == 0 ? Qt::Key_Space : Qt::Key_Return);
+            Press(d, Qt::Key_Space);
         }
         EXPECT_EQ(AnswerOf(d).accessibleDescription(), "Ag plus, plus Cl minus, yields Ag Cl");
         Press(d, Qt::Key_Tab);
@@ -157,7 +157,7 @@ TEST_F(AnswerDialogTest, AKeyThatIsDisabledUnderTheFocusHandsItOn) {
     Run([](QDialog& d) {
         Press(d, Qt::Key_Tab, Qt::ShiftModifier);
         WalkTo(d, "Ag");
-        Press(d, Qt::Key_Return);
+        Press(d, Qt::Key_Space);
         WalkTo(d, "2+");
         Press(d, Qt::Key_Space); // a charge disables every charge
         EXPECT_TRUE(ControlOf(d, IdOf(Focused(d).toStdString()))->isEnabled()) << Focused(d).toStdString();
@@ -183,6 +183,41 @@ TEST_F(AnswerDialogTest, EnterAfterAClickOnUndoOrAKeyChecks) {
     EXPECT_EQ(result, IDOK) << "Enter checked instead of undoing again";
     EXPECT_EQ(Points, 3);
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
+}
+
+TEST_F(AnswerDialogTest, TypingBuildsTheAnswerAndEnterChecksIt) {
+    Hooks.ExpectMessage(IDOK);
+    const int result = Run([this](QDialog& d) {
+        TypeKeys(d, "Ag+ + Cl- -> AgCl)");
+        EXPECT_EQ(AnswerOf(d).accessibleDescription(), "Ag plus, plus Cl minus, yields Ag Cl");
+        EXPECT_EQ(Hooks.Beeps(), 1) << "the ) was refused";
+        EXPECT_EQ(d.focusWidget(), &AnswerOf(d)) << "typing leaves the buttons, so Space separates";
+        TypeKeys(d, "\b");
+        EXPECT_EQ(AnswerOf(d).accessibleDescription(), "Ag plus, plus Cl minus, yields Ag")
+            << "Cl is one key";
+        EXPECT_TRUE(ControlOf(d, IdOf("2"))->isEnabled()) << "the keys follow what is typed";
+        TypeKeys(d, "Cl");
+        Press(d, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(Points, 3);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+}
+
+// Enter on a key that has the focus checks: it does not press the key again.
+TEST_F(AnswerDialogTest, EnterChecksWhateverKeyHasTheFocus) {
+    Hooks.ExpectMessage(IDOK);
+    const int result = Run([](QDialog& d) {
+        Type(d, "Ag 1+ + Cl 1- -> Ag");
+        Press(d, Qt::Key_Tab, Qt::ShiftModifier);
+        WalkTo(d, "Cl");
+        Press(d, Qt::Key_Space);
+        EXPECT_EQ(Focused(d), "Cl");
+        EXPECT_EQ(AnswerOf(d).accessibleDescription(), "Ag plus, plus Cl minus, yields Ag Cl");
+        Press(d, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(Points, 3) << "not AgClCl";
 }
 
 TEST_F(AnswerDialogTest, TheCaretStaysInTheViewAsALongAnswerGrowsAndAfterRestartAndUndo) {

@@ -45,8 +45,11 @@ struct TQuestion {
         : Reaction(ReactionOf(correct)),
           Dialog(nullptr, Reaction, CorrectEquation(Reaction, TEquationMode::Plain), &AnswerText, &Points,
                  MakeTutor) {}
+    TTestHooks* Hooks = nullptr;
+
     // Queues the student's answer and "&Check".
     void Answer(TTestHooks& hooks, std::string keys) {
+        Hooks = &hooks;
         hooks.ExpectDialog([keys](QDialog& d) {
             PressKeys(d, TKeyboardDialog::Answer, keys);
             Click(d, IDOK);
@@ -228,11 +231,35 @@ const TChain Chains[] = {
          for (int i = 0; i < 3; ++i)
              Key(d, Qt::Key_Up);
          EXPECT_EQ(Focused(d), "1-");
-         Key(d, Qt::Key_Return);
+         Key(d, Qt::Key_Space);
          EXPECT_EQ(Description(dialog.EditWindow), "Cl minus");
          EXPECT_EQ(Focused(d), "&OK") << "the full entry hands the focus on to the commands";
          Key(d, Qt::Key_Return);
      }},
+     {"Congratulations"},
+     "",
+     "Ag+ + Cl- -> AgCl"},
+
+    // Typing enters what the keys would, a refused character beeps, and Enter is "&OK" wherever
+    // the focus is.
+    {"the substance dialogs take typed formulas",
+     "Na 1+ -> Ag Cl",
+     {[](TQuestion& question, QDialog& d) {
+          auto& dialog = dynamic_cast<TEditSubstanceDialog&>(d);
+          TypeKeys(d, "Ag2\b+)");
+          EXPECT_EQ(Description(dialog.EditWindow), "Ag plus");
+          EXPECT_EQ(d.focusWidget(), dialog.EditWindow) << "typing leaves the buttons";
+          EXPECT_EQ(question.Hooks->Beeps(), 1) << "for the refused )";
+          Key(d, Qt::Key_Return);
+      },
+      [](TQuestion&, QDialog& d) {
+          auto& dialog = dynamic_cast<TAddSubstanceDialog&>(d);
+          Key(d, Qt::Key_Tab, Qt::ShiftModifier);
+          EXPECT_EQ(Focused(d), "H");
+          TypeKeys(d, "Cl-");
+          EXPECT_EQ(Description(dialog.EditWindow), "Cl minus");
+          Key(d, Qt::Key_Return);
+      }},
      {"Congratulations"},
      "",
      "Ag+ + Cl- -> AgCl"},
