@@ -67,7 +67,7 @@ const TKeyboardLayout& KeyboardLayout(TKeyboardDialog dialog) {
                                                  {{AcceptButtonId, "&Check", 12},
                                                   {RestartButtonId, "&Restart", 92},
                                                   {UndoButtonId, "&Undo", 180},
-                                                  {LeaveButtonId, "Quit", 268}});
+                                                  {LeaveButtonId, "&Quit", 268}});
     static const TKeyboardLayout balancedAnswer = WithCoefficientDigits(answer);
     static const TKeyboardLayout editSubstance = Layout("Click on the buttons to change the formula.", false,
                                                         {{AcceptButtonId, "&OK", 12},

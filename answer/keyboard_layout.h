@@ -32,6 +32,9 @@ struct TKeyButton {
 // leaves it. The widgets make them the dialog's own OK and Cancel, and hold the ids equal to theirs.
 inline constexpr int AcceptButtonId = 1;
 inline constexpr int LeaveButtonId = 2;
+// The answer dialog's leave button ends the whole quiz; Esc and the close box ask first.
+inline constexpr const char* EndQuizText = "End the quiz? The points so far are kept.";
+inline constexpr const char* EndQuizCaption = "Confirmation";
 // The ids of the controls that the keyboard dialogs share beside the keys and the two ends.
 inline constexpr int RestartButtonId = 205;
 inline constexpr int UndoButtonId = 206;

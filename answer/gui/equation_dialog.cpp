@@ -3,6 +3,7 @@
 #include "answer/gui/answer_window.h"
 #include "chem/spoken.h"
 #include "library/text_encoding.h"
+#include "platform/message_box.h"
 #include "platform/message_boxes.h"
 
 TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, const TCorrectEquation& correct,
@@ -43,4 +44,10 @@ void TEquationDialog::CmOk() {
     *Points = result.Points;
     WasTutored = result.Tutored;
     EndDialog(result.End == TCheckEnd::Three ? IDOK : IDBELOWTHREE);
+}
+
+void TEquationDialog::reject() {
+    if (platform::MessageBox(this, EndQuizText, EndQuizCaption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
+        IDYES)
+        EndDialog(IDCANCEL);
 }

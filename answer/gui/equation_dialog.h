@@ -34,6 +34,9 @@ public:
     // After "&Check": whether the first scoring was below 3 points.
     bool Tutored() const { return WasTutored; }
 
+    // Esc and the close box: the quiz ends only when the student says so.
+    void reject() override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -181,7 +181,7 @@ TEST(KeyboardLayout, CommandsStandInARowBelowTheKeys) {
     } expected[] = {
         {TKeyboardDialog::Answer,
          "Click on the buttons below to construct your answer.",
-         {"&Check", "&Restart", "&Undo", "Quit"}},
+         {"&Check", "&Restart", "&Undo", "&Quit"}},
         {TKeyboardDialog::EditSubstance,
          "Click on the buttons to change the formula.",
          {"&OK", "&Restart", "&Undo", "&Delete", "&Answer"}},

@@ -142,7 +142,7 @@ TEST_F(AnswerDialogTest, TheArrowKeysBuildTheAnswerWithoutAMouseAndEnterChecksIt
             Press(d, Qt::Key_Tab);
             stops << (d.focusWidget() == &AnswerOf(d) ? "answer" : Focused(d));
         }
-        EXPECT_EQ(stops.join(' ').toStdString(), "&Restart &Undo Quit answer Cl &Check")
+        EXPECT_EQ(stops.join(' ').toStdString(), "&Restart &Undo &Quit answer Cl &Check")
             << "the commands, the answer and the grid, round again";
         Press(d, Qt::Key_Return);
     });
@@ -218,6 +218,46 @@ TEST_F(AnswerDialogTest, EnterChecksWhateverKeyHasTheFocus) {
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(Points, 3) << "not AgClCl";
+}
+
+// Esc and the close box end the whole quiz, so they ask first, No by default; "&Quit" does not.
+TEST(AnswerDialogEnd, EscAndTheCloseBoxAskBeforeTheQuizEndsAndQuitDoesNot) {
+    const TReaction reaction = SilverChloride();
+    TEquationText answerText;
+    int points = -1;
+    const std::pair<const char*, std::function<void(QDialog&)>> ways[] = {
+        {"Esc", [](QDialog& d) { Press(d, Qt::Key_Escape); }},
+        {"the close box", [](QDialog& d) { d.close(); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        TTestHooks hooks;
+        hooks.ExpectMessage(IDNO);
+        hooks.ExpectMessage(IDYES);
+        hooks.ExpectDialog([&leave](QDialog& d) {
+            QApplication::setActiveWindow(&d);
+            leave(d);
+            EXPECT_TRUE(d.isVisible()) << "No keeps the question open";
+            leave(d);
+        });
+        TEquationDialog dialog(nullptr, reaction, CorrectEquation(reaction, TEquationMode::Plain),
+                               &answerText, &points);
+        EXPECT_EQ(dialog.Execute(), IDCANCEL) << name;
+        EXPECT_EQ(points, -1) << name;
+        EXPECT_THAT(hooks.Problems(), IsEmpty()) << name;
+        ASSERT_EQ(hooks.Messages().size(), 2u) << name;
+        const platform::TMessageRecord& asked = hooks.Messages()[0];
+        EXPECT_EQ(asked.Text, "End the quiz? The points so far are kept.");
+        EXPECT_EQ(asked.Caption, "Confirmation");
+        EXPECT_EQ(asked.Buttons, MB_YESNO);
+        EXPECT_EQ(asked.Default, MB_DEFBUTTON2);
+    }
+    TTestHooks hooks;
+    hooks.ExpectDialog([](QDialog& d) { Click(d, IDCANCEL); });
+    TEquationDialog dialog(nullptr, reaction, CorrectEquation(reaction, TEquationMode::Plain), &answerText,
+                           &points);
+    EXPECT_EQ(dialog.Execute(), IDCANCEL);
+    EXPECT_THAT(hooks.Messages(), IsEmpty()) << "&Quit ends the quiz at once";
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
 TEST_F(AnswerDialogTest, TheCaretStaysInTheViewAsALongAnswerGrowsAndAfterRestartAndUndo) {

@@ -309,7 +309,7 @@ TEST(AnswerDialog, EnablesOnlyWhatMayComeNextAndShowsTheAnswerAsItGrows) {
                     labels.emplace_back(key.Label);
             return labels;
         };
-        EXPECT_THAT(enabled(), ElementsAre("(", "&Check", "&Restart", "&Undo", "Quit"));
+        EXPECT_THAT(enabled(), ElementsAre("(", "&Check", "&Restart", "&Undo", "&Quit"));
         EXPECT_EQ(ControlOf(d, KeyId(TKeyboardDialog::Answer, "Ag"))->accessibleName(), "Ag");
         EXPECT_EQ(ControlOf(d, KeyId(TKeyboardDialog::Answer, "1-"))->accessibleName(), "1-");
         EXPECT_FALSE(ControlOf<QAbstractButton>(d, IDOK)->icon().isNull());
@@ -330,11 +330,11 @@ TEST(AnswerDialog, EnablesOnlyWhatMayComeNextAndShowsTheAnswerAsItGrows) {
         EXPECT_EQ(answer->accessibleDescription(), "Ag plus, plus Cl minus, yields");
         EXPECT_EQ(answer->CaretRect().x() - caretBeforeArrow,
                   answer->fontMetrics().horizontalAdvance(" -> "));
-        EXPECT_THAT(enabled(), ElementsAre("(", "&Check", "&Restart", "&Undo", "Quit"));
+        EXPECT_THAT(enabled(), ElementsAre("(", "&Check", "&Restart", "&Undo", "&Quit"));
 
         Click(d, UndoButtonId); // Undo takes back the arrow
         EXPECT_EQ(answer->accessibleDescription(), "Ag plus, plus Cl minus");
-        EXPECT_THAT(enabled(), ElementsAre("+", "->", "&Check", "&Restart", "&Undo", "Quit"));
+        EXPECT_THAT(enabled(), ElementsAre("+", "->", "&Check", "&Restart", "&Undo", "&Quit"));
         Click(d, RestartButtonId); // Restart
         EXPECT_EQ(answer->accessibleDescription(), "");
         Click(d, IDCANCEL);
