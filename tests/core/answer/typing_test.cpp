@@ -1,3 +1,4 @@
+#include "answer/correct_equation.h"
 #include "answer/typing.h"
 #include "chem/notation.h"
 #include "keys.h"
@@ -109,36 +110,55 @@ TEST(Typing, AKeyClickedBetweenCharactersEndsWhatTheyType) {
     }
 }
 
-// Every answer of the sample library, typed in its notation, is the answer its keys clicked make,
-// and Backspace takes it back one key at a time.
+// Types notation on a new keyboard of the dialog and clicks its keys on another: both must make
+// the same answer and keys, and Backspace takes the typed one back one key at a time.
+template <typename T>
+void ExpectTypedAsClicked(const std::string& notation, TKeyboardDialog dialog, TKeyboardVariant variant) {
+    const std::string keys = NotationKeys(notation);
+    T clicked;
+    TKeyboard<T> clicks(clicked, variant);
+    ASSERT_EQ(Type(clicks, dialog, keys), "") << keys;
+
+    T typed;
+    TKeyboard<T> keyboard(typed, variant);
+    TTypist<T> typist(keyboard, KeyboardLayout(dialog));
+    EXPECT_EQ(Refused(typist, notation), "") << notation;
+    EXPECT_EQ(Shown(typed), Shown(clicked)) << notation;
+    EXPECT_EQ(EnabledKeys(keyboard, dialog), EnabledKeys(clicks, dialog)) << notation;
+    for (std::size_t i = 0; i < Tokens(keys).size(); ++i) {
+        EXPECT_NE(Shown(typed), "") << notation << ": a Backspace took back more than a key";
+        typist.Type(TypedBackspace);
+    }
+    EXPECT_EQ(Shown(typed), "") << notation;
+}
+
+// Every answer of the sample library, typed in its notation, with its coefficients in the balanced
+// mode, is the answer its keys clicked make; so is each of its substances in a substance dialog.
 TEST(Typing, EveryLibraryAnswerTypedIsTheAnswerClicked) {
     std::ifstream file(KEM_DATA_DIR "/reactions.tsv");
     std::stringstream text;
     text << file.rdbuf();
     TImportedLibrary library = ImportLibraryText(text.str(), "reactions.tsv");
     ASSERT_FALSE(library.Reactions.empty());
+    int balanced = 0;
     for (const auto& reaction : library.Reactions) {
-        const std::string notation = EquationNotation(EquationText(*reaction));
-        const std::string keys = NotationKeys(notation);
-        TEquation clicked;
-        TEquationKeyboard clicks(clicked);
-        ASSERT_EQ(Type(clicks, TKeyboardDialog::Answer, keys), "") << keys;
-
-        TEquation typed;
-        TEquationKeyboard keyboard(typed);
-        TEquationTypist typist(keyboard, KeyboardLayout(TKeyboardDialog::Answer));
-        EXPECT_EQ(Refused(typist, notation), "") << notation;
-        EXPECT_EQ(typed.ToText(), clicked.ToText()) << notation;
-        EXPECT_EQ(EnabledKeys(keyboard, TKeyboardDialog::Answer),
-                  EnabledKeys(clicks, TKeyboardDialog::Answer))
-            << notation;
-        for (std::size_t i = 0; i < Tokens(keys).size(); ++i) {
-            EXPECT_NE(EquationNotation(typed), "") << notation << ": a Backspace took back more than a key";
-            typist.Type(TypedBackspace);
+        const TEquationText plain = EquationText(*reaction);
+        ExpectTypedAsClicked<TEquation>(EquationNotation(plain), TKeyboardDialog::Answer,
+                                        TKeyboardVariant::Answer);
+        const TCorrectEquation correct = CorrectEquation(*reaction, TEquationMode::Balanced);
+        if (correct.Mode == TEquationMode::Balanced) {
+            ++balanced;
+            ExpectTypedAsClicked<TEquation>(EquationNotation(correct.Text), TKeyboardDialog::BalancedAnswer,
+                                            TKeyboardVariant::BalancedAnswer);
         }
-        EXPECT_EQ(EquationNotation(typed), "") << notation;
-        EXPECT_EQ(EnabledKeys(keyboard, TKeyboardDialog::Answer), "E L") << notation;
+        for (TSide side : {TSide::Reactants, TSide::Products})
+            for (int i = 0; i < SlotsPerSide; ++i)
+                if (plain.Formula(side, i)[0] != '\0')
+                    ExpectTypedAsClicked<TFormula>(
+                        SpeciesNotation(plain.Formula(side, i), plain.Charge(side, i)),
+                        TKeyboardDialog::AddSubstance, TKeyboardVariant::Answer);
     }
+    EXPECT_GT(balanced, 0);
 }
 
 } // namespace
