@@ -3,6 +3,7 @@
 #include "chem/notation.h"
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/new_question_dialog.h"
+#include "gui/press_keys.h"
 #include "library/gui/type_dialog.h"
 #include "platform/test_hooks.h"
 
@@ -134,6 +135,28 @@ TEST(NewQuestionDialog, TheQuestionBoxTakesWhatTheRecordHoldsAndShowsTheRoomLeft
     ASSERT_EQ(hooks.Messages().size(), 1u);
     EXPECT_EQ(hooks.Messages()[0].Text, QuestionNoRoomText);
     EXPECT_EQ(hooks.Messages()[0].Caption, "Warning");
+    EXPECT_EQ(hooks.Beeps(), 2) << "for the third \"\xC3\xA9\" and the \"y\"";
+}
+
+// Characters typed in the question box stay there; anywhere else they press the keys they name.
+TEST(NewQuestionDialog, TypingGoesToTheQuestionBoxOrElseToTheKeys) {
+    TReactionForm form;
+    TTestHooks hooks;
+    TNewQuestionDialog dialog(nullptr, &form, "");
+    hooks.ExpectDialog([&](QDialog& d) {
+        TypeKeys(d, "NaCl+");
+        EXPECT_EQ(dialog.QuestionEdit->text(), "NaCl+");
+        EXPECT_EQ(AnswerShown(dialog), "");
+        ControlOf(d, IDOK)->setFocus();
+        TypeKeys(d, "Cl- + Ag+ -> AgClO\b");
+        EXPECT_EQ(AnswerShown(dialog), "Cl- + Ag+ -> AgCl");
+        EXPECT_EQ(d.focusWidget(), dialog.AnswerWindow);
+        EXPECT_EQ(dialog.QuestionEdit->text(), "NaCl+");
+        Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.Execute(), IDCANCEL);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_EQ(hooks.Beeps(), 0);
 }
 
 // "&Suggest" replaces the answer with the suggestion, entered on the keys so that Undo takes it
