@@ -2,6 +2,7 @@
 
 #include "chem/dc.h"
 #include "chem/notation.h"
+#include "tutoring/balance_step.h"
 #include "tutoring/searches.h"
 
 #include <algorithm>
@@ -147,6 +148,29 @@ TLine ReasonLine(const TReason& reason) {
     TLine line = FormulaLine(SpeciesFormula(reason.Subject.Formula, reason.Subject.Charge));
     AppendText(line, reason.Text);
     return line;
+}
+
+TLines BalanceLines(const TEquationText& correct, const TEquationText& answer, bool hint) {
+    const std::optional<TSpecies> change = CoefficientToChange(correct, answer);
+    if (!change)
+        return {TextLine("This equation is balanced.")};
+    TLines lines;
+    if (const std::string message = BalanceMessage(answer); !message.empty())
+        lines.push_back(TextLine(message));
+    if (!hint)
+        return lines;
+    const std::string text = BalanceHint(correct, answer);
+    const std::string species = SpeciesNotation(change->Formula, std::to_string(change->Charge).c_str());
+    const std::size_t at = text.find(species);
+    if (at == std::string::npos) {
+        lines.push_back(TextLine(text));
+        return lines;
+    }
+    TLine& line = lines.emplace_back(TextLine(std::string_view(text).substr(0, at)));
+    const TFormula formula = SpeciesFormula(change->Formula, change->Charge);
+    AppendFormula(line, formula, formula.Symbols.size());
+    AppendText(line, std::string_view(text).substr(at + species.size()));
+    return lines;
 }
 
 TLines TextLines(const std::vector<std::string>& texts) {

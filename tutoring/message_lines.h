@@ -35,6 +35,10 @@ TLines WrongSubstanceLines(const TFormula& formula, bool reactantSide, TWrongSub
 TLines MissingSubstanceLines(bool reactantSide);
 // A reason below the wrong-substance message, one sentence: its species, then its text.
 TLine ReasonLine(const TReason& reason);
+// The balance dialog's message about the answer as it stands: the first thing that does not
+// balance, or that it balances once every coefficient is the one correct gives it; with hint, below
+// it the coefficient to change, its species drawn as a formula.
+TLines BalanceLines(const TEquationText& correct, const TEquationText& answer, bool hint);
 // Lines of plain text, the hints of the missing-substance dialog.
 TLines TextLines(const std::vector<std::string>& texts);
 

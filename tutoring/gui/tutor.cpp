@@ -2,6 +2,7 @@
 
 #include "answer/gui/answer_window.h"
 #include "answer/gui/equation_dialog.h"
+#include "tutoring/gui/balance_dialog.h"
 #include "tutoring/gui/change_charge_dialog.h"
 #include "tutoring/gui/split_it_dialog.h"
 #include "tutoring/gui/substance_dialog.h"
@@ -47,8 +48,10 @@ TCorrectionEnd TTutor::AskMissingSubstance(TSide side) {
     return Changed(dialog.Execute());
 }
 
-// Until the balance dialog is built the step ends as "&Answer" would, so the loop still ends.
-TCorrectionEnd TTutor::AskBalance(const TEquationText&) { return TCorrectionEnd::Answer; }
+TCorrectionEnd TTutor::AskBalance(const TEquationText& correct) {
+    TBalanceDialog dialog(&AnswerDialog, AnswerDialog.AnswerWindow, correct, *Answer);
+    return CorrectionEnd(dialog.Execute());
+}
 
 void TTutor::HideAnswerDialog() { AnswerDialog.hide(); }
 

@@ -12,6 +12,7 @@
 #include "library/gui/type_dialog.h"
 #include "printing/gui/heading_dialog.h"
 #include "printing/gui/printout_dialog.h"
+#include "tutoring/gui/balance_dialog.h"
 #include "tutoring/gui/change_charge_dialog.h"
 #include "tutoring/gui/split_it_dialog.h"
 #include "tutoring/gui/steps_window.h"
@@ -84,6 +85,9 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
     std::string number = "3";
     TTypeSelection types{};
     bool balanced = false;
+    TReaction ferric = ReactionOf("Fe^3+ + OH- -> Fe(OH)3");
+    const TCorrectEquation hydroxide = CorrectEquation(ferric, TEquationMode::Balanced);
+    TEquation unbalanced = Answer("Fe^3+ + OH- -> Fe(OH)3");
     std::string heading = "Name: ____";
     TPrintoutChoice choice;
 
@@ -114,6 +118,10 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
          [&] { return std::make_unique<TAddSubstanceDialog>(nullptr, reaction, answer, TSide::Products); },
          {{"AgNO3(aq) + NaCl(aq) ->", ""}},
          "There is a product missing in this reaction.\nUse the buttons above to create a new substance."},
+        {"the balance dialog",
+         [&] { return std::make_unique<TBalanceDialog>(nullptr, nullptr, hydroxide.Text, unbalanced); },
+         {{"Answer", "Fe^3+ + OH- -> Fe(OH)3"}, {"Fe^3+", "Fe^3+"}, {"OH-", "OH-"}, {"Fe(OH)3", "Fe(OH)3"}},
+         "There are 1 O on the left and 3 on the right."},
         {"the steps window",
          [&] { return std::make_unique<TStepsWindow>(nullptr, *QuestionSteps(reaction)); },
          {},
