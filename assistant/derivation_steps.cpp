@@ -38,8 +38,8 @@ struct TUnitMaker {
 
 // The units, written as they are, and why.
 std::optional<TReactantUnits> Treated(const std::string& formula, std::vector<TUnit> units,
-                                      std::string_view reason) {
-    TReactantUnits r{std::move(units), {formula, false, {}, std::string(reason)}};
+                                      std::string_view reason, const std::string& state) {
+    TReactantUnits r{std::move(units), {formula, false, {}, std::string(reason), state}};
     for (const TUnit& u : r.Units)
         r.Treatment.Written.push_back(u.Species);
     return r;
@@ -47,7 +47,7 @@ std::optional<TReactantUnits> Treated(const std::string& formula, std::vector<TU
 
 // A salt as its ions where it dissolves, as the solid where it does not; nothing where the tables
 // know no such salt.
-std::optional<TReactantUnits> SaltUnits(const std::string& formula, std::string_view state,
+std::optional<TReactantUnits> SaltUnits(const std::string& formula, const std::string& state,
                                         const TUnitMaker& unit) {
     const std::optional<std::pair<TIon, TIon>> salt = SaltIons(formula);
     if (!salt)
@@ -59,30 +59,33 @@ std::optional<TReactantUnits> SaltUnits(const std::string& formula, std::string_
     if (state == "aq" && solubility == TSolubility::Soluble)
         return Treated(formula,
                        {unit(SpeciesOf(cation), TUnitKind::Ion), unit(SpeciesOf(anion), TUnitKind::Ion)},
-                       IonsReason);
+                       IonsReason, state);
     if (state == "s" && solubility == TSolubility::Insoluble) {
         TUnit solid = unit({formula, 0}, TUnitKind::Solid);
         solid.Cation = cation;
         solid.Anion = anion;
-        return Treated(formula, {solid}, SolidReason);
+        return Treated(formula, {solid}, SolidReason, state);
     }
     return std::nullopt;
 }
 
-// Why a neutral product is written as it is.
-std::string_view ProductReason(const TSpecies& species, const std::vector<TReactionStep>& steps) {
+// How a neutral product is written, why, and its state; a halogen set free stays dissolved.
+TTreatment ProductTreatment(const TSpecies& species, const std::vector<TReactionStep>& steps) {
+    auto treated = [&](std::string_view reason, const char* state) {
+        return TTreatment{species.Formula, true, {species}, std::string(reason), state};
+    };
     if (species == SpeciesOf(Water.Acid))
-        return WaterReason;
+        return treated(WaterReason, "l");
     if (IsGas(species))
-        return GasReason;
+        return treated(GasReason, "g");
     if (GivesProton(species))
-        return WeakAcidReason;
+        return treated(WeakAcidReason, "aq");
     if (TakesProton(species))
-        return WeakBaseReason;
+        return treated(WeakBaseReason, "aq");
     for (const TReactionStep& step : steps)
         if (step.Result.Kind == TStepKind::Displacement && Holds(step.Result.Products, species))
-            return MetalOf(species.Formula) ? DepositedReason : SetFreeReason;
-    return PrecipitateReason;
+            return MetalOf(species.Formula) ? treated(DepositedReason, "s") : treated(SetFreeReason, "aq");
+    return treated(PrecipitateReason, "s");
 }
 
 // A salt whose own ions take protons from each other ((NH4)2CO3) is not in the solution as
@@ -129,7 +132,7 @@ std::optional<TReactantUnits> UnitsOf(const TQuestionReactant& reactant, std::si
     const TUnitMaker unit{index, reactant.Amount == TAmount::Excess};
     // A substance that is one unit, in the states the tables know it in.
     auto single = [&](bool inState, TUnitKind kind, std::string_view reason) {
-        return inState ? Treated(formula, {unit({formula, 0}, kind)}, reason) : std::nullopt;
+        return inState ? Treated(formula, {unit({formula, 0}, kind)}, reason, reactant.State) : std::nullopt;
     };
     bool dissolved = reactant.State == "aq";
     if (MetalOf(formula))
@@ -146,7 +149,7 @@ std::optional<TReactantUnits> UnitsOf(const TQuestionReactant& reactant, std::si
             return dissolved ? Treated(formula,
                                        {unit({"H", 1}, TUnitKind::Ion),
                                         unit(SpeciesOf(acid.Anion), TUnitKind::Ion)},
-                                       StrongAcidReason)
+                                       StrongAcidReason, reactant.State)
                              : std::nullopt;
     return SaltUnits(formula, reactant.State, unit);
 }
@@ -277,14 +280,14 @@ void WriteMolecular(const std::vector<TReactionStep>& steps, TDerivation& deriva
     for (const TSpecies& s : derivation.Complete.Products) {
         if (s.Charge == 0) {
             derivation.Molecular.Products.push_back(s);
-            derivation.Treatments.push_back({s.Formula, true, {s}, std::string(ProductReason(s, steps))});
+            derivation.Treatments.push_back(ProductTreatment(s, steps));
         }
         AppendNew(s.Charge > 0 ? cations : anions, s.Charge != 0 ? std::vector{s} : std::vector<TSpecies>{});
     }
     if (cations.size() == 1 && anions.size() == 1) {
         std::string salt = SaltFormula(IonOf(cations[0]), IonOf(anions[0]));
         derivation.Molecular.Products.push_back({salt, 0});
-        derivation.Treatments.push_back({salt, true, {cations[0], anions[0]}, std::string(IonsReason)});
+        derivation.Treatments.push_back({salt, true, {cations[0], anions[0]}, std::string(IonsReason), "aq"});
     } else if (!cations.empty() || !anions.empty()) {
         derivation.Molecular.Products.clear();
         std::erase_if(derivation.Treatments, [](const TTreatment& t) { return t.Product; });

@@ -1,32 +1,120 @@
 #include "assistant/steps.h"
 
+#include "assistant/balance.h"
 #include "chem/dc.h"
+#include "chem/equation_line.h"
 #include "chem/formula.h"
 #include "chem/notation.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
 TStepPiece Text(std::string text) { return {std::move(text), std::nullopt, false, false}; }
 TStepPiece Separator(std::string text) { return {std::move(text), std::nullopt, false, true}; }
 
-void AppendEquation(TStepRow& row, const TSpeciesEquation& equation, const TSteps* spectators) {
+// The smallest whole coefficients of equation; none where it has no single balance.
+std::vector<long long> UniqueBalance(const TSpeciesEquation& equation) {
+    TBalance balance = Balance(equation);
+    if (!balance.Sound() || balance.Reactions != 1)
+        return {};
+    return std::move(balance.Coefficients);
+}
+
+// How many of each species it is written as one unit of the substance gives ("K2CrO4" gives 2 K+
+// and 1 CrO4^2-); none where its dissociation does not balance in one way with one unit.
+std::optional<std::vector<long long>> WrittenCounts(const TTreatment& substance) {
+    const TSpecies whole{substance.Substance, 0};
+    if (substance.Written == std::vector{whole})
+        return std::vector<long long>{1};
+    const std::vector<long long> split = UniqueBalance({{whole}, substance.Written});
+    if (split.empty() || split[0] != 1)
+        return std::nullopt;
+    return std::vector<long long>(split.begin() + 1, split.end());
+}
+
+// The molecular equation's coefficients carried over to the species each substance is written as;
+// none where a spectator would not have one coefficient on both sides, for then it would not
+// cancel as it is shown to.
+std::vector<long long> CarriedOver(const TSteps& steps) {
+    if (steps.MolecularCoefficients.empty())
+        return {};
+    const std::vector<TSpecies>& reactants = steps.Complete.Reactants;
+    const std::vector<TSpecies>& products = steps.Complete.Products;
+    std::vector<long long> complete(reactants.size() + products.size(), 0);
+    for (std::size_t i = 0; i < steps.Substances.size(); ++i) {
+        const TTreatment& substance = steps.Substances[i];
+        const std::optional<std::vector<long long>> counts = WrittenCounts(substance);
+        if (!counts)
+            return {};
+        const std::vector<TSpecies>& side = substance.Product ? products : reactants;
+        for (std::size_t j = 0; j < counts->size(); ++j) {
+            const auto at = std::find(side.begin(), side.end(), substance.Written[j]);
+            if (at == side.end())
+                return {};
+            const auto place = static_cast<std::size_t>(at - side.begin());
+            complete[(substance.Product ? reactants.size() : 0) + place] +=
+                steps.MolecularCoefficients[i] * (*counts)[j];
+        }
+    }
+    for (const TSpecies& spectator : steps.Spectators) {
+        const auto left = std::find(reactants.begin(), reactants.end(), spectator);
+        const auto right = std::find(products.begin(), products.end(), spectator);
+        if (left == reactants.end() || right == products.end() ||
+            complete[static_cast<std::size_t>(left - reactants.begin())] !=
+                complete[reactants.size() + static_cast<std::size_t>(right - products.begin())])
+            return {};
+    }
+    if (std::find(complete.begin(), complete.end(), 0) != complete.end())
+        return {};
+    return complete;
+}
+
+// The complete ionic equation's coefficients without its spectators, in smallest whole numbers:
+// they balance the net ionic equation as the molecular one has it, even where the net ionic
+// equation alone joins two reactions (Ba^2+ + 2 OH- + Cu^2+ + SO4^2- -> BaSO4 + Cu(OH)2). Without
+// them, its own single balance.
+std::vector<long long> Remaining(const TSteps& steps) {
+    if (steps.CompleteCoefficients.empty())
+        return UniqueBalance(steps.Net);
+    std::vector<long long> net;
+    long long divisor = 0;
+    std::size_t next = 0;
+    for (const std::vector<TSpecies>* side : {&steps.Complete.Reactants, &steps.Complete.Products})
+        for (const TSpecies& species : *side) {
+            const long long coefficient = steps.CompleteCoefficients[next++];
+            if (!steps.IsSpectator(species)) {
+                net.push_back(coefficient);
+                divisor = std::gcd(divisor, coefficient);
+            }
+        }
+    for (long long& coefficient : net)
+        coefficient /= divisor;
+    return net;
+}
+
+// The equation's species with their coefficients (none where coefficients is empty) and states,
+// the spectators struck through where strike is set.
+TStepRow EquationRow(const TSteps& steps, const TSpeciesEquation& equation,
+                     const std::vector<long long>& coefficients, bool strike = false) {
+    TStepRow row;
+    std::size_t next = 0;
     auto side = [&](const std::vector<TSpecies>& species) {
-        for (std::size_t i = 0; i < species.size(); ++i) {
+        for (std::size_t i = 0; i < species.size(); ++i, ++next) {
             if (i > 0)
                 row.push_back(Separator(" + "));
-            row.push_back({{}, species[i], spectators && spectators->IsSpectator(species[i])});
+            row.push_back({{},
+                           species[i],
+                           strike && steps.IsSpectator(species[i]),
+                           false,
+                           coefficients.empty() ? 1 : static_cast<int>(coefficients[next]),
+                           steps.StateOf(species[i])});
         }
     };
     side(equation.Reactants);
     row.push_back(Separator(" -> "));
     side(equation.Products);
-}
-
-TStepRow EquationRow(const TSpeciesEquation& equation, const TSteps* spectators = nullptr) {
-    TStepRow row;
-    AppendEquation(row, equation, spectators);
     return row;
 }
 
@@ -40,6 +128,15 @@ int RowAdvance(TDC& text, TDC& formula, const TStepRow& row) {
 } // namespace
 
 bool TSteps::IsSpectator(const TSpecies& species) const { return Holds(Spectators, species); }
+
+std::string TSteps::StateOf(const TSpecies& species) const {
+    if (species.Charge != 0)
+        return "aq";
+    for (const TTreatment& substance : Substances)
+        if (substance.Substance == species.Formula)
+            return substance.State;
+    return {};
+}
 
 TStepRow SubstanceRow(const TTreatment& substance) {
     TStepRow row{{{}, TSpecies{substance.Substance, 0}, false}, Text(" is " + substance.Reason)};
@@ -60,11 +157,11 @@ TStepRow SubstanceRow(const TTreatment& substance) {
 
 std::vector<TStepRow> TSteps::Rows() const {
     std::vector<TStepRow> rows{{Text("Molecular equation:")},
-                               EquationRow(Molecular),
+                               EquationRow(*this, Molecular, MolecularCoefficients),
                                {Text("Complete ionic equation, the spectator ions struck through:")},
-                               EquationRow(Complete, this),
+                               EquationRow(*this, Complete, CompleteCoefficients, true),
                                {Text("Net ionic equation:")},
-                               EquationRow(Net),
+                               EquationRow(*this, Net, NetCoefficients),
                                {Text("Each substance:")}};
     for (const TTreatment& substance : Substances)
         rows.push_back(SubstanceRow(substance));
@@ -76,8 +173,12 @@ std::optional<TSteps> QuestionSteps(const TReaction& reaction) {
     if (derived.Verdict != TVerdict::Reaction || derived.Molecular.Products.empty() ||
         !SameSpecies(derived.Net, SpeciesEquation(EquationText(reaction))))
         return std::nullopt;
-    return TSteps{std::move(derived.Molecular), std::move(derived.Complete), std::move(derived.Spectators),
-                  std::move(derived.Net), std::move(derived.Treatments)};
+    TSteps steps{std::move(derived.Molecular), std::move(derived.Complete), std::move(derived.Spectators),
+                 std::move(derived.Net), std::move(derived.Treatments)};
+    steps.MolecularCoefficients = UniqueBalance(steps.Molecular);
+    steps.CompleteCoefficients = CarriedOver(steps);
+    steps.NetCoefficients = Remaining(steps);
+    return steps;
 }
 
 TSize DrawStepRows(TDC& text, TDC& formula, const std::vector<TStepRow>& rows) {
@@ -91,7 +192,10 @@ TSize DrawStepRows(TDC& text, TDC& formula, const std::vector<TStepRow>& rows) {
             }
             const int from = x;
             int y = size.Height;
+            PutCoefficient(formula, x, y, piece.Coefficient);
             SpeciesFormula(piece.Species->Formula, piece.Species->Charge).Draw(formula, x, y);
+            if (!piece.State.empty())
+                PutText(formula, x, size.Height, "(" + piece.State + ")");
             // Through the letters, below the raised charge.
             if (piece.Spectator) {
                 const int middle = size.Height + formula.GetTextExtent("X").Height * 3 / 5;
@@ -114,8 +218,12 @@ std::string StepRowsNotation(const std::vector<TStepRow>& rows) {
                 notation += piece.Text;
                 continue;
             }
+            if (piece.Coefficient != 1)
+                notation += std::to_string(piece.Coefficient) + " ";
             notation +=
                 SpeciesNotation(piece.Species->Formula, std::to_string(piece.Species->Charge).c_str());
+            if (!piece.State.empty())
+                notation += "(" + piece.State + ")";
             if (piece.Spectator)
                 notation += " (spectator)";
         }

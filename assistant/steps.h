@@ -1,8 +1,9 @@
 #pragma once
 // The steps from a question to its net ionic equation, where the assistant derives the question
 // and its derivation agrees with the reaction's answer: the molecular equation, the complete
-// ionic equation with its spectator ions, the net ionic equation, and for each substance whether
-// it is split into its ions or kept whole, and why.
+// ionic equation with its spectator ions, the net ionic equation, each balanced and with the
+// state of every species, and for each substance whether it is split into its ions or kept
+// whole, and why.
 
 #include "assistant/suggest.h"
 #include "chem/dc.h"
@@ -12,13 +13,16 @@
 #include <string>
 #include <vector>
 
-// A piece of a line: text, or a species drawn as a formula, struck through as a spectator. The
-// " + " and " -> " of an equation are text drawn in the formula's font.
+// A piece of a line: text, or a species drawn as a formula after its coefficient and before its
+// state ("2 Ag+(aq)"), struck through as a spectator. The " + " and " -> " of an equation are
+// text drawn in the formula's font.
 struct TStepPiece {
     std::string Text;
     std::optional<TSpecies> Species;
     bool Spectator = false;
     bool FormulaFont = false;
+    int Coefficient = 1;
+    std::string State = {}; // "aq", "s", "l" or "g"; empty for a species of a sentence
 };
 using TStepRow = std::vector<TStepPiece>;
 
@@ -29,9 +33,17 @@ struct TSteps {
     TSpeciesEquation Net;
     // The question's reactants, then the molecular products.
     std::vector<TTreatment> Substances;
+    // The coefficients of each equation, reactants first: the molecular and net ionic equations'
+    // their smallest whole balance, the complete ionic equation's those of the molecular with each
+    // substance split into its ions. Empty where an equation has no single such balance.
+    std::vector<long long> MolecularCoefficients = {};
+    std::vector<long long> CompleteCoefficients = {};
+    std::vector<long long> NetCoefficients = {};
 
     // On both sides of the complete ionic equation.
     bool IsSpectator(const TSpecies& species) const;
+    // An ion is dissolved; a neutral species is in the state of the substance it is.
+    std::string StateOf(const TSpecies& species) const;
     // What the steps window shows, a line each.
     std::vector<TStepRow> Rows() const;
 };

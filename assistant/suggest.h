@@ -26,6 +26,9 @@ struct TTreatment {
     std::vector<TSpecies> Written;
     // Why, for a student: "a weak acid: mostly not ionised in water, so written as a molecule".
     std::string Reason;
+    // Its state: a reactant's as the question writes it; a product's "s" for a solid formed, "l"
+    // for water, "g" for a gas, else "aq".
+    std::string State;
 };
 
 struct TDerivation {

@@ -1,14 +1,18 @@
 // The steps from a question to its net ionic equation: one for each kind of reaction the
-// assistant derives, none where it declines or derives another answer than the reaction's.
+// assistant derives, each equation balanced and with its states, none where it declines or
+// derives another answer than the reaction's.
 
+#include "assistant/formula_atoms.h"
 #include "assistant/steps.h"
 #include "fake_dc.h"
 #include "make_reaction.h"
 #include "parsed.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -27,11 +31,36 @@ std::vector<TSpecies> Spectators(const TSteps& steps) {
     return spectators;
 }
 
+// The row of an equation as shown, without the spectators' marks.
+std::string EquationLine(const std::vector<TStepRow>& rows, std::size_t row) {
+    std::string line = StepRowsNotation({rows.at(row)});
+    for (std::size_t at; (at = line.find(" (spectator)")) != std::string::npos;)
+        line.erase(at, 12);
+    return line;
+}
+
+// Counted atom by atom and charge by charge, apart from how the steps found the coefficients.
+bool Balances(const TSpeciesEquation& equation, const std::vector<long long>& coefficients) {
+    std::map<std::string, long long> net;
+    std::size_t next = 0;
+    for (const auto& [side, sign] : {std::pair{&equation.Reactants, 1}, std::pair{&equation.Products, -1}})
+        for (const TSpecies& species : *side) {
+            const long long coefficient = sign * coefficients.at(next++);
+            for (const auto& [element, count] : FormulaAtoms(species.Formula).Counts)
+                net[element] += coefficient * count;
+            net[""] += coefficient * species.Charge;
+        }
+    return next == coefficients.size() &&
+           std::all_of(net.begin(), net.end(), [](const auto& entry) { return entry.second == 0; });
+}
+
 struct TCase {
     const char* Question;
     const char* Answer;
+    // The three equations as the steps window shows them.
     const char* Molecular;
     const char* Complete;
+    const char* Net;
     const char* Spectators; // as reactants
     std::vector<std::string> Substances;
 };
@@ -40,27 +69,52 @@ TEST(StepsTest, EachKindOfReaction) {
     const TCase cases[] = {
         {"AgNO3(aq) + NaCl(aq) ->",
          "Ag+ + Cl- -> AgCl",
-         "AgNO3 + NaCl -> AgCl + NaNO3",
-         "Ag+ + NO3- + Na+ + Cl- -> AgCl + NO3- + Na+",
+         "AgNO3(aq) + NaCl(aq) -> AgCl(s) + NaNO3(aq)",
+         "Ag+(aq) + NO3-(aq) + Na+(aq) + Cl-(aq) -> AgCl(s) + NO3-(aq) + Na+(aq)",
+         "Ag+(aq) + Cl-(aq) -> AgCl(s)",
          "NO3- + Na+ ->",
          {"AgNO3 is a soluble ionic compound, a strong electrolyte: written as its ions, Ag+ and NO3-.",
           "NaCl is a soluble ionic compound, a strong electrolyte: written as its ions, Na+ and Cl-.",
           "AgCl is insoluble in water, it precipitates: written as the solid.",
           "NaNO3 is a soluble ionic compound, a strong electrolyte: written as its ions, Na+ and NO3-."}},
+        {"AgNO3(aq) + K2CrO4(aq) ->",
+         "Ag+ + CrO4^2- -> Ag2CrO4",
+         "2 AgNO3(aq) + K2CrO4(aq) -> Ag2CrO4(s) + 2 KNO3(aq)",
+         "2 Ag+(aq) + 2 NO3-(aq) + 2 K+(aq) + CrO4^2-(aq) -> Ag2CrO4(s) + 2 NO3-(aq) + 2 K+(aq)",
+         "2 Ag+(aq) + CrO4^2-(aq) -> Ag2CrO4(s)",
+         "NO3- + K+ ->",
+         {"AgNO3 is a soluble ionic compound, a strong electrolyte: written as its ions, Ag+ and NO3-.",
+          "K2CrO4 is a soluble ionic compound, a strong electrolyte: written as its ions, K+ and CrO4^2-.",
+          "Ag2CrO4 is insoluble in water, it precipitates: written as the solid.",
+          "KNO3 is a soluble ionic compound, a strong electrolyte: written as its ions, K+ and NO3-."}},
         {"HC2H3O2(aq) + NaOH(aq) ->",
          "HC2H3O2 + OH- -> C2H3O2- + H2O",
-         "HC2H3O2 + NaOH -> H2O + NaC2H3O2",
-         "HC2H3O2 + Na+ + OH- -> C2H3O2- + H2O + Na+",
+         "HC2H3O2(aq) + NaOH(aq) -> H2O(l) + NaC2H3O2(aq)",
+         "HC2H3O2(aq) + Na+(aq) + OH-(aq) -> C2H3O2-(aq) + H2O(l) + Na+(aq)",
+         "HC2H3O2(aq) + OH-(aq) -> C2H3O2-(aq) + H2O(l)",
          "Na+ ->",
          {"HC2H3O2 is a weak acid, mostly not ionised in water: written as a molecule.",
           "NaOH is a soluble ionic compound, a strong electrolyte: written as its ions, Na+ and OH-.",
           "H2O is water, a weak electrolyte: written as a molecule.",
           "NaC2H3O2 is a soluble ionic compound, a strong electrolyte: written as its ions, Na+ and "
           "C2H3O2-."}},
+        // Alone, the net ionic equation joins two reactions and has no single balance; the
+        // molecular equation gives it one.
+        {"H2SO4(aq) + Ba(OH)2(aq) ->",
+         "H+ + SO4^2- + Ba^2+ + OH- -> H2O + BaSO4",
+         "H2SO4(aq) + Ba(OH)2(aq) -> 2 H2O(l) + BaSO4(s)",
+         "2 H+(aq) + SO4^2-(aq) + Ba^2+(aq) + 2 OH-(aq) -> 2 H2O(l) + BaSO4(s)",
+         "2 H+(aq) + SO4^2-(aq) + Ba^2+(aq) + 2 OH-(aq) -> 2 H2O(l) + BaSO4(s)",
+         "->",
+         {"H2SO4 is a strong acid, ionised completely in water: written as its ions, H+ and SO4^2-.",
+          "Ba(OH)2 is a soluble ionic compound, a strong electrolyte: written as its ions, Ba^2+ and OH-.",
+          "H2O is water, a weak electrolyte: written as a molecule.",
+          "BaSO4 is insoluble in water, it precipitates: written as the solid."}},
         {"CaCO3(s) + HCl(aq) ->",
          "CaCO3 + H+ -> Ca^2+ + CO2 + H2O",
-         "CaCO3 + HCl -> CO2 + H2O + CaCl2",
-         "CaCO3 + H+ + Cl- -> Ca^2+ + CO2 + H2O + Cl-",
+         "CaCO3(s) + 2 HCl(aq) -> CO2(g) + H2O(l) + CaCl2(aq)",
+         "CaCO3(s) + 2 H+(aq) + 2 Cl-(aq) -> Ca^2+(aq) + CO2(g) + H2O(l) + 2 Cl-(aq)",
+         "CaCO3(s) + 2 H+(aq) -> Ca^2+(aq) + CO2(g) + H2O(l)",
          "Cl- ->",
          {"CaCO3 is insoluble in water: written as the solid.",
           "HCl is a strong acid, ionised completely in water: written as its ions, H+ and Cl-.",
@@ -69,24 +123,66 @@ TEST(StepsTest, EachKindOfReaction) {
           "CaCl2 is a soluble ionic compound, a strong electrolyte: written as its ions, Ca^2+ and Cl-."}},
         {"Cu(s) + AgNO3(aq) ->",
          "Cu + Ag+ -> Cu^2+ + Ag",
-         "Cu + AgNO3 -> Ag + Cu(NO3)2",
-         "Cu + Ag+ + NO3- -> Cu^2+ + Ag + NO3-",
+         "Cu(s) + 2 AgNO3(aq) -> 2 Ag(s) + Cu(NO3)2(aq)",
+         "Cu(s) + 2 Ag+(aq) + 2 NO3-(aq) -> Cu^2+(aq) + 2 Ag(s) + 2 NO3-(aq)",
+         "Cu(s) + 2 Ag+(aq) -> Cu^2+(aq) + 2 Ag(s)",
          "NO3- ->",
          {"Cu is a metal: written as the element.",
           "AgNO3 is a soluble ionic compound, a strong electrolyte: written as its ions, Ag+ and NO3-.",
           "Ag is a metal set free: written as the element.",
           "Cu(NO3)2 is a soluble ionic compound, a strong electrolyte: written as its ions, Cu^2+ and "
           "NO3-."}},
+        {"Al(s) + CuCl2(aq) ->",
+         "Al + Cu^2+ -> Al^3+ + Cu",
+         "2 Al(s) + 3 CuCl2(aq) -> 3 Cu(s) + 2 AlCl3(aq)",
+         "2 Al(s) + 3 Cu^2+(aq) + 6 Cl-(aq) -> 2 Al^3+(aq) + 3 Cu(s) + 6 Cl-(aq)",
+         "2 Al(s) + 3 Cu^2+(aq) -> 2 Al^3+(aq) + 3 Cu(s)",
+         "Cl- ->",
+         {"Al is a metal: written as the element.",
+          "CuCl2 is a soluble ionic compound, a strong electrolyte: written as its ions, Cu^2+ and Cl-.",
+          "Cu is a metal set free: written as the element.",
+          "AlCl3 is a soluble ionic compound, a strong electrolyte: written as its ions, Al^3+ and Cl-."}},
+        // The halogen set free stays dissolved.
+        {"Cl2(aq) + NaBr(aq) ->",
+         "Cl2 + Br- -> Cl- + Br2",
+         "Cl2(aq) + 2 NaBr(aq) -> Br2(aq) + 2 NaCl(aq)",
+         "Cl2(aq) + 2 Na+(aq) + 2 Br-(aq) -> 2 Cl-(aq) + Br2(aq) + 2 Na+(aq)",
+         "Cl2(aq) + 2 Br-(aq) -> 2 Cl-(aq) + Br2(aq)",
+         "Na+ ->",
+         {"Cl2 is an element: written as its molecule.",
+          "NaBr is a soluble ionic compound, a strong electrolyte: written as its ions, Na+ and Br-.",
+          "Br2 is an element set free: written as its molecule.",
+          "NaCl is a soluble ionic compound, a strong electrolyte: written as its ions, Na+ and Cl-."}},
     };
     for (const TCase& c : cases) {
         const std::optional<TSteps> steps = QuestionSteps(*MakeReaction(c.Question, c.Answer));
         ASSERT_TRUE(steps) << c.Question;
-        EXPECT_EQ(steps->Molecular, Parsed(c.Molecular)) << c.Question;
-        EXPECT_EQ(steps->Complete, Parsed(c.Complete)) << c.Question;
+        const std::vector<TStepRow> rows = steps->Rows();
+        EXPECT_EQ(EquationLine(rows, 1), c.Molecular) << c.Question;
+        EXPECT_EQ(EquationLine(rows, 3), c.Complete) << c.Question;
+        EXPECT_EQ(EquationLine(rows, 5), c.Net) << c.Question;
         EXPECT_TRUE(SameSpecies(steps->Net, Parsed(c.Answer))) << c.Question;
         EXPECT_EQ(Spectators(*steps), Parsed(c.Spectators).Reactants) << c.Question;
         EXPECT_EQ(SubstanceLines(*steps), c.Substances) << c.Question;
     }
+}
+
+// Every question of the sample library that has steps has its three equations balanced.
+TEST(StepsTest, EverySampleQuestionsEquationsBalance) {
+    const std::string path = KEM_DATA_DIR "/reactions.tsv";
+    const TImportedLibrary library = ImportLibraryText(ReadFileText(path), path);
+    int withSteps = 0;
+    for (const auto& reaction : library.Reactions) {
+        const std::optional<TSteps> steps = QuestionSteps(*reaction);
+        if (!steps)
+            continue;
+        ++withSteps;
+        const std::string question(reaction->QuestionText());
+        EXPECT_TRUE(Balances(steps->Molecular, steps->MolecularCoefficients)) << question;
+        EXPECT_TRUE(Balances(steps->Complete, steps->CompleteCoefficients)) << question;
+        EXPECT_TRUE(Balances(steps->Net, steps->NetCoefficients)) << question;
+    }
+    EXPECT_EQ(withSteps, 40);
 }
 
 TEST(StepsTest, NoneWhereTheAssistantDeclinesOrDisagrees) {
@@ -102,24 +198,35 @@ TEST(StepsTest, NoneWhereTheAssistantDeclinesOrDisagrees) {
 
 TEST(StepsTest, SpectatorsAreStruckThroughAndNamedForAScreenReader) {
     const std::optional<TSteps> steps =
-        QuestionSteps(*MakeReaction("AgNO3(aq) + NaCl(aq) ->", "Ag+ + Cl- -> AgCl"));
+        QuestionSteps(*MakeReaction("Pb(NO3)2(aq) + KI(aq) ->", "Pb^2+ + I- -> PbI2"));
     ASSERT_TRUE(steps);
     const std::vector<TStepRow> rows = steps->Rows();
     EXPECT_EQ(StepRowsNotation({rows.begin(), rows.begin() + 6}),
               "Molecular equation:\n"
-              "AgNO3 + NaCl -> AgCl + NaNO3\n"
+              "Pb(NO3)2(aq) + 2 KI(aq) -> PbI2(s) + 2 KNO3(aq)\n"
               "Complete ionic equation, the spectator ions struck through:\n"
-              "Ag+ + NO3- (spectator) + Na+ (spectator) + Cl- -> AgCl + NO3- (spectator) + Na+ (spectator)\n"
+              "Pb^2+(aq) + 2 NO3-(aq) (spectator) + 2 K+(aq) (spectator) + 2 I-(aq) -> PbI2(s) + "
+              "2 NO3-(aq) (spectator) + 2 K+(aq) (spectator)\n"
               "Net ionic equation:\n"
-              "Ag+ + Cl- -> AgCl");
+              "Pb^2+(aq) + 2 I-(aq) -> PbI2(s)");
     TFakeDC text;
     TFakeDC formula;
     const TSize size = DrawStepRows(text, formula, rows);
-    // One stroke through each of the four spectators, and only there.
-    EXPECT_EQ(formula.Lines.size(), 4u);
     EXPECT_EQ(size.Height, static_cast<int>(rows.size()) * TFakeDC::CharHeight * 3 / 2);
-    for (const std::vector<int>& line : formula.Lines)
-        EXPECT_EQ(line[1], 3 * TFakeDC::CharHeight * 3 / 2 + TFakeDC::CharHeight * 3 / 5);
+    // One stroke through each of the four spectators, and only there: through the letters, below
+    // the raised charge, from the coefficient's first digit to the end of the state.
+    const int row = 3 * TFakeDC::CharHeight * 3 / 2;
+    ASSERT_EQ(formula.Lines.size(), 4u);
+    for (const std::vector<int>& line : formula.Lines) {
+        EXPECT_EQ(line[1], row + TFakeDC::CharHeight * 3 / 5);
+        auto at = [&](int x, const char* text) {
+            return std::any_of(formula.Items.begin(), formula.Items.end(), [&](const TDrawnItem& item) {
+                return item.Y == row && item.X == x && item.Text == text;
+            });
+        };
+        EXPECT_TRUE(at(line[0], "2\u2009")) << line[0];
+        EXPECT_TRUE(at(line[2] - 4 * TFakeDC::CharWidth, "(aq)")) << line[2];
+    }
 }
 
 } // namespace

@@ -126,11 +126,12 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
          [&] { return std::make_unique<TStepsWindow>(nullptr, *QuestionSteps(reaction)); },
          {},
          "Molecular equation:\n"
-         "AgNO3 + NaCl -> AgCl + NaNO3\n"
+         "AgNO3(aq) + NaCl(aq) -> AgCl(s) + NaNO3(aq)\n"
          "Complete ionic equation, the spectator ions struck through:\n"
-         "Ag+ + NO3- (spectator) + Na+ (spectator) + Cl- -> AgCl + NO3- (spectator) + Na+ (spectator)\n"
+         "Ag+(aq) + NO3-(aq) (spectator) + Na+(aq) (spectator) + Cl-(aq) -> AgCl(s) + NO3-(aq) "
+         "(spectator) + Na+(aq) (spectator)\n"
          "Net ionic equation:\n"
-         "Ag+ + Cl- -> AgCl\n"
+         "Ag+(aq) + Cl-(aq) -> AgCl(s)\n"
          "Each substance:\n"
          "AgNO3 is a soluble ionic compound, a strong electrolyte: written as its ions, Ag+ and NO3-.\n"
          "NaCl is a soluble ionic compound, a strong electrolyte: written as its ions, Na+ and Cl-.\n"

@@ -108,10 +108,10 @@ TEST(ResultWindowSteps, OfferedOnlyWhereTheQuestionHasSteps) {
     }
     EXPECT_THAT(hooks.Problems(), testing::IsEmpty());
     for (const char* equation :
-         {"AgNO3 + NaCl -> AgCl + NaNO3",
-          "Ag+ + NO3- (spectator) + Na+ (spectator) + Cl- -> AgCl + NO3- (spectator) + "
-          "Na+ (spectator)",
-          "Ag+ + Cl- -> AgCl"})
+         {"AgNO3(aq) + NaCl(aq) -> AgCl(s) + NaNO3(aq)",
+          "Ag+(aq) + NO3-(aq) (spectator) + Na+(aq) (spectator) + Cl-(aq) -> AgCl(s) + NO3-(aq) "
+          "(spectator) + Na+(aq) (spectator)",
+          "Ag+(aq) + Cl-(aq) -> AgCl(s)"})
         EXPECT_NE(shown.find("\n" + Spoken(equation) + "\n"), std::string::npos) << equation;
 
     const auto declined =

@@ -87,7 +87,10 @@ TEST(Explaining, AReasonUnderTheWrongSubstanceThenTwoHintsForTheMissingOne) {
     hooks.ExpectDialog([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Steps");
         const std::string steps = Description(&d);
-        EXPECT_THAT(steps, testing::HasSubstr("\nAg N O 3, plus Na Cl, yields Ag Cl, plus Na N O 3\n"));
+        EXPECT_THAT(
+            steps,
+            testing::HasSubstr(
+                "\nAg N O 3 aqueous, plus Na Cl aqueous, yields Ag Cl solid, plus Na N O 3 aqueous\n"));
         EXPECT_EQ(dynamic_cast<TStepsWindow&>(d).View->accessibleName().toStdString(), steps);
         Click(d, IDOK);
     });
