@@ -24,8 +24,9 @@ std::vector<std::string> NamedHeading(std::vector<std::string> heading, const st
     return heading;
 }
 
-TPrintedParts ChosenParts(bool key, int versions, std::size_t questions, std::mt19937& random) {
-    TPrintedParts parts{true, key, {}};
+TPrintedParts ChosenParts(bool key, int versions, TEquationMode mode, std::size_t questions,
+                          std::mt19937& random) {
+    TPrintedParts parts{true, key, {}, mode};
     if (versions != 0)
         parts.Versions = VersionOrders(questions, versions, random);
     return parts;
@@ -37,9 +38,9 @@ TQuizPages BuildPrintout(const std::vector<std::string>& heading,
     printout.PageCount = 0;
     if (parts.Versions.empty()) {
         if (parts.Quiz)
-            printout.Append(BuildLines(heading, questions));
+            printout.Append(BuildLines(heading, questions, parts.Mode));
         if (parts.Key) {
-            TQuizPages key = BuildAnswerKey(heading, questions);
+            TQuizPages key = BuildAnswerKey(heading, questions, parts.Mode);
             NumberPages(key, AnswerKeyTitle);
             printout.Append(std::move(key));
         }
@@ -52,12 +53,12 @@ TQuizPages BuildPrintout(const std::vector<std::string>& heading,
         for (std::size_t position : parts.Versions[v])
             ordered.push_back(questions.at(position));
         if (parts.Quiz) {
-            TQuizPages quiz = BuildLines(named, ordered);
+            TQuizPages quiz = BuildLines(named, ordered, parts.Mode);
             NumberPages(quiz, name);
             printout.Append(std::move(quiz));
         }
         if (parts.Key) {
-            TQuizPages key = BuildAnswerKey(named, ordered);
+            TQuizPages key = BuildAnswerKey(named, ordered, parts.Mode);
             NumberPages(key, std::string(AnswerKeyTitle) + ", " + name);
             printout.Append(std::move(key));
         }

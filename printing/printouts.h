@@ -15,11 +15,15 @@ struct TPrintedParts {
     // When not empty, the quiz (and the key) once for each version, in its order; the heading's
     // last line names the version.
     std::vector<TVersionOrder> Versions;
+    // Whether the quiz asks for balanced equations and the key gives them.
+    TEquationMode Mode = TEquationMode::Plain;
 };
 
 // The parts of a job the teacher chose: the quiz, its key when key is set, and, when versions is
-// not 0, that many versions in orders drawn with random (each with its key when key is set).
-TPrintedParts ChosenParts(bool key, int versions, std::size_t questions, std::mt19937& random);
+// not 0, that many versions in orders drawn with random (each with its key when key is set), all
+// in mode.
+TPrintedParts ChosenParts(bool key, int versions, TEquationMode mode, std::size_t questions,
+                          std::mt19937& random);
 
 TQuizPages BuildPrintout(const std::vector<std::string>& heading,
                          const std::vector<const TReaction*>& questions, const TPrintedParts& parts);

@@ -24,8 +24,8 @@ std::vector<std::string> QuestionLines(int number, const TReaction& reaction) {
 }
 
 // The reaction's equation as the key prints it: every used slot, charges in the display form.
-TEquationText KeyEquation(const TReaction& reaction) {
-    TEquationText text = EquationText(reaction);
+TEquationText KeyEquation(const TReaction& reaction, TEquationMode mode) {
+    TEquationText text = CorrectEquation(reaction, mode).Text;
     for (TSide side : {TSide::Reactants, TSide::Products})
         for (int i = 0; i < SlotsPerSide; ++i)
             ChargeToDisplay(text.Charge(side, i));
@@ -72,9 +72,9 @@ private:
 
 } // namespace
 
-TQuizPages BuildLines(const std::vector<std::string>& heading,
-                      const std::vector<const TReaction*>& questions) {
-    TPageMaker maker(heading, "Write net ionic equations for the following reactions.  Do not balance.");
+TQuizPages BuildLines(const std::vector<std::string>& heading, const std::vector<const TReaction*>& questions,
+                      TEquationMode mode) {
+    TPageMaker maker(heading, mode == TEquationMode::Balanced ? BalancedInstruction : PlainInstruction);
     int number = 1;
     for (const TReaction* reaction : questions) {
         const std::vector<std::string> lines = QuestionLines(number++, *reaction);
@@ -89,7 +89,7 @@ TQuizPages BuildLines(const std::vector<std::string>& heading,
 }
 
 TQuizPages BuildAnswerKey(const std::vector<std::string>& heading,
-                          const std::vector<const TReaction*>& questions) {
+                          const std::vector<const TReaction*>& questions, TEquationMode mode) {
     TPageMaker maker(heading, AnswerKeyTitle);
     int number = 1;
     for (const TReaction* reaction : questions) {
@@ -97,7 +97,7 @@ TQuizPages BuildAnswerKey(const std::vector<std::string>& heading,
         for (const std::string& line : lines)
             maker.Add({line});
         // The equation stands under the question's text, past its number.
-        maker.Add({std::string(std::to_string(number).size() + 2, ' '), KeyEquation(*reaction)});
+        maker.Add({std::string(std::to_string(number).size() + 2, ' '), KeyEquation(*reaction, mode)});
         maker.Add({AnswerRoom});
         maker.EndEntry(static_cast<int>(lines.size()) + 2);
         ++number;

@@ -2,7 +2,9 @@
 // The printed quiz as lines and pages: the heading, the instruction, then each question numbered
 // and followed by room for the answer. Pages break on a line counter, not on the number of lines.
 // The answer key is laid out the same way, each question followed by its net ionic equation.
+// A balanced printout asks for balanced equations, and its key gives them with their coefficients.
 
+#include "answer/correct_equation.h"
 #include "chem/dc.h"
 #include "chem/equation_text.h"
 #include "library/reaction.h"
@@ -63,12 +65,21 @@ struct TQuizPages {
     void Append(TQuizPages part);
 };
 
-// The quiz of the printed heading lines and the ticked questions in row order, numbered from 1.
-TQuizPages BuildLines(const std::vector<std::string>& heading,
-                      const std::vector<const TReaction*>& questions);
+inline constexpr const char* PlainInstruction =
+    "Write net ionic equations for the following reactions.  Do not balance.";
+inline constexpr const char* BalancedInstruction =
+    "Write balanced net ionic equations for the following reactions.";
+
+// The quiz of the printed heading lines and the ticked questions in row order, numbered from 1,
+// under the instruction of mode.
+TQuizPages BuildLines(const std::vector<std::string>& heading, const std::vector<const TReaction*>& questions,
+                      TEquationMode mode = TEquationMode::Plain);
 // The answer key of the same questions: the heading, AnswerKeyTitle, then each question
-// numbered and split as on the quiz, its equation on the next line and an empty line after it.
+// numbered and split as on the quiz, its correct equation in mode on the next line (in the
+// balanced mode with its coefficients where it has a single smallest balance, else as stored)
+// and an empty line after it.
 TQuizPages BuildAnswerKey(const std::vector<std::string>& heading,
-                          const std::vector<const TReaction*>& questions);
+                          const std::vector<const TReaction*>& questions,
+                          TEquationMode mode = TEquationMode::Plain);
 // Puts "Page n of m" at the foot of every page, after label and four spaces when there is one.
 void NumberPages(TQuizPages& part, std::string_view label);

@@ -113,6 +113,40 @@ TEST_F(PrintoutsTest, EachVersionIsItsQuizThenItsKeyInItsOwnOrderUnderItsName) {
                 ElementsAre("1. HCl(aq) + NaOH(aq) ->", "   H+ + OH- -> H2O", "   "));
 }
 
+// Balanced, every part asks for balanced equations and every key gives the coefficients of the
+// stored equation's single smallest balance; an equation without one is given as stored. The
+// pages are laid out as in the plain printout.
+TEST_F(PrintoutsTest, ABalancedPrintoutAsksForBalancedEquationsAndItsKeyGivesThem) {
+    Add(MakeReaction("AgNO3(aq) + K2CrO4(aq) ->", rtPrecipitation, {{"Ag", 1}, {"CrO4", -2}},
+                     {{"Ag2CrO4", 0}}));
+    Add(MakeReaction("H2SO4(aq) + Ba(OH)2(aq) ->", rtAcidBase, {{"H", 1}, {"SO4", -2}, {"Ba", 2}, {"OH", -1}},
+                     {{"H2O", 0}, {"BaSO4", 0}}));
+    const std::vector<const TReaction*> asked{Questions[3], Questions[1], Questions[4]};
+    const TPrintedParts plain{true, true, {{0, 1, 2}, {2, 0, 1}}};
+    TPrintedParts balanced = plain;
+    balanced.Mode = TEquationMode::Balanced;
+    const TQuizPages printout = BuildPrintout({"Name: ____"}, asked, balanced);
+    const TQuizPages unbalanced = BuildPrintout({"Name: ____"}, asked, plain);
+    ASSERT_EQ(printout.Pages.size(), 4u);
+    for (std::size_t page = 0; page < 4; ++page) {
+        EXPECT_EQ(printout.Pages[page].First, unbalanced.Pages[page].First);
+        EXPECT_EQ(printout.Pages[page].Last, unbalanced.Pages[page].Last);
+    }
+    for (std::size_t quiz : {0u, 2u})
+        EXPECT_EQ(Sentence(printout, printout.Pages[quiz].First + 2),
+                  "Write balanced net ionic equations for the following reactions.");
+    const int key = printout.Pages[1].First;
+    EXPECT_THAT(Lines(printout, key + 5, key + 10),
+                ElementsAre("   2 Ag+ + CrO4^2- -> Ag2CrO4", "   ", "2. BaCl2(aq) + Na2SO4(aq) ->",
+                            "   Ba^2+ + SO4^2- -> BaSO4", "   ", "3. H2SO4(aq) + Ba(OH)2(aq) ->"));
+    EXPECT_EQ(Lines(printout, key + 11, key + 11)[0], "   H+ + SO4^2- + Ba^2+ + OH- -> H2O + BaSO4");
+    // Version B's key follows its order with the same coefficients.
+    const int keyB = printout.Pages[3].First;
+    EXPECT_THAT(Lines(printout, keyB + 4, keyB + 5),
+                ElementsAre("1. H2SO4(aq) + Ba(OH)2(aq) ->", "   H+ + SO4^2- + Ba^2+ + OH- -> H2O + BaSO4"));
+    EXPECT_EQ(Lines(printout, keyB + 8, keyB + 8)[0], "   2 Ag+ + CrO4^2- -> Ag2CrO4");
+}
+
 TEST(NamedHeadingTest, TheNameEndsAtColumn72OrFollowsALongLine) {
     EXPECT_THAT(NamedHeading({}, "Version C"), ElementsAre("Version C"));
     EXPECT_THAT(NamedHeading({"Quiz", "Name:"}, "Version A"),

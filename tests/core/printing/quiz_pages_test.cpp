@@ -45,6 +45,8 @@ TEST_F(QuizPagesTest, NoQuestionGivesTheHeadingAndTheInstructionOnOnePage) {
     EXPECT_THAT(Lines(0, 3), ElementsAre("Name: ____", " ", Instruction, "  "));
     EXPECT_THAT(Quiz.Pages, ElementsAre(Page(0, 3)));
     EXPECT_EQ(Quiz.PageCount, 1);
+    EXPECT_EQ(BuildLines({}, {}, TEquationMode::Balanced).Sentences.at(1).Text,
+              "Write balanced net ionic equations for the following reactions.");
 }
 
 TEST_F(QuizPagesTest, QuestionsAreNumberedInTurnEachWithFourLinesOfRoom) {
