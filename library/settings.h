@@ -12,6 +12,8 @@ inline constexpr const char* SettingsFileName = "kemtutor.ini";
 
 // Whether the quiz asks for balanced equations.
 inline constexpr const char* BalancedQuizSetting = "balanced-quiz";
+// Whether a printout asks for balanced equations and its key gives them.
+inline constexpr const char* BalancedPrintSetting = "balanced-print";
 
 class TSettings {
 public:

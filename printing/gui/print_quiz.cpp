@@ -1,5 +1,7 @@
 #include "printing/gui/print_quiz.h"
 
+#include "library/gui/remembered_choice.h"
+#include "library/settings.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "printing/gui/heading_dialog.h"
@@ -52,14 +54,34 @@ bool ConfirmAndEditHeading(QWidget* owner) {
     return true;
 }
 
+// With a question ticked, the options dialog of kind, its balanced choice as the last print left
+// it and kept for the next. False when nothing is ticked or the teacher cancelled.
+bool AskOptions(QWidget* owner, const std::vector<const TReaction*>& questions, TPrintoutDialog::TKind kind,
+                TPrintoutChoice& choice) {
+    if (!AnyQuestion(owner, questions))
+        return false;
+    choice.Balanced = RememberedChoice(BalancedPrintSetting);
+    {
+        TPrintoutDialog dialog(owner, kind, &choice);
+        if (dialog.Execute() != IDOK)
+            return false;
+    }
+    RememberChoice(owner, BalancedPrintSetting, choice.Balanced);
+    return true;
+}
+
+TEquationMode ModeOf(const TPrintoutChoice& choice) {
+    return choice.Balanced ? TEquationMode::Balanced : TEquationMode::Plain;
+}
+
 TPrintedParts Chosen(const TPrintoutChoice& choice, std::size_t questions) {
     std::mt19937 random(std::random_device{}());
-    return ChosenParts(choice.Key, choice.Versions, questions, random);
+    return ChosenParts(choice.Key, choice.Versions, ModeOf(choice), questions, random);
 }
 
 void PrintParts(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions,
                 const TPrintedParts& parts) {
-    if (!AnyQuestion(owner, questions) || !ConfirmAndEditHeading(owner))
+    if (!ConfirmAndEditHeading(owner))
         return;
     TQuizPrint printout(owner, questions, parts);
     printer.Print(owner, printout);
@@ -80,35 +102,26 @@ QString AskPdfFile(QWidget* owner) {
 } // namespace
 
 void PrintQuiz(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions) {
-    PrintParts(owner, printer, questions, TPrintedParts{});
+    TPrintoutChoice choice;
+    if (AskOptions(owner, questions, TPrintoutDialog::Quiz, choice))
+        PrintParts(owner, printer, questions, TPrintedParts{true, false, {}, ModeOf(choice)});
 }
 
 void PrintAnswerKey(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions) {
-    PrintParts(owner, printer, questions, TPrintedParts{false, true, {}});
+    TPrintoutChoice choice;
+    if (AskOptions(owner, questions, TPrintoutDialog::Key, choice))
+        PrintParts(owner, printer, questions, TPrintedParts{false, true, {}, ModeOf(choice)});
 }
 
 void PrintVersions(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions) {
-    if (!AnyQuestion(owner, questions))
-        return;
     TPrintoutChoice choice{true, MinVersions};
-    {
-        TPrintoutDialog dialog(owner, TPrintoutDialog::Versions, &choice);
-        if (dialog.Execute() != IDOK)
-            return;
-    }
-    PrintParts(owner, printer, questions, Chosen(choice, questions.size()));
+    if (AskOptions(owner, questions, TPrintoutDialog::Versions, choice))
+        PrintParts(owner, printer, questions, Chosen(choice, questions.size()));
 }
 
 void SaveQuizAsPdf(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions) {
-    if (!AnyQuestion(owner, questions))
-        return;
     TPrintoutChoice choice;
-    {
-        TPrintoutDialog dialog(owner, TPrintoutDialog::Pdf, &choice);
-        if (dialog.Execute() != IDOK)
-            return;
-    }
-    if (!ConfirmAndEditHeading(owner))
+    if (!AskOptions(owner, questions, TPrintoutDialog::Pdf, choice) || !ConfirmAndEditHeading(owner))
         return;
     TQuizPrint printout(owner, questions, Chosen(choice, questions.size()));
     if (printout.Pages().Pages.empty())

@@ -1,8 +1,9 @@
 #pragma once
 // The list window's print commands. With no question, each says so and prints nothing.
-// Otherwise each asks to go on, lets the teacher edit the heading and keeps it in the heading
-// file, then prints questions (the ticked reactions, in row order) on printer; owner owns every
-// dialog and message.
+// Otherwise each asks for its options (among them whether it asks for balanced equations, as the
+// last print left it), asks to go on, lets the teacher edit the heading and keeps it in the
+// heading file, then prints questions (the ticked reactions, in row order) on printer; owner owns
+// every dialog and message.
 
 #include "library/reaction.h"
 
@@ -18,8 +19,8 @@ inline constexpr const char* NoQuestionsCheckedText =
 void PrintQuiz(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions);
 // The answer key through the print dialog.
 void PrintAnswerKey(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions);
-// After asking how many, that many versions, each followed by its key, in one print job.
+// That many versions as asked for, each followed by its key, in one print job.
 void PrintVersions(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions);
-// After asking for the key and versions, the quiz with them into a PDF file named in a save
-// dialog that opens in the working folder; no print dialog.
+// The quiz with the key and versions asked for into a PDF file named in a save dialog that opens
+// in the working folder; no print dialog.
 void SaveQuizAsPdf(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions);

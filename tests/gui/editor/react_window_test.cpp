@@ -314,6 +314,7 @@ TEST(ReactWindow, PrintQuizPrintsTheTickedReactionsAfterEditsMoveTheirRows) {
     hooks.ExpectMessage(IDYES);
     window.CmDelete();
     const std::string pdf = (std::filesystem::current_path() / "quiz.pdf").string();
+    hooks.ExpectDialog([](QDialog& d) { Click(d, IDOK); }); // the options
     hooks.ExpectMessage(IDYES);
     hooks.ExpectDialog([](QDialog& d) { Click(d, IDOK); });
     hooks.ExpectDialog(PrintToPdf(pdf));

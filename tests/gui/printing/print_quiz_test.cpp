@@ -45,6 +45,7 @@ protected:
 };
 
 TEST_F(PrintQuizTest, TheTickedQuestionsArePrintedUnderTheHeadingPageByPage) {
+    ExpectOptions();
     ExpectConfirmationAndHeading();
     Hooks.ExpectDialog(PrintToPdf(Pdf("quiz.pdf")));
     PrintQuiz(&Owner, Printer, Ticked(12));
@@ -74,6 +75,7 @@ TEST_F(PrintQuizTest, TheTickedQuestionsArePrintedUnderTheHeadingPageByPage) {
 }
 
 TEST_F(PrintQuizTest, PagesTwoToTwoPrintOnlyTheSecondPage) {
+    ExpectOptions();
     ExpectConfirmationAndHeading();
     Hooks.ExpectDialog(PrintToPdf(Pdf("page2.pdf"), 2, 2));
     PrintQuiz(&Owner, Printer, Ticked(12));
@@ -87,12 +89,14 @@ TEST_F(PrintQuizTest, PagesTwoToTwoPrintOnlyTheSecondPage) {
 // The print dialog offers the quiz's pages only, and the printer keeps its settings, the chosen
 // file among them, from one print to the next.
 TEST_F(PrintQuizTest, ThePrintDialogOffersThePagesAndKeepsTheChosenFile) {
+    ExpectOptions();
     ExpectConfirmationAndHeading();
     Hooks.ExpectDialog(PrintToPdf(Pdf("kept.pdf")));
     PrintQuiz(&Owner, Printer, Ticked(3));
     ASSERT_EQ(PdfPages(Pdf("kept.pdf")).size(), 1u);
     std::filesystem::remove(Pdf("kept.pdf")); // else the dialog asks before it writes over it
 
+    ExpectOptions();
     ExpectConfirmationAndHeading();
     Hooks.ExpectDialog([&](QDialog& dialog) {
         EXPECT_EQ(dialog.findChild<QComboBox*>("printers")->currentText(), "Print to File (PDF)");
@@ -121,6 +125,7 @@ TEST_F(PrintQuizTest, WithNothingTickedSaysSoAndPrintsNothing) {
 }
 
 TEST_F(PrintQuizTest, NoEndsTheCommandAtOnce) {
+    ExpectOptions();
     Hooks.ExpectMessage(IDNO);
     PrintQuiz(&Owner, Printer, Ticked(1));
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
@@ -131,6 +136,7 @@ TEST_F(PrintQuizTest, NoEndsTheCommandAtOnce) {
 TEST_F(PrintQuizTest, CancelInTheHeadingDialogLeavesTheFileAndPrintsNothing) {
     const std::string longHeading = std::string(90, 'a') + "\r\n" + std::string(90, 'b') + "\r\n";
     WriteFileText("kemtutor.hed", longHeading);
+    ExpectOptions();
     Hooks.ExpectMessage(IDYES);
     Hooks.ExpectDialog([](QDialog& dialog) {
         EXPECT_EQ(platform::ControlOf<QPlainTextEdit>(dialog, THeadingDialog::EditId)->toPlainText(),
@@ -143,6 +149,7 @@ TEST_F(PrintQuizTest, CancelInTheHeadingDialogLeavesTheFileAndPrintsNothing) {
 }
 
 TEST_F(PrintQuizTest, OkWritesTheEditedHeadingThatIsThenPrinted) {
+    ExpectOptions();
     Hooks.ExpectMessage(IDYES);
     Hooks.ExpectDialog([](QDialog& dialog) {
         auto* edit = platform::ControlOf<QPlainTextEdit>(dialog, THeadingDialog::EditId);
@@ -162,12 +169,14 @@ TEST_F(PrintQuizTest, OkWritesTheEditedHeadingThatIsThenPrinted) {
 
 TEST_F(PrintQuizTest, AHeadingFileThatCannotBeReadOrWrittenStopsTheCommand) {
     std::filesystem::remove("kemtutor.hed");
+    ExpectOptions();
     Hooks.ExpectMessage(IDYES);
     Hooks.ExpectMessage();
     PrintQuiz(&Owner, Printer, Ticked(1));
 
     // /proc files read like text but no file can be made beside them, so the save fails.
     std::filesystem::create_symlink("/proc/version", "kemtutor.hed");
+    ExpectOptions();
     ExpectConfirmationAndHeading();
     Hooks.ExpectMessage();
     PrintQuiz(&Owner, Printer, Ticked(1));

@@ -16,6 +16,10 @@
 
 class TPrintingTest : public testing::Test {
 protected:
+    // The print's options taken as they are.
+    void ExpectOptions() {
+        Hooks.ExpectDialog([](QDialog& dialog) { platform::Click(dialog, IDOK); });
+    }
     // The confirmation answered yes and the heading taken as it is.
     void ExpectConfirmationAndHeading() {
         Hooks.ExpectMessage(IDYES);

@@ -1,6 +1,7 @@
 // The answer key, the versions and the PDF file, printed or written and read back page by page.
 #include "printing/gui/print_quiz.h"
 
+#include "library/settings.h"
 #include "make_reaction.h"
 #include "printing/gui/my_printer.h"
 #include "printing/gui/printout_dialog.h"
@@ -73,6 +74,7 @@ std::vector<std::size_t> Order(const std::string& page, const std::vector<const 
 }
 
 TEST_F(PrintoutsTest, TheKeyPrintsEachQuestionNumberedWithItsEquation) {
+    ExpectOptions();
     ExpectConfirmationAndHeading();
     Hooks.ExpectDialog(PrintToPdf(Pdf("key.pdf")));
     PrintAnswerKey(&Owner, Printer, Questions);
@@ -90,6 +92,88 @@ TEST_F(PrintoutsTest, TheKeyPrintsEachQuestionNumberedWithItsEquation) {
     EXPECT_THAT(pages[0], HasSubstr("\xE2\x88\x92"));
     EXPECT_THAT(Squeezed(pages[0]), HasSubstr(Drawn("Zn + Cu^2+ -> Zn^2+ + Cu")));
     EXPECT_THAT(pages[0], HasSubstr("Answer Key Page 1 of 1"));
+}
+
+// Each command's options offer "Balanced equations"; ticked, every quiz page asks for balanced
+// equations and every key gives the coefficients, an equation without a single smallest balance
+// as stored. The box then opens ticked for every command, in this run or the next.
+TEST_F(PrintoutsTest, BalancedPrintoutsAskForCoefficientsAndTheKeysGiveThem) {
+    Add("AgNO3(aq) + K2CrO4(aq) ->", {{"Ag", 1}, {"CrO4", -2}}, {{"Ag2CrO4", 0}});
+    Add("H2SO4(aq) + Ba(OH)2(aq) ->", {{"H", 1}, {"SO4", -2}, {"Ba", 2}, {"OH", -1}},
+        {{"H2O", 0}, {"BaSO4", 0}});
+    using TCommand = void (*)(QWidget*, TMyPrinter&, const std::vector<const TReaction*>&);
+    struct TCase {
+        TCommand Command;
+        const char* Caption;
+        std::size_t Quizzes, Keys; // how many pages of each the job has
+    };
+    const TCase cases[] = {
+        {PrintQuiz, "Print Quiz", 1, 0},
+        {PrintAnswerKey, "Print Answer Key", 0, 1},
+        {PrintVersions, "Print Versions", 2, 2},
+        {SaveQuizAsPdf, "Save Quiz as PDF", 1, 1},
+    };
+    const std::string instruction = "Write balanced net ionic equations for the following reactions.\n";
+    bool remembered = false;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        Hooks.ExpectDialog([&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle().toStdString(), c.Caption);
+            auto* balanced = platform::ControlOf<QCheckBox>(dialog, TPrintoutDialog::BalancedId);
+            ASSERT_NE(balanced, nullptr);
+            EXPECT_EQ(balanced->text(), "&Balanced equations");
+            EXPECT_EQ(balanced->isChecked(), remembered);
+            balanced->setChecked(true);
+            if (auto* key = platform::ControlOf<QCheckBox>(dialog, TPrintoutDialog::KeyId))
+                key->setChecked(true);
+            platform::Click(dialog, IDOK);
+        });
+        ExpectConfirmationAndHeading();
+        const std::string file = Pdf(std::string(c.Caption) + ".pdf");
+        if (c.Command == SaveQuizAsPdf)
+            Hooks.ExpectDialog([&](QDialog& dialog) {
+                qobject_cast<QFileDialog*>(&dialog)->selectFile(QString::fromStdString(file));
+                dialog.accept();
+            });
+        else
+            Hooks.ExpectDialog(PrintToPdf(file));
+        c.Command(&Owner, Printer, Questions);
+        EXPECT_THAT(Hooks.Problems(), IsEmpty());
+        remembered = true;
+        EXPECT_TRUE(TSettings::Read(SettingsFileName).Flag(BalancedPrintSetting));
+
+        std::size_t quizzes = 0, keys = 0;
+        for (const std::string& page : PdfPages(file)) {
+            EXPECT_THAT(page, Not(HasSubstr("Do not balance.")));
+            if (page.find("Answer Key") == std::string::npos) {
+                ++quizzes;
+                EXPECT_THAT(page, HasSubstr(instruction));
+                continue;
+            }
+            ++keys;
+            EXPECT_THAT(page, Not(HasSubstr("Write")));
+            const std::string squeezed = Squeezed(page);
+            EXPECT_THAT(squeezed, HasSubstr("\n" + Drawn("2 Ag+ + CrO4^2- -> Ag2CrO4") + "\n"));
+            EXPECT_THAT(squeezed, HasSubstr("\n" + Drawn("Ba^2+ + SO4^2- -> BaSO4") + "\n"));
+            EXPECT_THAT(squeezed, HasSubstr("\n" + Drawn("H+ + SO4^2- + Ba^2+ + OH- -> H2O + BaSO4") + "\n"));
+        }
+        EXPECT_EQ(quizzes, c.Quizzes);
+        EXPECT_EQ(keys, c.Keys);
+    }
+    // Cleared, it is cleared for the next print, which is the plain one.
+    Hooks.ExpectDialog([](QDialog& dialog) {
+        auto* balanced = platform::ControlOf<QCheckBox>(dialog, TPrintoutDialog::BalancedId);
+        EXPECT_TRUE(balanced->isChecked());
+        balanced->setChecked(false);
+        platform::Click(dialog, IDOK);
+    });
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectDialog(PrintToPdf(Pdf("plain.pdf")));
+    PrintQuiz(&Owner, Printer, Questions);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    EXPECT_FALSE(TSettings::Read(SettingsFileName).Flag(BalancedPrintSetting));
+    EXPECT_THAT(PdfPages(Pdf("plain.pdf")).at(0),
+                HasSubstr("Write net ionic equations for the following reactions. Do not balance.\n"));
 }
 
 // Three versions of three questions: each its quiz and then its key, on pages of their own, in
@@ -192,9 +276,11 @@ TEST_F(PrintoutsTest, SaveAsPdfWritesTheQuizAndKeyWithoutAPrintDialog) {
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
     const std::vector<std::string> saved = PdfPages(Pdf("quiz.pdf"));
 
+    ExpectOptions();
     ExpectConfirmationAndHeading();
     Hooks.ExpectDialog(PrintToPdf(Pdf("printed-quiz.pdf")));
     PrintQuiz(&Owner, Printer, Questions);
+    ExpectOptions();
     ExpectConfirmationAndHeading();
     Hooks.ExpectDialog(PrintToPdf(Pdf("printed-key.pdf")));
     PrintAnswerKey(&Owner, Printer, Questions);
