@@ -34,6 +34,8 @@ std::string NewFileName() {
 TResultsFile::TResultsFile(TQuizRecord quiz) : Record(std::move(quiz)) {
     if (Record.Name.empty())
         Record.Name = NoName;
+    if (Record.Start.empty())
+        Record.Start = ResultsTime(std::time(nullptr));
     if (Record.End.empty())
         Record.End = Record.Start;
 }

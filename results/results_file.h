@@ -18,7 +18,8 @@
 
 class TResultsFile {
 public:
-    // The quiz as it starts: its name, start, mode and practice flag. An empty name is NoName.
+    // The quiz as it starts: its name, start, mode and practice flag. An empty name is NoName, an
+    // empty start now.
     explicit TResultsFile(TQuizRecord quiz);
 
     // Makes the file in folder, holding the quiz with no question yet; makeFolder makes a missing

@@ -66,6 +66,10 @@ TEST(ResultsFileTest, WritesAPrivateFileWholeAfterEachQuestion) {
     EXPECT_TRUE(file.Path().ends_with(".kemresults"));
     EXPECT_EQ(PermissionsOf(file.Path()), 0600U);
     EXPECT_EQ(ReadBack(file.Path()).Name, NoName);
+    TResultsFile unstarted({});
+    ASSERT_TRUE(unstarted.Create(folder.Path, false).Sound);
+    EXPECT_EQ(ReadBack(unstarted.Path()).Start.size(), 25U) << "started now";
+    std::filesystem::remove(unstarted.Path());
     EXPECT_TRUE(ReadBack(file.Path()).Questions.empty());
     for (int points : {3, 1}) {
         ASSERT_TRUE(file.Add(Question(points)).Sound);
