@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -107,6 +108,37 @@ TEST(Typing, AKeyClickedBetweenCharactersEndsWhatTheyType) {
         ASSERT_EQ(Type(keyboard, TKeyboardDialog::Answer, c.Clicked), "") << c.Before;
         Refused(typist, c.After);
         EXPECT_EQ(EquationNotation(answer), c.Answer) << c.Before << " " << c.Clicked << " " << c.After;
+    }
+}
+
+// Random typing on the balanced answer keyboard: a character that is refused or waits leaves the
+// answer and its keys as they were, and every answer stays within the equation text.
+TEST(Typing, RandomTypingChangesNothingItRefusesAndKeepsTheAnswerWithinTheEquationText) {
+    const std::string_view alphabet = "HClNaOSZnx012345()+-^> \b\b";
+    std::minstd_rand random(20270102);
+    TEquation answer;
+    TEquationKeyboard keyboard(answer, TKeyboardVariant::BalancedAnswer);
+    TEquationTypist typist(keyboard, KeyboardLayout(TKeyboardDialog::BalancedAnswer));
+    for (int step = 0; step < 20000; ++step) {
+        const char c = alphabet[random() % alphabet.size()];
+        const std::string before = EquationNotation(answer);
+        const std::string keysBefore = EnabledKeys(keyboard, TKeyboardDialog::BalancedAnswer);
+        if (typist.Type(c) != TTyped::Taken) {
+            ASSERT_EQ(EquationNotation(answer), before) << "'" << c << "' changed " << before;
+            ASSERT_EQ(EnabledKeys(keyboard, TKeyboardDialog::BalancedAnswer), keysBefore)
+                << before << " '" << c << "'";
+        }
+        ASSERT_LE(answer.Reactants.size(), 5u);
+        ASSERT_LE(answer.Products.size(), 5u);
+        for (const auto* side : {&answer.Reactants, &answer.Products})
+            for (const TFormula& formula : *side) {
+                char formulaText[FieldSize] = {};
+                char chargeText[FieldSize] = {};
+                formula.SplitText(formulaText, chargeText);
+                ASSERT_EQ(std::string(formulaText) + chargeText, formula.Text());
+            }
+        if (step % 500 == 499)
+            keyboard.CmRestart();
     }
 }
 
