@@ -5,14 +5,14 @@
 // - a capital and an optional small letter: that element's key. A capital that is an element
 //   enters it at once and a small letter that makes it another element replaces it, as one key;
 //   a capital that is no element alone ("Z") waits for its small letter.
-// - Characters that wait are refused whole where the key they make is not allowed.
-// - a digit: the count; "(" and ")": the parentheses.
+// - a digit: what its key enters, a count (or a coefficient); "(" and ")": the parentheses.
 // - "+" or "-" right after a formula: its charge 1+ or 1-, where the keyboard allows a charge;
 //   "^", a digit and a sign: the charge of that size ("^2-").
 // - "+" otherwise: the plus between formulas; a space before it makes it that plus ("H2 + O2").
 // - ">", or "-" then ">": the arrow; a "-" just entered as a charge gives way to it ("Cl->").
 // - Backspace: Undo; it also drops a character that waits. A space only separates.
-// Anything else, and any key the keyboard would not allow here, is refused and enters nothing.
+// Anything else, and any key the keyboard would not allow here, is refused and enters nothing;
+// characters that wait are refused whole where the key they make is not allowed.
 
 #include "answer/keyboard.h"
 #include "answer/keyboard_layout.h"
