@@ -6,6 +6,7 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
     if (!SelectTypes(dialogs))
         return;
     dialogs.Repaint(); // the old score line is gone
+    TQuestionPlace place{0, Untaken(), 0};
     for (;;) {
         if (AllTaken()) {
             dialogs.ShowCompleted();
@@ -20,7 +21,9 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
         int points = 0;
         bool tutored = false;
         const TCorrectEquation correct = CorrectEquation(reaction, Mode);
-        const TQuestionEnd end = dialogs.AskQuestion(reaction, correct, answerText, points, tutored);
+        ++place.Number;
+        place.Points = Score;
+        const TQuestionEnd end = dialogs.AskQuestion(reaction, correct, place, answerText, points, tutored);
         if (end == TQuestionEnd::Quit) {
             dialogs.Repaint();
             End(dialogs);
@@ -38,6 +41,11 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
 void TQuiz::End(TQuizDialogs& dialogs) const {
     if (!Summary.Empty())
         dialogs.ShowSummary(Summary.Text());
+}
+
+std::string TQuestionPlace::Text() const {
+    return "Question " + std::to_string(Number) + " of " + std::to_string(Count) + " \u00b7 " +
+           std::to_string(Points) + (Points == 1 ? " point" : " points") + " so far";
 }
 
 std::string TQuiz::ScoreLine() const {
@@ -65,6 +73,11 @@ bool TQuiz::SelectTypes(TQuizDialogs& dialogs) {
 
 bool TQuiz::AllTaken() const {
     return std::all_of(TakenList.begin(), TakenList.end(), [](const TTaken& t) { return t.Taken; });
+}
+
+int TQuiz::Untaken() const {
+    return static_cast<int>(
+        std::count_if(TakenList.begin(), TakenList.end(), [](const TTaken& t) { return !t.Taken; }));
 }
 
 std::size_t TQuiz::Draw(const TRandom& random) const {

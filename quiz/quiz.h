@@ -20,17 +20,29 @@ struct TTaken {
 // How the answer dialog of one question ended.
 enum class TQuestionEnd { Three, BelowThree, Quit };
 
+// Where a question stands in its quiz: its number from 1, the quiz's questions, and the points
+// earned before it.
+struct TQuestionPlace {
+    int Number = 1;
+    int Count = 1;
+    int Points = 0;
+
+    // "Question 3 of 12 · 7 points so far"
+    std::string Text() const;
+};
+
 // What the quiz loop needs of the windows around it. Each call runs one modal dialog.
 class TQuizDialogs {
 public:
     virtual ~TQuizDialogs() = default;
     // The type dialog: one entry per type code, 1 for a chosen type. False when cancelled.
     virtual bool SelectTypes(TTypeSelection& selection) = 0;
-    // The answer dialog for one reaction, answered against correct: ends with 3 points, with fewer
-    // (answerText holds the final answer) or with Quit; points is set for the first two, and
-    // tutored, when the first check was below 3 points.
+    // The answer dialog for one reaction at place, answered against correct: ends with 3 points,
+    // with fewer (answerText holds the final answer) or with Quit; points is set for the first two,
+    // and tutored, when the first check was below 3 points.
     virtual TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation& correct,
-                                     TEquationText& answerText, int& points, bool& tutored) = 0;
+                                     const TQuestionPlace& place, TEquationText& answerText, int& points,
+                                     bool& tutored) = 0;
     // The result dialog after a question that earned fewer than 3 points; correctText has the
     // coefficients the question asked for.
     virtual void ShowResult(const TReaction& reaction, const TEquationText& correctText,
@@ -54,6 +66,8 @@ public:
     int Total = 0;
     // Whether the student writes coefficients: the widgets set it by the time the types are chosen.
     TEquationMode Mode = TEquationMode::Plain;
+    // The student's name as the widgets took it with the types; empty for none.
+    std::string Name;
     const TReactionList ReactionList;
     std::vector<TTaken> TakenList;
     // Of the current quiz, or the last one.
@@ -68,6 +82,7 @@ private:
     bool SelectTypes(TQuizDialogs& dialogs);
     void End(TQuizDialogs& dialogs) const;
     bool AllTaken() const;
+    int Untaken() const;
     std::size_t Draw(const TRandom& random) const;
 };
 

@@ -6,6 +6,8 @@
 #include "platform/message_box.h"
 #include "platform/message_boxes.h"
 
+#include <QLabel>
+
 TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, const TCorrectEquation& correct,
                                  TEquationText* answerText, int* points, TTutorMaker makeTutor,
                                  TMessagesMaker makeMessages)
@@ -28,9 +30,25 @@ TEquationDialog::TEquationDialog(QWidget* parent, const TReaction& reaction, con
     Bind(IDOK, [this] { CmOk(); });
 }
 
+void TEquationDialog::ShowPlace(const QString& text) {
+    Place = AddStatic(text, {});
+    Place->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    setAccessibleDescription(text + "\n" + accessibleDescription());
+    PlaceLines();
+}
+
 void TEquationDialog::resizeEvent(QResizeEvent* event) {
     TKeyDialog::resizeEvent(event);
+    PlaceLines();
+}
+
+// The answer window, and the place in the quiz on the line above it, at its right.
+void TEquationDialog::PlaceLines() {
     AnswerWindow->setGeometry(10, height() - 150, width() - 20, 100);
+    if (Place) {
+        const int line = Place->fontMetrics().lineSpacing();
+        Place->setGeometry(10, AnswerWindow->y() - line - 2, width() - 20, line);
+    }
 }
 
 void TEquationDialog::CmOk() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class TEquationDialog;
 
 // Where F1 in the check's "Congratulations" box opens the help.
@@ -31,6 +32,9 @@ public:
 
     const TReaction& Reaction;
     const TCorrectEquation Correct;
+    // Shows where the question stands in its quiz ("Question 3 of 12 · 7 points so far") above the
+    // answer, and tells screen readers with the question.
+    void ShowPlace(const QString& text);
     // After "&Check": whether the first scoring was below 3 points.
     bool Tutored() const { return WasTutored; }
 
@@ -42,10 +46,12 @@ protected:
 
 private:
     void CmOk();
+    void PlaceLines();
 
     TEquationText* AnswerText;
     int* Points;
     TTutorMaker MakeTutor;
     TMessagesMaker MakeMessages;
     bool WasTutored = false;
+    QLabel* Place = nullptr;
 };

@@ -1,7 +1,32 @@
 #include "library/gui/remembered_choice.h"
 
 #include "library/settings.h"
+#include "library/user_folder.h"
 #include "platform/message_box.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+inline constexpr const char* StudentNameSetting = "student-name";
+
+// The settings file of the user's data folder; empty where the account has none.
+std::string UserSettingsPath() {
+    const std::filesystem::path folder = UserFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    return folder.empty() ? std::string() : (folder / SettingsFileName).string();
+}
+
+void Keep(QWidget* owner, const std::string& path, const TSettings& settings) {
+    const TWriteOutcome outcome = settings.Write(path);
+    if (!outcome.Sound)
+        platform::MessageBox(owner,
+                             QString("Unable to keep this choice for the next time in %1\n\n%2")
+                                 .arg(QString::fromStdString(path), QString::fromStdString(outcome.Reason)),
+                             "Warning", MB_OK | MB_ICONEXCLAMATION);
+}
+
+} // namespace
 
 bool RememberedChoice(std::string_view name) { return TSettings::Read(SettingsFileName).Flag(name); }
 
@@ -10,10 +35,23 @@ void RememberChoice(QWidget* owner, std::string_view name, bool set) {
     if (settings.Flag(name) == set)
         return;
     settings.SetFlag(name, set);
-    const TWriteOutcome outcome = settings.Write(SettingsFileName);
-    if (!outcome.Sound)
-        platform::MessageBox(owner,
-                             QString("Unable to keep this choice for the next time in %1\n\n%2")
-                                 .arg(SettingsFileName, QString::fromStdString(outcome.Reason)),
-                             "Warning", MB_OK | MB_ICONEXCLAMATION);
+    Keep(owner, SettingsFileName, settings);
+}
+
+std::string RememberedStudentName() {
+    const std::string path = UserSettingsPath();
+    return path.empty() ? std::string() : TSettings::Read(path).Text(StudentNameSetting);
+}
+
+void RememberStudentName(QWidget* owner, const std::string& name) {
+    const std::string path = UserSettingsPath();
+    if (path.empty())
+        return;
+    TSettings settings = TSettings::Read(path);
+    if (settings.Text(StudentNameSetting) == name)
+        return;
+    settings.SetText(StudentNameSetting, name);
+    std::error_code ignored; // a folder that cannot be made fails the write, which says why
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    Keep(owner, path, settings);
 }

@@ -3,6 +3,8 @@
 #include "library/text_encoding.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <array>
 #include <string>
@@ -41,17 +43,19 @@ const TDialogTemplate SelectTemplate = {
         {TControlKind::PushButton, IDCANCEL, "Cancel", 100, 111, 50, 16},
     }};
 
-// The quiz's choice also asks whether to write balanced equations: a check box below the note,
-// and the buttons below it.
+// The quiz's choice also asks for the student's name, above the types, and whether to write
+// balanced equations, in a check box below the note; the buttons go below it.
 const TDialogTemplate QuizSelectTemplate = [] {
-    constexpr int Room = 14;
+    constexpr int NameRoom = 18;
+    constexpr int BalancedRoom = 14;
     TDialogTemplate quiz = SelectTemplate;
-    quiz.Height += Room;
+    quiz.Height += NameRoom + BalancedRoom;
     for (TControlTemplate& control : quiz.Controls)
-        if (control.Id == IDOK || control.Id == IDCANCEL)
-            control.Y += Room;
-    quiz.Controls.push_back(
-        {TControlKind::CheckBox, TTypeDialog::BalancedId, "Write &balanced equations", 24, 108, 136, 10});
+        control.Y += NameRoom + (control.Id == IDOK || control.Id == IDCANCEL ? BalancedRoom : 0);
+    quiz.Controls.push_back({TControlKind::Static, TTypeDialog::NameLabelId, "Your &name:", 10, 8, 44, 10});
+    quiz.Controls.push_back({TControlKind::Edit, TTypeDialog::NameId, "", 56, 6, 104, 12, "Your name:"});
+    quiz.Controls.push_back({TControlKind::CheckBox, TTypeDialog::BalancedId, "Write &balanced equations", 24,
+                             108 + NameRoom, 136, 10});
     return quiz;
 }();
 
@@ -80,10 +84,15 @@ const TDialogTemplate TypeTemplate = {
 
 } // namespace
 
-TTypeDialog::TTypeDialog(QWidget* parent, TTypeSelection* types, bool* balanced)
-    : TDialog(parent, balanced ? QuizSelectTemplate : SelectTemplate), Types(types), Balanced(balanced) {
-    if (Balanced)
-        Control<QAbstractButton>(BalancedId)->setChecked(*Balanced);
+TTypeDialog::TTypeDialog(QWidget* parent, TTypeSelection* types, TQuizChoices* quiz)
+    : TDialog(parent, quiz ? QuizSelectTemplate : SelectTemplate), Types(types), Quiz(quiz) {
+    if (Quiz) {
+        auto* name = Control<QLineEdit>(NameId);
+        name->setText(QString::fromStdString(Quiz->Name));
+        name->setMaxLength(MaxNameLength);
+        Control<QLabel>(NameLabelId)->setBuddy(name);
+        Control<QAbstractButton>(BalancedId)->setChecked(Quiz->Balanced);
+    }
     Bind(IDOK, [this] { CmOk(); });
 }
 
@@ -103,7 +112,9 @@ void TTypeDialog::CmOk() {
     for (int type = 0; type < ReactionTypeCount; ++type)
         (*Types)[static_cast<std::size_t>(type)] =
             Control<QAbstractButton>(TypeButtonId(type))->isChecked() ? 1 : 0;
-    if (Balanced)
-        *Balanced = Control<QAbstractButton>(BalancedId)->isChecked();
+    if (Quiz) {
+        Quiz->Name = Control<QLineEdit>(NameId)->text().simplified().toStdString();
+        Quiz->Balanced = Control<QAbstractButton>(BalancedId)->isChecked();
+    }
     EndDialog(IDOK);
 }

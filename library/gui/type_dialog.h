@@ -7,12 +7,20 @@
 
 #include <string>
 
+// What the quiz's type dialog asks besides the types.
+struct TQuizChoices {
+    // The student's name as the results record it; empty for none.
+    std::string Name;
+    bool Balanced = false;
+};
+
 class TTypeDialog : public platform::TDialog {
     Q_OBJECT
 public:
-    // "Select Reaction Types": a check box for each type, all clear. With balanced (the quiz's), also
-    // "Write &balanced equations", checked as balanced says.
-    TTypeDialog(QWidget* parent, TTypeSelection* types, bool* balanced = nullptr);
+    // "Select Reaction Types": a check box for each type, all clear. With quiz (the quiz's), also
+    // "Your &name:" and "Write &balanced equations", filled in as quiz says. OK writes the name
+    // back with its runs of white space made one space.
+    TTypeDialog(QWidget* parent, TTypeSelection* types, TQuizChoices* quiz = nullptr);
     // "Reaction Type": a radio button for each type, set from types, under the reaction's question
     // (text as a record holds it).
     TTypeDialog(QWidget* parent, TTypeSelection* types, const std::string& text);
@@ -21,6 +29,10 @@ public:
     static constexpr int TypeButtonId(int type) { return 101 + type; }
     static constexpr int TypeGroupId = 106;
     static constexpr int BalancedId = 107;
+    static constexpr int NameId = 108;
+    static constexpr int NameLabelId = 109;
+    // More than any name, few enough for a line of the gradebook.
+    static constexpr int MaxNameLength = 80;
 
 private:
     // OK writes 1 for every checked type and 0 for the others, and the balanced choice; Cancel
@@ -28,5 +40,5 @@ private:
     void CmOk();
 
     TTypeSelection* Types;
-    bool* Balanced = nullptr;
+    TQuizChoices* Quiz = nullptr;
 };

@@ -37,19 +37,24 @@ class TQuizDialogBoxes : public TQuizDialogs {
 public:
     explicit TQuizDialogBoxes(TQuizWindow& window) : Window(window) {}
 
-    // The balanced choice is the one of the last quiz, kept for the next when it changes.
+    // The name and the balanced choice are those of the last quiz, kept for the next when they
+    // change.
     bool SelectTypes(TTypeSelection& selection) override {
-        bool balanced = RememberedChoice(BalancedQuizSetting);
-        TTypeDialog dialog(&Window, &selection, &balanced);
+        TQuizChoices choices{RememberedStudentName(), RememberedChoice(BalancedQuizSetting)};
+        TTypeDialog dialog(&Window, &selection, &choices);
         if (dialog.Execute() != IDOK)
             return false;
-        RememberChoice(&Window, BalancedQuizSetting, balanced);
-        Window.Quiz.Mode = balanced ? TEquationMode::Balanced : TEquationMode::Plain;
+        RememberStudentName(&Window, choices.Name);
+        RememberChoice(&Window, BalancedQuizSetting, choices.Balanced);
+        Window.Quiz.Name = choices.Name;
+        Window.Quiz.Mode = choices.Balanced ? TEquationMode::Balanced : TEquationMode::Plain;
         return true;
     }
     TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation& correct,
-                             TEquationText& answerText, int& points, bool& tutored) override {
+                             const TQuestionPlace& place, TEquationText& answerText, int& points,
+                             bool& tutored) override {
         TEquationDialog dialog(&Window, reaction, correct, &answerText, &points, MakeTutor, MakeStepsBoxes);
+        dialog.ShowPlace(QString::fromStdString(place.Text()));
         const int code = dialog.Execute();
         tutored = dialog.Tutored();
         return QuestionEnd(code);

@@ -51,10 +51,14 @@ public:
     }
     std::vector<std::string> Summaries;
 
+    std::vector<std::string> Places;
+
     TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation& correct,
-                             TEquationText& answerText, int& points, bool& tutored) override {
+                             const TQuestionPlace& place, TEquationText& answerText, int& points,
+                             bool& tutored) override {
         EXPECT_EQ(answerText, TEquationText{});
         Asked.push_back(reaction.Question);
+        Places.push_back(place.Text());
         Correct.push_back(EquationNotation(correct.Text) + (correct.WithoutCoefficients ? ", without" : ""));
         TAnswer answer = Answers.empty() ? TAnswer{TQuestionEnd::Three, 3} : Answers.front();
         if (!Answers.empty())
@@ -135,6 +139,22 @@ TEST(Quiz, ScoresAnsweredQuestionsAndShowsTheResultBelowThree) {
     EXPECT_EQ(dialogs.Results[1].substr(dialogs.Results[1].find(':')), ": 2 6/9");
     EXPECT_EQ(dialogs.Results[2].substr(dialogs.Results[2].find(':')), ": 0 6/12");
     EXPECT_EQ(dialogs.Repaints, 5); // once at the start, then after each question
+    EXPECT_EQ(dialogs.Places, (std::vector<std::string>{
+                                  "Question 1 of 4 · 0 points so far", "Question 2 of 4 · 3 points so far",
+                                  "Question 3 of 4 · 4 points so far", "Question 4 of 4 · 6 points so far"}));
+}
+
+// The count is of the chosen types' questions only, and a quiz's places start again at 1.
+TEST(Quiz, EachQuestionIsPlacedInItsQuizWithThePointsBeforeIt) {
+    TQuiz quiz(Library({0, 1, 0, 9}));
+    for (int run = 0; run < 2; ++run) {
+        TFakeQuizDialogs dialogs;
+        dialogs.Choice = {1, 0, 0, 0, 0};
+        dialogs.Answers = {{TQuestionEnd::BelowThree, 1}, {TQuestionEnd::Quit, 0}};
+        quiz.CmStart(dialogs, Seeded(4));
+        EXPECT_EQ(dialogs.Places, (std::vector<std::string>{"Question 1 of 2 · 0 points so far",
+                                                            "Question 2 of 2 · 1 point so far"}));
+    }
 }
 
 TEST(Quiz, QuitEndsAtOnceAndAddsNothing) {

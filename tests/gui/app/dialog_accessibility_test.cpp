@@ -10,6 +10,7 @@
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/new_question_dialog.h"
 #include "library/gui/type_dialog.h"
+#include "platform/qt_text.h"
 #include "printing/gui/heading_dialog.h"
 #include "printing/gui/printout_dialog.h"
 #include "tutoring/gui/balance_dialog.h"
@@ -84,7 +85,7 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
     TReactionForm form;
     std::string number = "3";
     TTypeSelection types{};
-    bool balanced = false;
+    TQuizChoices quizChoices{"Ana, María", false};
     TReaction ferric = ReactionOf("Fe^3+ + OH- -> Fe(OH)3");
     const TCorrectEquation hydroxide = CorrectEquation(ferric, TEquationMode::Balanced);
     TEquation unbalanced = Answer("Fe^3+ + OH- -> Fe(OH)3");
@@ -142,7 +143,7 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
          {{"Answer", ""}}},
         {"the change dialog", [&] { return std::make_unique<TChangeDialog>(nullptr, &number); }, {}},
         {"the quiz's type dialog",
-         [&] { return std::make_unique<TTypeDialog>(nullptr, &types, &balanced); },
+         [&] { return std::make_unique<TTypeDialog>(nullptr, &types, &quizChoices); },
          {}},
         {"the reaction-type dialog",
          [&] { return std::make_unique<TTypeDialog>(nullptr, &types, "Zn + CuSO4 ->"); },
@@ -176,7 +177,9 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
                 EXPECT_EQ(Read(w, QAccessible::Value), list->currentText()) << what;
             }
             if (auto* label = qobject_cast<QLabel*>(w)) {
-                EXPECT_EQ(name, Said(label->text()));
+                // A field's label is read without the mark of its Alt key.
+                const QString text = label->text();
+                EXPECT_EQ(name, Said(label->buddy() ? platform::WithoutMnemonic(text.toStdString()) : text));
             } else if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QComboBox*>(w) &&
                        w->inherits("QFrame")) {
                 EXPECT_FALSE(name.isEmpty()) << what; // a drawn view

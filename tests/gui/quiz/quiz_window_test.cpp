@@ -4,6 +4,7 @@
 #include "answer/gui/equation_dialog.h"
 #include "answer/keyboard_layout.h"
 #include "chem/spoken.h"
+#include "environment.h"
 #include "gui/press_keys.h"
 #include "gui/tutoring/tutor_widgets.h"
 #include "library/gui/load_reactions.h"
@@ -22,6 +23,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStringList>
 
@@ -67,6 +70,8 @@ struct TLibraryFolder : TWorkingFolder {
 struct TQuizSetup {
     explicit TQuizSetup(const TReactionList& list = ThreeReactions()) : Folder(list) {}
     TLibraryFolder Folder;
+    // The user's data folder, where the name is kept, inside the working folder.
+    TEnvironmentVariable DataHome{"XDG_DATA_HOME", (std::filesystem::current_path() / "data").string()};
     TTestHooks Hooks;
     TLibraryFile File;
     TQuizWindow Window{nullptr, File};
@@ -100,9 +105,16 @@ TEST(QuizWindow, AsksOnlyTheChosenTypesAndCongratulatesRightAnswersInAnyOrder) {
     TQuizSetup quiz;
     ChooseTypes(quiz.Hooks, {rtPrecipitation, rtMiscellaneous});
     std::vector<std::string> asked;
+    std::vector<QString> places; // shown above the answer, and read first
     for (int question = 0; question < 2; ++question) {
         quiz.Hooks.ExpectDialog([&](QDialog& d) {
             asked.push_back(QuestionOf(d));
+            for (const QLabel* label : d.findChildren<QLabel*>())
+                if (label->text().startsWith("Question ") && label->isVisible() &&
+                    label->geometry().bottom() < dynamic_cast<TEquationDialog&>(d).AnswerWindow->y())
+                    places.push_back(label->text());
+            ASSERT_FALSE(places.empty());
+            EXPECT_TRUE(d.accessibleDescription().startsWith(places.back() + "\n"));
             if (asked.back() == "AgNO3(aq) + NaCl(aq) ->")
                 Type(d, "Cl 1- + Ag 1+ -> Ag Cl");
             else
@@ -118,6 +130,8 @@ TEST(QuizWindow, AsksOnlyTheChosenTypesAndCongratulatesRightAnswersInAnyOrder) {
     EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
     std::sort(asked.begin(), asked.end());
     EXPECT_THAT(asked, ElementsAre("AgNO3(aq) + NaCl(aq) ->", "Zn(s) + CuSO4(aq) ->"));
+    EXPECT_THAT(places,
+                ElementsAre("Question 1 of 2 · 0 points so far", "Question 2 of 2 · 3 points so far"));
     ASSERT_EQ(quiz.Hooks.Messages().size(), 4u);
     EXPECT_EQ(quiz.Hooks.Messages()[0].Text, "Very good, you have the correct net ionic equation.");
     EXPECT_EQ(quiz.Hooks.Messages()[0].Caption, "Congratulations");
@@ -278,6 +292,43 @@ TEST(QuizWindow, TheBalancedChoiceIsRememberedForTheNextQuiz) {
             EXPECT_EQ(quiz.Window.Quiz.Mode, start.Chosen ? TEquationMode::Balanced : TEquationMode::Plain);
         }
     }
+}
+
+// "Your &name:" shows the name of the last quiz on this account, kept in the user's data folder
+// and not in the working folder, which a class may share; Cancel keeps nothing.
+TEST(QuizWindow, TheNameIsRememberedInTheUserFolderForTheNextQuiz) {
+    struct Start {
+        const char* Typed;
+        int Button;
+        const char* Kept; // shown at the next Start
+    };
+    const Start starts[] = {
+        {"  Ana   María\tLópez ", IDOK, "Ana María López"},
+        {"Someone else", IDCANCEL, "Ana María López"},
+        {"", IDOK, ""},
+    };
+    TQuizSetup quiz;
+    std::string shown;
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.Typed);
+        quiz.Hooks.ExpectDialog([&](QDialog& d) {
+            auto* name = ControlOf<QLineEdit>(d, TTypeDialog::NameId);
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(ControlOf<QLabel>(d, TTypeDialog::NameLabelId)->buddy(), name);
+            EXPECT_EQ(ControlOf<QLabel>(d, TTypeDialog::NameLabelId)->text(), "Your &name:");
+            EXPECT_EQ(name->text().toStdString(), shown);
+            name->setText(QString::fromUtf8(start.Typed));
+            Click(d, start.Button);
+        });
+        if (start.Button == IDOK)
+            quiz.Hooks.ExpectMessage(IDOK); // no type chosen: the quiz is over at once
+        quiz.Window.CmStart();
+        EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
+        shown = start.Kept;
+        EXPECT_EQ(TSettings::Read("data/kemtutor/kemtutor.ini").Text("student-name"), shown);
+    }
+    EXPECT_FALSE(std::filesystem::exists(SettingsFileName));
+    EXPECT_EQ(quiz.Window.Quiz.Name, "");
 }
 
 TEST(QuizWindow, AChoiceThatCannotBeKeptSaysWhy) {
