@@ -1,6 +1,9 @@
 #include "answer/answer_check.h"
 
 #include "answer/scoring.h"
+#include "chem/notation.h"
+
+#include <string>
 
 int TAnswerCheck::CheckAnswer() {
     // A substance just started and never written is no part of the answer: no dialog, score line
@@ -16,7 +19,12 @@ int TAnswerCheck::CheckAnswer() {
         if (!tutored.ReachedThree)
             return tutored.Points;
     }
-    Messages.ShowExclamation(CongratulationsText, CongratulationsCaption);
+    // A balanced quiz's student sees the equation with its coefficients, as the result would show it.
+    if (Correct.Mode == TEquationMode::Balanced)
+        Messages.ShowExclamation(std::string(CongratulationsText) + "\n" + EquationDisplay(Correct.Text),
+                                 CongratulationsCaption);
+    else
+        Messages.ShowExclamation(CongratulationsText, CongratulationsCaption);
     return MaxPoints;
 }
 

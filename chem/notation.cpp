@@ -28,6 +28,28 @@ std::string WithCoefficient(int coefficient, const std::string& species) {
     return std::to_string(coefficient) + (species.empty() ? "" : " " + species);
 }
 
+// A digit lowered or raised as a plain text can show it: U+2080 to U+2089, or the superscript
+// digits, whose 1, 2 and 3 sit in Latin-1.
+std::string ScriptDigit(char digit, bool raised) {
+    static constexpr const char* Lowered[] = {"\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
+                                              "\u2085", "\u2086", "\u2087", "\u2088", "\u2089"};
+    static constexpr const char* Raised[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                             "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    return (raised ? Raised : Lowered)[digit - '0'];
+}
+
+std::string SpeciesDisplay(const char* formula, const char* chargeText) {
+    std::string text;
+    for (const char* c = formula; *c; ++c)
+        text += *c >= '0' && *c <= '9' ? ScriptDigit(*c, false) : std::string(1, *c);
+    char charge[24];
+    std::snprintf(charge, sizeof charge, "%s", chargeText);
+    ChargeToDisplay(charge, sizeof charge);
+    for (const char* c = charge; *c; ++c)
+        text += *c == '+' ? "\u207A" : *c == '-' ? "\u207B" : ScriptDigit(*c, true);
+    return text;
+}
+
 } // namespace
 
 std::string SpeciesNotation(std::string_view formula, const char* chargeText) {
@@ -55,6 +77,18 @@ std::string EquationNotation(const TEquationText& text) {
                 sides[side == TSide::Products].push_back(WithCoefficient(
                     text.Coefficient(side, i), SpeciesNotation(FieldContents(text.Formula(side, i)),
                                                                FieldContents(text.Charge(side, i)).c_str())));
+    return JoinSides(JoinSide(sides[0]), true, JoinSide(sides[1]));
+}
+
+std::string EquationDisplay(const TEquationText& text) {
+    std::vector<std::string> sides[2];
+    for (TSide side : {TSide::Reactants, TSide::Products})
+        for (int i = 0; i < SlotsPerSide; ++i)
+            if (const int coefficient = text.Coefficient(side, i); text.Formula(side, i)[0] != '\0')
+                sides[side == TSide::Products].push_back(
+                    (coefficient == 1 ? "" : std::to_string(coefficient) + "\u2009") +
+                    SpeciesDisplay(FieldContents(text.Formula(side, i)).c_str(),
+                                   FieldContents(text.Charge(side, i)).c_str()));
     return JoinSides(JoinSide(sides[0]), true, JoinSide(sides[1]));
 }
 

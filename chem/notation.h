@@ -16,5 +16,9 @@ std::string SpeciesNotation(std::string_view formula, const char* chargeText);
 std::string FormulaNotation(const TFormula& formula);
 // The used slots of an equation text (charges in any text form).
 std::string EquationNotation(const TEquationText& text);
+// The used slots as a line of plain text shows them to the student: counts and charges as
+// subscript and superscript characters, a coefficient before its species with a thin space
+// ("Fe³⁺ + 3 OH⁻ -> Fe(OH)₃").
+std::string EquationDisplay(const TEquationText& text);
 // An equation being built, as far as it goes ("Ag+ + Cl- ->").
 std::string EquationNotation(const TEquation& equation);

@@ -96,6 +96,10 @@ TEST(AnswerCheck, ABalancedAnswerNeedsItsCoefficients) {
         EXPECT_EQ(result.End, c.End) << c.Answer;
         EXPECT_EQ(result.Points, c.Points) << c.Answer;
         EXPECT_EQ(check.Messages.Shown.size(), c.End == TCheckEnd::Three ? 1u : 0u) << c.Answer;
+        if (c.End == TCheckEnd::Three) {
+            EXPECT_EQ(check.Messages.Shown[0],
+                      Congratulations + "\nFe\u00B3\u207A + 3\u2009OH\u207B -> Fe(OH)\u2083");
+        }
         if (c.End == TCheckEnd::BelowThree) {
             EXPECT_EQ(EquationNotation(check.AnswerText), c.Answer);
         }

@@ -276,6 +276,9 @@ TEST(Notation, WritesEquationsInLibraryTextForm) {
     TEquationText balanced = Text({{"Fe", "3"}, {"OH", "-1"}}, {{"Fe(OH)3", "0"}});
     balanced.Coefficient(TSide::Reactants, 1) = 3;
     EXPECT_EQ(EquationNotation(balanced), "Fe^3+ + 3 OH- -> Fe(OH)3");
+    EXPECT_EQ(EquationDisplay(balanced), "Fe\u00B3\u207A + 3\u2009OH\u207B -> Fe(OH)\u2083");
+    EXPECT_EQ(EquationDisplay(Text({{"SO4", "-2"}, {"H", "1"}}, {{"H2O", ""}, {"C10H22", "0"}})),
+              "SO\u2084\u00B2\u207B + H\u207A -> H\u2082O + C\u2081\u2080H\u2082\u2082");
 
     TEquation building;
     building.Reactants = {WithCharge(Normal("Ag"), "1+"), WithCharge(Normal("Cl"), "1-")};

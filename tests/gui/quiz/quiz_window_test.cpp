@@ -245,6 +245,72 @@ TEST(QuizWindow, AnswerInATutoringDialogShowsTheResultAsLastEditedAndTheSameTota
     }
 }
 
+// A balanced quiz shows the balanced correct equation: in the result after "&Answer" in the balance
+// window, drawn with its coefficient, and in the congratulations; its summary says the mode.
+TEST(QuizWindow, ABalancedQuizShowsTheBalancedEquationInTheResultAndTheCongratulations) {
+    const struct {
+        const char* Keys;
+        bool GivesUp;
+    } cases[] = {
+        {"Fe 3+ + O H 1- -> Fe ( O H ) 3", true},
+        {"Fe 3+ + 3 O H 1- -> Fe ( O H ) 3", false},
+    };
+    TReactionList list;
+    Add(list, "Fe(NO3)3(aq) + NaOH(aq) ->", rtPrecipitation, {{"Fe", 3}, {"OH", -1}}, {{"Fe(OH)3", 0}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Keys);
+        TQuizSetup quiz(list);
+        quiz.Hooks.ExpectDialog([](QDialog& d) {
+            ControlOf<QCheckBox>(d, TTypeDialog::TypeButtonId(rtPrecipitation))->setChecked(true);
+            ControlOf<QCheckBox>(d, TTypeDialog::BalancedId)->setChecked(true);
+            Click(d, IDOK);
+        });
+        quiz.Hooks.ExpectDialog([&c](QDialog& d) {
+            PressKeys(d, TKeyboardDialog::BalancedAnswer, c.Keys);
+            Click(d, IDOK);
+        });
+        QStringList lines;
+        bool coefficientDrawn = false;
+        if (c.GivesUp) {
+            quiz.Hooks.ExpectDialog([](QDialog& d) {
+                EXPECT_EQ(d.windowTitle(), "Balance the Equation");
+                Click(d, IDCANCEL);
+            });
+            quiz.Hooks.ExpectDialog([&](QDialog& d) {
+                const auto& result = dynamic_cast<TResultWindow&>(d);
+                for (const std::string& line : result.Layout().Lines)
+                    lines << QString::fromStdString(line);
+                for (const TResultItem& item : result.Layout().Items)
+                    coefficientDrawn |= item.Text == "3\u2009" && item.Font == TResultFont::Formula;
+                Click(d, IDOK);
+            });
+        } else {
+            quiz.Hooks.ExpectMessage(IDOK);
+        }
+        quiz.Hooks.ExpectMessage(IDOK); // all done
+        quiz.Hooks.ExpectMessage(IDOK); // the summary
+        quiz.Window.CmStart();
+
+        EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
+        const std::vector<platform::TMessageRecord>& messages = quiz.Hooks.Messages();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_THAT(messages.back().Text,
+                    testing::EndsWith("\nThe equations were written balanced, with their coefficients."));
+        if (c.GivesUp) {
+            EXPECT_THAT(lines,
+                        ElementsAre("Fe(NO3)3(aq) + NaOH(aq) ->", "Your Answer :", "Fe^3+ + OH- -> Fe(OH)3",
+                                    "Correct Answer :", "Fe^3+ + 3 OH- -> Fe(OH)3",
+                                    "You earn 2 out of 3 on this question.",
+                                    "You now have 2 total points out of 3."));
+            EXPECT_TRUE(coefficientDrawn);
+        } else {
+            EXPECT_EQ(messages[0].Caption, "Congratulations");
+            EXPECT_EQ(messages[0].Text, "Very good, you have the correct net ionic equation.\n"
+                                        "Fe\u00B3\u207A + 3\u2009OH\u207B -> Fe(OH)\u2083");
+        }
+    }
+}
+
 TEST(QuizWindow, QuitEndsTheQuizAtOnce) {
     TQuizSetup quiz;
     ChooseTypes(quiz.Hooks, {rtPrecipitation, rtAcidBase, rtRedox, rtComplexIon, rtMiscellaneous});
