@@ -112,6 +112,37 @@ bool HoldsJustItsRecords(int fd) {
            CountSize + RecordSize * std::uint64_t{static_cast<std::uint32_t>(ReadInt32(count))};
 }
 
+namespace {
+
+// Appends up to count records to list, a chunk at a time, and says in read how many; false when a
+// read fails. Records are made only from bytes read: the count alone allocates at most one chunk,
+// and room for records is made only as far as the file's size allows.
+bool ReadRecords(int fd, std::size_t count, TReactionList& list, const TBytesSeen& seen, std::size_t& read) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        list.reserve(list.size() +
+                     std::min<std::uint64_t>(count, static_cast<std::uint64_t>(info.st_size) / RecordSize));
+    std::vector<unsigned char> chunk(RecordSize * std::min(count, ChunkRecords));
+    read = 0;
+    while (read < count) {
+        const std::size_t wanted = std::min(count - read, ChunkRecords);
+        const long bytes = ReadFull(fd, chunk.data(), RecordSize * wanted);
+        if (bytes < 0)
+            return false;
+        if (seen && bytes > 0)
+            seen(chunk.data(), static_cast<std::size_t>(bytes));
+        const std::size_t records = static_cast<std::size_t>(bytes) / RecordSize;
+        for (std::size_t i = 0; i < records; ++i)
+            list.push_back(ReadRecord(&chunk[RecordSize * i]));
+        read += records;
+        if (records < wanted)
+            break;
+    }
+    return true;
+}
+
+} // namespace
+
 TReadOutcome ReadReactionFile(int fd, TReactionList& list, const TBytesSeen& seen) {
     TReadOutcome outcome;
     auto damaged = [&](std::string reason) {
@@ -126,40 +157,18 @@ TReadOutcome ReadReactionFile(int fd, TReactionList& list, const TBytesSeen& see
         seen(count, static_cast<std::size_t>(got));
     if (got < 0) {
         readError();
-    } else if (got < static_cast<long>(CountSize)) {
-        damaged("the file ends before its record count");
-    } else {
-        // Records are made only from bytes read, a chunk at a time: the count alone allocates at
-        // most one chunk, and room for records is made only as far as the file's size allows.
-        outcome.Count = static_cast<std::uint32_t>(ReadInt32(count));
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && info.st_size > 0)
-            list.reserve(list.size() +
-                         std::min<std::uint64_t>(outcome.Count,
-                                                 static_cast<std::uint64_t>(info.st_size) / RecordSize));
-        std::vector<unsigned char> chunk(RecordSize * std::min<std::size_t>(outcome.Count, ChunkRecords));
-        std::size_t left = outcome.Count;
-        while (left > 0) {
-            std::size_t wanted = std::min(left, ChunkRecords);
-            long bytes = ReadFull(fd, chunk.data(), RecordSize * wanted);
-            if (seen && bytes > 0)
-                seen(chunk.data(), static_cast<std::size_t>(bytes));
-            std::size_t records = bytes < 0 ? 0 : static_cast<std::size_t>(bytes) / RecordSize;
-            for (std::size_t i = 0; i < records; ++i)
-                list.push_back(ReadRecord(&chunk[RecordSize * i]));
-            left -= records;
-            if (bytes < 0) {
-                readError();
-                break;
-            }
-            if (records < wanted)
-                break;
-        }
-        outcome.RecordsRead = outcome.Count - left;
-        if (left > 0 && outcome.Status == TReadStatus::Sound)
-            damaged("the file ends after " + std::to_string(outcome.RecordsRead) + " of the " +
-                    std::to_string(outcome.Count) + " records its count claims");
+        return outcome;
     }
+    if (got < static_cast<long>(CountSize)) {
+        damaged("the file ends before its record count");
+        return outcome;
+    }
+    outcome.Count = static_cast<std::uint32_t>(ReadInt32(count));
+    if (!ReadRecords(fd, outcome.Count, list, seen, outcome.RecordsRead))
+        readError();
+    else if (outcome.RecordsRead < outcome.Count)
+        damaged("the file ends after " + std::to_string(outcome.RecordsRead) + " of the " +
+                std::to_string(outcome.Count) + " records its count claims");
     return outcome;
 }
 
@@ -205,7 +214,7 @@ TWriteOutcome WriteKeepingDamaged(const std::string& path, const TReactionList& 
                                   std::string& kept, const TWritten& written) {
     kept.clear();
     if (keepDamaged) {
-        const TWriteOutcome outcome = KeepDamagedFile(path, kept);
+        TWriteOutcome outcome = KeepDamagedFile(path, kept);
         if (!outcome.Sound)
             return outcome;
         keepDamaged = false;

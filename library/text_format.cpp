@@ -53,6 +53,50 @@ std::string ParseQuestion(std::string_view field, std::string& question) {
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 
+// The count digits the keyboard has keys for.
+bool IsDigitKey(char c) { return c >= '2' && c <= '9'; }
+
+// What a formula ended with so far.
+enum class TLast { Start, Element, Digit, Open, Close };
+
+// The symbol at the start of rest, which starts with a capital: with its small letter if one follows.
+std::string_view ElementAt(std::string_view rest) {
+    return rest.substr(0, rest.size() > 1 && IsLower(rest[1]) ? 2 : 1);
+}
+
+// Why c cannot follow last: "(" takes an element and ")" a count digit.
+std::string FollowerFault(TLast last, char c) {
+    if (last == TLast::Open && !IsUpper(c))
+        return "\"(\" must be followed by an element";
+    if (last == TLast::Close && !IsDigitKey(c))
+        return "\")\" must be followed by a count digit";
+    return {};
+}
+
+// A count digit or a parenthesis c after last, inGroup while a "(" waits for its ")".
+std::string ReadMark(char c, TLast& last, bool& inGroup) {
+    if (IsDigitKey(c)) {
+        if (last == TLast::Start)
+            return "starts with a digit";
+        last = TLast::Digit;
+    } else if (c == '0' || c == '1') {
+        return "count digits are 2 to 9";
+    } else if (c == '(') {
+        if (inGroup)
+            return "parentheses cannot be nested";
+        inGroup = true;
+        last = TLast::Open;
+    } else if (c == ')') {
+        if (!inGroup)
+            return "\")\" without \"(\"";
+        inGroup = false;
+        last = TLast::Close;
+    } else {
+        return Quoted(std::string_view(&c, 1)) + " is not allowed";
+    }
+    return {};
+}
+
 // The formula rules of the element keyboard: element symbols, count digits 2 to 9 after an
 // element, a digit or a ")", and groups in parentheses, never nested, each followed by its count.
 std::string CheckFormula(std::string_view formula) {
@@ -61,43 +105,25 @@ std::string CheckFormula(std::string_view formula) {
     std::string what = "formula " + Quoted(formula) + ": ";
     if (formula.size() > MaxFormulaText)
         return what + "longer than " + std::to_string(MaxFormulaText) + " characters";
-    enum { Start, Element, Digit, Open, Close } last = Start;
+    TLast last = TLast::Start;
     bool inGroup = false;
     for (std::size_t i = 0; i < formula.size(); ++i) {
-        char c = formula[i];
-        if (last == Open && !IsUpper(c))
-            return what + "\"(\" must be followed by an element";
-        if (last == Close && !(c >= '2' && c <= '9'))
-            return what + "\")\" must be followed by a count digit";
+        const char c = formula[i];
+        if (std::string fault = FollowerFault(last, c); !fault.empty())
+            return what + fault;
         if (IsUpper(c)) {
-            std::size_t length = i + 1 < formula.size() && IsLower(formula[i + 1]) ? 2 : 1;
-            if (!IsKeyboardElement(formula.substr(i, length)))
-                return what + Quoted(formula.substr(i, length)) + " is not an element of the keyboard";
-            i += length - 1;
-            last = Element;
-        } else if (c >= '2' && c <= '9') {
-            if (last == Start)
-                return what + "starts with a digit";
-            last = Digit;
-        } else if (c == '0' || c == '1') {
-            return what + "count digits are 2 to 9";
-        } else if (c == '(') {
-            if (inGroup)
-                return what + "parentheses cannot be nested";
-            inGroup = true;
-            last = Open;
-        } else if (c == ')') {
-            if (!inGroup)
-                return what + "\")\" without \"(\"";
-            inGroup = false;
-            last = Close;
-        } else {
-            return what + Quoted(std::string_view(&formula[i], 1)) + " is not allowed";
+            const std::string_view element = ElementAt(formula.substr(i));
+            if (!IsKeyboardElement(element))
+                return what + Quoted(element) + " is not an element of the keyboard";
+            i += element.size() - 1;
+            last = TLast::Element;
+        } else if (std::string fault = ReadMark(c, last, inGroup); !fault.empty()) {
+            return what + fault;
         }
     }
-    if (last == Open || inGroup)
+    if (last == TLast::Open || inGroup)
         return what + "\"(\" is not closed";
-    if (last == Close)
+    if (last == TLast::Close)
         return what + "\")\" must be followed by a count digit";
     return {};
 }
@@ -167,48 +193,81 @@ std::string ParseSpecies(std::string_view text, TSubstance& substance) {
 
 } // namespace
 
+namespace {
+
+// An equation read a token at a time: the species go into the reaction's slots of the side the
+// tokens have reached.
+class TEquationReader {
+public:
+    explicit TEquationReader(TReaction& reaction) : Reaction(reaction) {}
+
+    std::string Read(std::string_view token) {
+        const bool isOperator = token == "+" || token == "->";
+        // An empty reactant side is a "->" at the very start.
+        const bool emptyReactants = token == "->" && LastOperator.empty() && Counts[0] == 0;
+        if (WantSpecies && isOperator && !emptyReactants)
+            return "expected a species before " + Quoted(token);
+        if (!WantSpecies && !isOperator)
+            return "expected \" + \" or \" -> \" before " + Quoted(token);
+        return isOperator ? ReadOperator(token) : ReadSpecies(token);
+    }
+
+    // Why the equation cannot end here; nothing when it can.
+    std::string End() const {
+        if (LastOperator.empty() && Counts[0] == 0)
+            return "the equation is empty";
+        if (LastOperator == "+" && WantSpecies)
+            return "the equation ends with " + Quoted(LastOperator);
+        if (Side == 0)
+            return "the equation has no \"->\"";
+        return {};
+    }
+
+private:
+    TReaction& Reaction;
+    int Side = 0; // 0 the reactants, 1 the products
+    int Counts[2] = {0, 0};
+    bool WantSpecies = true;
+    std::string_view LastOperator;
+
+    std::string ReadOperator(std::string_view token) {
+        if (token == "->") {
+            if (Side == 1)
+                return "more than one \"->\"";
+            Side = 1;
+        }
+        LastOperator = token;
+        WantSpecies = true;
+        return {};
+    }
+
+    std::string ReadSpecies(std::string_view token) {
+        if (Counts[Side] == SlotsPerSide)
+            return "more than " + std::to_string(SlotsPerSide) + (Side == 0 ? " reactant" : " product") +
+                   " species";
+        TSubstance* slots = Side == 0 ? Reaction.Reactants : Reaction.Products;
+        if (std::string fault = ParseSpecies(token, slots[Counts[Side]++]); !fault.empty())
+            return fault;
+        WantSpecies = false;
+        return {};
+    }
+};
+
+} // namespace
+
 // Either side may be empty ("Ag+ + Cl- ->", "->"): records without substances have a text too.
 std::string ParseEquation(std::string_view text, TReaction& reaction) {
-    TSubstance* sides[2] = {reaction.Reactants, reaction.Products};
-    const char* sideNames[2] = {"reactant", "product"};
-    int side = 0;
-    int counts[2] = {0, 0};
-    bool wantSpecies = true;
-    std::string_view lastOperator;
+    TEquationReader reader(reaction);
     while (!text.empty()) {
         std::size_t space = text.find(' ');
         std::string_view token = text.substr(0, space);
         text.remove_prefix(space == std::string_view::npos ? text.size() : space + 1);
         if (token.empty())
             continue;
-        bool isOperator = token == "+" || token == "->";
-        bool emptyReactants = token == "->" && lastOperator.empty() && counts[0] == 0;
-        if (wantSpecies && isOperator && !emptyReactants)
-            return "expected a species before " + Quoted(token);
-        if (!wantSpecies && !isOperator)
-            return "expected \" + \" or \" -> \" before " + Quoted(token);
-        if (isOperator) {
-            if (token == "->" && side == 1)
-                return "more than one \"->\"";
-            if (token == "->")
-                side = 1;
-            lastOperator = token;
-            wantSpecies = true;
-            continue;
-        }
-        if (counts[side] == SlotsPerSide)
-            return "more than " + std::to_string(SlotsPerSide) + " " + sideNames[side] + " species";
-        if (std::string fault = ParseSpecies(token, sides[side][counts[side]++]); !fault.empty())
+        if (std::string fault = reader.Read(token); !fault.empty())
             return fault;
-        wantSpecies = false;
     }
-    if (lastOperator.empty() && counts[0] == 0)
-        return "the equation is empty";
-    if (lastOperator == "+" && wantSpecies)
-        return "the equation ends with " + Quoted(lastOperator);
-    if (side == 0)
-        return "the equation has no \"->\"";
-    return {};
+    return reader.End();
 }
 
 namespace {
