@@ -64,6 +64,7 @@ template <typename TTarget> bool TKeyboard<TTarget>::Allows(TKeyGroup group, std
         return Target.OpenParenEnabled;
     case TKeyGroup::CloseParen:
         return Target.CloseParenEnabled;
+    // NOLINTNEXTLINE(bugprone-branch-clone): "+" and "->" are alike only for TFormula, without them
     case TKeyGroup::Plus:
         if constexpr (std::is_same_v<TTarget, TEquation>)
             return Target.PlusEnabled;
@@ -192,21 +193,27 @@ template <typename TTarget> void TKeyboard<TTarget>::CmCloseParen() {
     DisableEnds(Target);
 }
 
+// The bodies sit in "if constexpr" as well as behind the constraint: clang before 16 (and so
+// clang-tidy here) instantiates constrained members in the explicit instantiation for TFormula.
 template <typename TTarget> void TKeyboard<TTarget>::CmPlus() requires std::is_same_v<TTarget, TEquation> {
-    if (!Target.PlusEnabled)
-        return;
-    PushUndo();
-    Target.CurrentSide().emplace_back();
-    StartFormula(Variant != TKeyboardVariant::QuestionEditor);
+    if constexpr (std::is_same_v<TTarget, TEquation>) {
+        if (!Target.PlusEnabled)
+            return;
+        PushUndo();
+        Target.CurrentSide().emplace_back();
+        StartFormula(Variant != TKeyboardVariant::QuestionEditor);
+    }
 }
 
 template <typename TTarget> void TKeyboard<TTarget>::CmArrow() requires std::is_same_v<TTarget, TEquation> {
-    if (!Target.ArrowEnabled)
-        return;
-    PushUndo();
-    Target.ArrowEntered = true;
-    Target.Products.emplace_back();
-    StartFormula(Variant != TKeyboardVariant::QuestionEditor);
+    if constexpr (std::is_same_v<TTarget, TEquation>) {
+        if (!Target.ArrowEnabled)
+            return;
+        PushUndo();
+        Target.ArrowEntered = true;
+        Target.Products.emplace_back();
+        StartFormula(Variant != TKeyboardVariant::QuestionEditor);
+    }
 }
 
 template <typename TTarget> void TKeyboard<TTarget>::StartFormula(bool openParen) {
@@ -230,6 +237,7 @@ template <typename TTarget> void TKeyboard<TTarget>::Press(const TKeyButton& key
         return CmOpenParen();
     case TKeyGroup::CloseParen:
         return CmCloseParen();
+    // NOLINTNEXTLINE(bugprone-branch-clone): "+" and "->" are alike only for TFormula, without them
     case TKeyGroup::Plus:
         if constexpr (std::is_same_v<TTarget, TEquation>)
             CmPlus();

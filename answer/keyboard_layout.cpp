@@ -25,6 +25,7 @@ struct TCommand {
 // The keys every keyboard dialog has; the one-formula dialogs leave out "+" and "->".
 std::vector<TKeyButton> Keys(bool withPlusAndArrow) {
     std::vector<TKeyButton> keys;
+    keys.reserve(ElementKeys.size() + 22); // and 10 charges, "+", "->", "(", ")" and 8 digits
     for (const TElementKey& element : ElementKeys)
         keys.push_back({element.Id, element.Symbol, 24 + 15 * (element.Group - 1),
                         39 + 15 * (element.Period - 1), KeySize, KeySize, TKeyGroup::Element});

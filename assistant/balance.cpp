@@ -46,6 +46,7 @@ std::vector<std::vector<TRational>> NullSpace(const TMatrix& m, const std::vecto
     TMatrix a;
     for (const auto& row : m) {
         std::vector<TRational> r;
+        r.reserve(columns.size());
         for (std::size_t c : columns)
             r.push_back(row[c]);
         a.push_back(r);

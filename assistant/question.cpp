@@ -180,6 +180,7 @@ bool SetAmount(std::string_view formula, TAmount amount, TQuestion& question) {
 bool ApplyClause(std::string_view clause, TQuestion& question) {
     std::vector<std::string_view> words = Split(clause, " \t");
     std::vector<std::string> lower;
+    lower.reserve(words.size());
     for (std::string_view w : words)
         lower.push_back(Lower(w));
     auto starts = [&](std::initializer_list<std::string_view> prefix) {

@@ -36,7 +36,7 @@ private:
         return (side == TSide::Reactants ? 0 : 100) + FieldSize * static_cast<std::size_t>(i);
     }
     static std::size_t Slot(TSide side, int i) {
-        return static_cast<std::size_t>((side == TSide::Reactants ? 0 : SlotsPerSide) + i);
+        return (side == TSide::Reactants ? 0 : std::size_t{SlotsPerSide}) + static_cast<std::size_t>(i);
     }
     static std::array<int, 2 * SlotsPerSide> Ones() {
         std::array<int, 2 * SlotsPerSide> ones{};

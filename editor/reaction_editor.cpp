@@ -127,10 +127,14 @@ void ApplyTo(TReactionList& list, const TEdit& edit, TReaction* record) {
         break;
     }
     case TEdit::TKind::Change:
+        // The analyzer follows a record of null into Change; every caller passes a Change or a
+        // Delete the record it was made on, and a Change whose record is gone is never applied.
         if (edit.Changed) {
+            // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): never null here, as said above
             *record = TReaction(edit.Form.Question, record->Type);
             WriteSlots(edit.Form, *record);
         }
+        // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): never null here, as said above
         record->Type = TypeFromSelection(edit.Types);
         break;
     case TEdit::TKind::Delete:

@@ -47,7 +47,7 @@ void TSettings::SetFlag(std::string_view name, bool set) { Values[std::string(na
 TWriteOutcome TSettings::Write(const std::string& path) const {
     std::string bytes;
     for (const auto& [name, value] : Values)
-        bytes += name + "=" + value + "\n";
+        bytes.append(name).append("=").append(value).append("\n");
     return WriteFileAtomically(path, bytes);
 }
 
