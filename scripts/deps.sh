@@ -1,12 +1,12 @@
 #!/bin/sh
 # Installs the Debian packages Kem Tutor needs, when they are missing.
 #   scripts/deps.sh          what building, packaging and running the program need
-#   scripts/deps.sh --test   that, and what the tests, benchmarks and fuzzers need
+#   scripts/deps.sh --test   that, and what the tests, benchmarks, fuzzers and lint need
 set -eu
 build="cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev
 fonts-dejavu-core libmspack-dev xdg-utils librsvg2-bin dpkg-dev file"
-test="libgtest-dev libgmock-dev libbenchmark-dev clang mscompress libglib2.0-bin poppler-utils
-desktop-file-utils appstream lintian"
+test="libgtest-dev libgmock-dev libbenchmark-dev clang clang-tidy clang-format mscompress libglib2.0-bin
+poppler-utils desktop-file-utils appstream lintian"
 updated=""
 
 # Installs those of the packages given that are not installed yet.
