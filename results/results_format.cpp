@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 4> CorrectionNames = {"charge", "dissociation", "wrong-substance",
-                                                             "missing-substance"};
+constexpr std::array<std::string_view, 5> CorrectionNames = {"charge", "dissociation", "wrong-substance",
+                                                             "missing-substance", "balance"};
 constexpr std::string_view ModeWords[] = {"net-ionic", "balanced"};
 // The points of one question run from 0 to 3.
 constexpr int MostPoints = 3;

@@ -19,6 +19,7 @@ enum TCorrection : unsigned {
     crDissociation = 2,
     crWrongSubstance = 4,
     crMissingSubstance = 8,
+    crBalance = 16, // the coefficients of a balanced answer
 };
 
 struct TQuestionRecord {

@@ -24,7 +24,7 @@ TQuizRecord HostileQuiz() {
     q.FirstPoints = 1;
     q.FinalPoints = 3;
     q.Tutored = true;
-    q.Corrections = crCharge | crMissingSubstance;
+    q.Corrections = crCharge | crMissingSubstance | crBalance;
     q.Hints = 2;
     q.Seconds = 75;
     quiz.Questions.push_back(q);
@@ -49,7 +49,7 @@ TEST(ResultsFormatTest, RoundTripsExactly) {
         bytes.starts_with("kemtutor-results\t1\nname\tZo\xc3\xab \"Z\", O'Brien\\t=1+2\\nline two\\r\\\\x41 "
                           "\\xFF\\xFE\n"))
         << bytes;
-    EXPECT_THAT(bytes, HasSubstr("\t1\t3\t1\tcharge,missing-substance\t2\t0\t75\n"));
+    EXPECT_THAT(bytes, HasSubstr("\t1\t3\t1\tcharge,missing-substance,balance\t2\t0\t75\n"));
     EXPECT_TRUE(bytes.ends_with("\nquestions\t2\n"));
     TQuizRecord empty;
     empty.Start = empty.End = quiz.Start;
