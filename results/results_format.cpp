@@ -96,7 +96,7 @@ bool IsResultsTime(std::string_view text) {
     return true;
 }
 
-// Splits line at its TABs into fields; false when it has more than fields.size().
+// Splits line at its TABs into fields; the count of them, past fields.size() when there are more.
 std::size_t SplitFields(std::string_view line, std::array<std::string_view, QuestionFields + 1>& fields) {
     std::size_t count = 0;
     for (;;) {
@@ -140,6 +140,64 @@ bool ParseQuestion(const std::array<std::string_view, QuestionFields + 1>& f, TQ
         return false;
     }
     return true;
+}
+
+// The lines of a file, each ended by LF; Number counts those taken.
+struct TLines {
+    std::string_view Rest;
+    std::size_t Number = 0;
+
+    bool Next(std::string_view& line) {
+        const std::size_t end = Rest.find('\n');
+        if (end == std::string_view::npos)
+            return false;
+        line = Rest.substr(0, end);
+        Rest.remove_prefix(end + 1);
+        ++Number;
+        return true;
+    }
+};
+
+constexpr const char* NotResults = "not a Kem Tutor results file";
+
+bool Cut(std::string& reason) {
+    reason = "cut short";
+    return false;
+}
+
+// The first line's version: this one or an older one.
+bool TakeVersion(const std::array<std::string_view, QuestionFields + 1>& fields, std::size_t count,
+                 std::string& reason) {
+    int version = 0;
+    if (count != 2 || !TakeInt(fields[1], 1, std::numeric_limits<int>::max(), version)) {
+        reason = NotResults;
+        return false;
+    }
+    if (version > ResultsFormatVersion) {
+        reason = "written by a newer version of Kem Tutor (results format " + std::to_string(version) + ")";
+        return false;
+    }
+    return true;
+}
+
+// The header's lines, in their order.
+constexpr std::string_view HeaderKeys[] = {"name", "start", "end", "mode", "practice"};
+
+bool TakeHeader(std::string_view key, std::string_view value, TQuizRecord& quiz, std::string& fault) {
+    if (key == "name")
+        return TakeText(value, quiz.Name, fault);
+    if (key == "start" || key == "end") {
+        (key == "start" ? quiz.Start : quiz.End).assign(value);
+        fault = "not a time";
+        return IsResultsTime(value);
+    }
+    if (key == "mode") {
+        quiz.Mode = value == ModeWords[1] ? TQuizMode::Balanced : TQuizMode::NetIonic;
+        fault = "an unknown mode";
+        return value == ModeWords[0] || value == ModeWords[1];
+    }
+    fault = "practice is not 0 or 1";
+    return TakeFlag(value, quiz.Practice);
 }
 
 } // namespace
@@ -189,88 +247,51 @@ std::string FormatResults(const TQuizRecord& quiz) {
 }
 
 bool ParseResults(std::string_view bytes, TQuizRecord& quiz, std::string& reason) {
-    const std::string magic = std::string(ResultsMagic) + '\t';
-    if (!bytes.starts_with(magic)) {
-        reason = "not a Kem Tutor results file";
-        return false;
-    }
-    std::size_t lineNumber = 0;
-    std::string_view rest = bytes;
+    TLines lines{bytes};
     std::array<std::string_view, QuestionFields + 1> fields;
-    auto fail = [&](const std::string& fault) {
-        reason = "line " + std::to_string(lineNumber) + ": " + fault;
+    std::string fault;
+    auto fail = [&](const std::string& what) {
+        reason = "line " + std::to_string(lines.Number) + ": " + what;
         return false;
     };
-    // The header's lines in their order, then the questions, then their count.
-    constexpr std::string_view keys[] = {"name", "start", "end", "mode", "practice"};
-    quiz.Questions.clear();
-    std::string fault;
-    for (;;) {
-        const std::size_t end = rest.find('\n');
-        if (end == std::string_view::npos) {
-            reason = "cut short";
-            return false;
-        }
-        const std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end + 1);
-        ++lineNumber;
-        const std::size_t count = SplitFields(line, fields);
-        const std::string_view key = fields[0];
-        if (lineNumber == 1) {
-            int version = 0;
-            if (count != 2 || !TakeInt(fields[1], 1, std::numeric_limits<int>::max(), version)) {
-                reason = "not a Kem Tutor results file";
-                return false;
-            }
-            if (version > ResultsFormatVersion) {
-                reason = "written by a newer version of Kem Tutor (results format " +
-                         std::to_string(version) + ")";
-                return false;
-            }
-            continue;
-        }
-        if (lineNumber - 2 < std::size(keys)) {
-            const std::string_view expected = keys[lineNumber - 2];
-            if (count != 2 || key != expected)
-                return fail("\"" + std::string(expected) + "\" expected");
-            const std::string_view value = fields[1];
-            bool sound = true;
-            if (expected == "name")
-                sound = TakeText(value, quiz.Name, fault);
-            else if (expected == "start" || expected == "end") {
-                sound = IsResultsTime(value);
-                (expected == "start" ? quiz.Start : quiz.End).assign(value);
-                fault = "not a time";
-            } else if (expected == "mode") {
-                sound = value == ModeWords[0] || value == ModeWords[1];
-                quiz.Mode = value == ModeWords[1] ? TQuizMode::Balanced : TQuizMode::NetIonic;
-                fault = "an unknown mode";
-            } else {
-                sound = TakeFlag(value, quiz.Practice);
-                fault = "practice is not 0 or 1";
-            }
-            if (!sound)
-                return fail(fault);
-            continue;
-        }
-        if (key == "question") {
-            if (count != QuestionFields)
-                return fail("a question has " + std::to_string(QuestionFields - 1) + " fields");
-            TQuestionRecord& q = quiz.Questions.emplace_back();
-            if (!ParseQuestion(fields, q, fault))
-                return fail(fault);
-            continue;
-        }
-        long long questions = 0;
-        if (key != "questions" || count != 2 ||
-            !TakeNumber(fields[1], 0, std::numeric_limits<long long>::max(), questions))
-            return fail("\"question\" or \"questions\" expected");
-        if (static_cast<std::size_t>(questions) != quiz.Questions.size())
-            return fail("the count is not that of the questions");
-        if (!rest.empty())
-            return fail("more after the count");
-        return true;
+    std::string_view line;
+    if (!bytes.starts_with(std::string(ResultsMagic) + '\t')) {
+        reason = NotResults;
+        return false;
     }
+    if (!lines.Next(line))
+        return Cut(reason);
+    if (!TakeVersion(fields, SplitFields(line, fields), reason))
+        return false;
+    for (const std::string_view key : HeaderKeys) {
+        if (!lines.Next(line))
+            return Cut(reason);
+        if (SplitFields(line, fields) != 2 || fields[0] != key)
+            return fail("\"" + std::string(key) + "\" expected");
+        if (!TakeHeader(key, fields[1], quiz, fault))
+            return fail(fault);
+    }
+    quiz.Questions.clear();
+    for (;;) {
+        if (!lines.Next(line))
+            return Cut(reason);
+        const std::size_t count = SplitFields(line, fields);
+        if (fields[0] != "question")
+            break;
+        if (count != QuestionFields)
+            return fail("a question has " + std::to_string(QuestionFields - 1) + " fields");
+        if (!ParseQuestion(fields, quiz.Questions.emplace_back(), fault))
+            return fail(fault);
+    }
+    long long questions = 0;
+    if (fields[0] != "questions" || SplitFields(line, fields) != 2 ||
+        !TakeNumber(fields[1], 0, std::numeric_limits<long long>::max(), questions))
+        return fail("\"question\" or \"questions\" expected");
+    if (static_cast<std::size_t>(questions) != quiz.Questions.size())
+        return fail("the count is not that of the questions");
+    if (!lines.Rest.empty())
+        return fail("more after the count");
+    return true;
 }
 
 std::string ResultsTime(std::time_t time) {

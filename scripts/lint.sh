@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 sh scripts/deps.sh --test
 [ -f build/compile_commands.json ] || cmake -S . -B build -DBUILD_TESTING=ON -DKEM_BENCH=ON >/dev/null
 root=$(pwd)
-core="base|chem|library|assistant|answer|tutoring|quiz|printing|editor|tool|install"
+core="base|chem|library|results|assistant|answer|tutoring|quiz|printing|editor|tool|install"
 run-clang-tidy -p build -j "$(nproc)" -quiet "^$root/($core)/[^/]+\.cpp\$" >build/clang-tidy.log 2>&1 || {
     grep -E "(warning|error):" build/clang-tidy.log | sort -u
     echo "clang-tidy: findings above (log: build/clang-tidy.log)"
