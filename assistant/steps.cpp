@@ -89,6 +89,8 @@ std::vector<long long> Remaining(const TSteps& steps) {
                 divisor = std::gcd(divisor, coefficient);
             }
         }
+    if (divisor == 0)
+        return {};
     for (long long& coefficient : net)
         coefficient /= divisor;
     return net;

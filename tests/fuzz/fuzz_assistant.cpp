@@ -1,10 +1,12 @@
 // The assistant on any text, read as a question, an equation and a formula: a suggestion is
 // always an equation the library holds and that balances, filed under a type the library holds,
-// and a verdict of no reaction comes with no equation. The same text said in words keeps its lines.
+// and a verdict of no reaction comes with no equation; the steps to a suggestion give each
+// equation a coefficient for every species or none. The same text said in words keeps its lines.
 
 #include "assistant/balance.h"
 #include "assistant/formula_atoms.h"
 #include "assistant/question.h"
+#include "assistant/steps.h"
 #include "assistant/suggest.h"
 #include "chem/spoken.h"
 #include "library/text_format.h"
@@ -20,6 +22,18 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         if (!ParseEquation(Notation(derivation.Net), record).empty() || !Balance(derivation.Net).Sound() ||
             derivation.Type < 0 || derivation.Type >= ReactionTypeCount)
             __builtin_trap();
+        TReaction asked(text, derivation.Type);
+        if (ParseEquation(Notation(derivation.Net), asked).empty())
+            if (const std::optional<TSteps> steps = QuestionSteps(asked)) {
+                auto fits = [](const TSpeciesEquation& equation, const std::vector<long long>& coefficients) {
+                    return coefficients.empty() ||
+                           coefficients.size() == equation.Reactants.size() + equation.Products.size();
+                };
+                if (!fits(steps->Molecular, steps->MolecularCoefficients) ||
+                    !fits(steps->Complete, steps->CompleteCoefficients) ||
+                    !fits(steps->Net, steps->NetCoefficients) || steps->Rows().empty())
+                    __builtin_trap();
+            }
     } else if (!derivation.Net.Reactants.empty() || !derivation.Complete.Reactants.empty()) {
         __builtin_trap();
     }
