@@ -7,11 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// The child's exit code: body's result, 100 when the user could not be changed.
-inline int RunAsOtherUser(const std::function<int()>& body) {
+// The child's exit code: body's result, 100 when the user could not be changed. user names another
+// user than nobody (and its group), as several students are.
+inline int RunAsOtherUser(const std::function<int()>& body, unsigned user = 65534) {
     pid_t child = fork();
     if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+        if (geteuid() == 0 && (setgid(user) != 0 || setuid(user) != 0))
             _exit(100);
         _exit(body());
     }

@@ -83,33 +83,45 @@ TEST(ResultsFileTest, WritesAPrivateFileWholeAfterEachQuestion) {
     EXPECT_NE(second.Path(), file.Path());
 }
 
-// A student writes into the teacher's drop box, which the student may not list, and the teacher
-// reads what the student wrote.
+// Three students write into the teacher's drop box, which none of them may list, and the teacher
+// reads what each wrote.
 TEST(ResultsFileTest, WritesIntoADropBoxItsOwnerReads) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can be three students and their teacher";
     TTempFolder folder;
     const fs::path box = folder.Path / "box";
     ASSERT_EQ(::mkdir(box.c_str(), 0700), 0);
     ASSERT_EQ(::chmod(box.c_str(), 01733), 0);
     ASSERT_EQ(::chmod(folder.Path.c_str(), 0755), 0);
-    const int exit = RunAsOtherUser([&box] {
-        std::vector<std::string> files;
-        std::vector<TSkippedFile> skipped;
-        std::string reason;
-        if (ListResultsFolder(box, files, skipped, reason))
-            return 1; // the box must not be listable, or the test shows nothing
-        TResultsFile file(StartedQuiz("Student"));
-        if (!file.Create(box, false).Sound || !file.Add(Question(2)).Sound || !file.Add(Question(3)).Sound)
-            return 2;
-        return 0;
-    });
-    ASSERT_NE(exit, 100) << "no other user";
-    ASSERT_EQ(exit, 0);
-    const std::vector<fs::path> files = FilesOf(box);
-    ASSERT_EQ(files.size(), 1U);
-    EXPECT_EQ(PermissionsOf(files[0]), 0644U);
-    const TQuizRecord quiz = ReadBack(files[0].string());
-    EXPECT_EQ(quiz.Name, "Student");
-    EXPECT_EQ(quiz.Questions.size(), 2U);
+    const unsigned students[] = {65534, 65533, 65532};
+    for (const unsigned student : students) {
+        const int exit = RunAsOtherUser(
+            [&box, student] {
+                std::vector<std::string> files;
+                std::vector<TSkippedFile> skipped;
+                std::string reason;
+                if (ListResultsFolder(box, files, skipped, reason))
+                    return 1; // the box must not be listable, or the test shows nothing
+                TResultsFile file(StartedQuiz("Student " + std::to_string(student)));
+                if (!file.Create(box, false).Sound || !file.Add(Question(2)).Sound ||
+                    !file.Add(Question(3)).Sound)
+                    return 2;
+                return 0;
+            },
+            student);
+        ASSERT_EQ(exit, 0) << student;
+    }
+    std::vector<std::string> names;
+    for (const fs::path& file : FilesOf(box)) {
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0644U);
+        const TQuizRecord quiz = ReadBack(file.string());
+        EXPECT_EQ(quiz.Name, "Student " + std::to_string(info.st_uid)) << "each file is its writer's";
+        EXPECT_EQ(quiz.Questions.size(), 2U);
+        names.push_back(quiz.Name);
+    }
+    EXPECT_THAT(names, ::testing::UnorderedElementsAre("Student 65534", "Student 65533", "Student 65532"));
 }
 
 // A folder that cannot be written gives its reason; only the default folder is made where missing.
@@ -117,7 +129,7 @@ TEST(ResultsFileTest, SaysWhyAFolderCannotBeWritten) {
     TTempFolder folder;
     ASSERT_EQ(::chmod(folder.Path.c_str(), 0755), 0);
     const fs::path closed = folder.Path / "closed";
-    ASSERT_EQ(::mkdir(closed.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(closed.c_str(), 0555), 0);
     WriteFileText(folder.File("file"), "x");
     struct Case {
         fs::path Folder;
@@ -172,6 +184,8 @@ TEST(ResultsFileTest, KeepsTheResultsFolderBesideTheLibrary) {
 
 // Settings that are there but cannot be read are never written over.
 TEST(ResultsFileTest, NeverWritesOverUnreadableSettings) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file its owner cannot read needs another user";
     TTempFolder folder;
     ASSERT_EQ(::chmod(folder.Path.c_str(), 0777), 0);
     WriteFileText(folder.File("kemtutor.ini"), "secret=1\n");
