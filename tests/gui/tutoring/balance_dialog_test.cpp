@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -148,6 +149,34 @@ TEST(BalanceDialog, TheTutorLeadsToThreePointsOrEndsWithTwo) {
             EXPECT_EQ(hooks.Messages()[0].Caption, "Congratulations");
         }
     }
+}
+
+// Without a mouse: Tab goes from list to list, the arrow keys choose, Alt+H asks for the hint and
+// Enter presses OK.
+TEST(BalanceDialog, WorksFromTheKeyboardAlone) {
+    const auto reaction = MakeReaction("Fe(NO3)3(aq) + NaOH(aq) ->", Hydroxide);
+    const TCorrectEquation correct = CorrectEquation(*reaction, TEquationMode::Balanced);
+    TEquation answer = Unbalanced();
+    TTestHooks hooks;
+    hooks.ExpectDialog([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        auto key = [&d](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(d.focusWidget(), k, modifiers);
+        };
+        key(Qt::Key_Tab);
+        EXPECT_EQ(d.focusWidget(), ControlOf(d, TBalanceDialog::CoefficientList(TSide::Reactants, 1)));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        EXPECT_EQ(answer.Reactants[1].Coefficient, 3);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(d.focusWidget(), ControlOf(d, TBalanceDialog::CoefficientList(TSide::Products, 0)));
+        key(Qt::Key_H, Qt::AltModifier);
+        EXPECT_EQ(Description(&d), "This equation is balanced.");
+        key(Qt::Key_Return);
+    });
+    TBalanceDialog dialog(nullptr, nullptr, correct.Text, answer);
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
 // Help and F1 both open the help at the part about balancing.
