@@ -52,13 +52,21 @@ std::string SpeciesDisplay(const char* formula, const char* chargeText) {
 
 } // namespace
 
+bool IsLoneElementWithCount(std::string_view formula) {
+    auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    std::size_t symbol = formula.size() == 3 && lower(formula[1]) ? 2 : 1;
+    return formula.size() == symbol + 1 && upper(formula[0]) && formula[symbol] >= '2' &&
+           formula[symbol] <= '9';
+}
+
 std::string SpeciesNotation(std::string_view formula, const char* chargeText) {
     char charge[24];
     std::snprintf(charge, sizeof charge, "%s", chargeText);
     ChargeToDisplay(charge, sizeof charge);
     std::string text(formula);
     if (std::strcmp(charge, "+") == 0 || std::strcmp(charge, "-") == 0)
-        return text + charge;
+        return text + (IsLoneElementWithCount(formula) ? "^" : "") + charge;
     return *charge ? text + "^" + charge : text;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The plain text notation of equations used for accessible texts and the library text format:
 // species joined by " + ", sides by " -> ", a charge of +-1 written "+" or "-" and any other as
-// "^" with its display form ("Ag+ + Cl- -> AgCl", "Fe^3+", "SO4^2-"). An equation's coefficients
-// other than 1 stand before their species ("Fe^3+ + 3 OH- -> Fe(OH)3").
+// "^" with its display form ("Ag+ + Cl- -> AgCl", "Fe^3+", "SO4^2-"). A lone element with a count
+// takes "^" before a charge of +-1 too ("Fe3^+"), since "Fe3+" reads as Fe^3+ to a teacher. An equation's
+// coefficients other than 1 stand before their species ("Fe^3+ + 3 OH- -> Fe(OH)3").
 
 #include "chem/equation.h"
 #include "chem/equation_text.h"
@@ -10,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+// Whether formula is one element symbol and a count digit ("Fe3", "S2"): the formulas before which
+// "+" or "-" alone is ambiguous.
+bool IsLoneElementWithCount(std::string_view formula);
 // One species: its formula text followed by its charge, given as any charge text.
 std::string SpeciesNotation(std::string_view formula, const char* chargeText);
 // One formula in the library text notation, its charge as scoring reads it ("SO4^2-").

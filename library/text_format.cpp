@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -25,16 +27,29 @@ bool ParseInt32(std::string_view text, std::int32_t& value) {
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
+// A type word in any case, its parts joined by "-", "_", a space or nothing ("Acid-Base",
+// "acid base", "ComplexIon"); a field with spaces around it is not a word.
+std::string TypeKey(std::string_view word) {
+    std::string key;
+    if (word.starts_with(' ') || word.ends_with(' '))
+        return key;
+    for (char c : word)
+        if (c != '-' && c != '_' && c != ' ')
+            key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return key;
+}
+
 std::string ParseType(std::string_view field, std::int32_t& type) {
+    std::string key = TypeKey(field);
     for (int code = 0; code < ReactionTypeCount; ++code)
-        if (field == TypeWords[code]) {
+        if (!key.empty() && key == TypeKey(TypeWords[code])) {
             type = code;
             return {};
         }
     if (ParseInt32(field, type))
         return {};
     return "type " + Quoted(field) +
-           " is none of precipitation, acid-base, redox, complex-ion, miscellaneous or a 32-bit decimal code";
+           " is none of precipitation, acid-base, redox, complex-ion or miscellaneous";
 }
 
 std::string ParseQuestion(std::string_view field, std::string& question) {
@@ -132,7 +147,7 @@ std::string CheckFormula(std::string_view formula) {
 std::string ParseCharge(std::string_view species, std::string_view suffix, std::int64_t maxMagnitude,
                         std::int32_t& charge) {
     std::string what = "species " + Quoted(species) + ": ";
-    charge = suffix == "+" ? 1 : suffix == "-" ? -1 : 0;
+    charge = suffix == "+" || suffix == "^+" ? 1 : suffix == "-" || suffix == "^-" ? -1 : 0;
     if (suffix.empty() || charge != 0)
         return {};
     if (suffix[0] != '^')
@@ -152,10 +167,34 @@ std::string ParseCharge(std::string_view species, std::string_view suffix, std::
     return {};
 }
 
+// "Fe3+" is Fe^3+ to a teacher and three Fe atoms to the notation: refused with both readings.
+std::string AmbiguousSign(std::string_view species, std::string_view formula, char sign) {
+    static constexpr std::string_view Counts[] = {"two", "three", "four",  "five",
+                                                  "six", "seven", "eight", "nine"};
+    static constexpr std::string_view Numerals[] = {"II", "III", "IV", "V"};
+    std::string_view symbol = formula.substr(0, formula.size() - 1);
+    const int count = formula.back() - '0';
+    std::string atoms = std::string(formula) + "^" + sign + " if you mean " + std::string(Counts[count - 2]) +
+                        " " + std::string(symbol) + " atoms";
+    std::string what = "species " + Quoted(species) + " is ambiguous: write ";
+    if (count > MaxChargeMagnitude)
+        return what + atoms;
+    std::string ion = std::string(symbol) + "^" + formula.back() + sign + " for ";
+    std::string_view name = ElementName(symbol);
+    if (sign == '+' && !name.empty())
+        ion += std::string(name) + "(" + std::string(Numerals[count - 2]) + ")";
+    else
+        ion += "a charge of " + std::string(1, formula.back()) + sign;
+    return what + ion + ", or " + atoms;
+}
+
 // A species: its formula, then its charge. A formula in braces is taken as it stands, with
 // backslash escapes, and may carry any charge: so every record, even one the keyboard could not
 // have entered, has a text.
 std::string ParseSpecies(std::string_view text, TSubstance& substance) {
+    for (std::string_view state : {"(s)", "(l)", "(g)", "(aq)"})
+        if (text.find(state) != std::string_view::npos)
+            return "species " + Quoted(text) + ": states are not written in the equation";
     std::string formula;
     std::int32_t charge = 0;
     if (text.starts_with('{')) {
@@ -183,12 +222,45 @@ std::string ParseSpecies(std::string_view text, TSubstance& substance) {
             !fault.empty())
             return fault;
         formula = text.substr(0, end);
+        if (caret == std::string_view::npos && end < text.size() && IsLoneElementWithCount(formula))
+            return AmbiguousSign(text, formula, text.back());
         if (std::string fault = CheckFormula(formula); !fault.empty())
             return fault;
     }
     std::memcpy(substance.Formula, formula.data(), formula.size());
     substance.Charge = charge;
     return {};
+}
+
+// Subscript digits as digits, superscript digits and signs as a charge after "^", and the arrows
+// → and ⟶ as "->", as a teacher may paste them ("SO₄²⁻", "Ag⁺ →").
+std::string PlainEquation(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> Forms[] = {
+        {"→", "->"}, {"⟶", "->"}, {"⁺", "+"}, {"⁻", "-"}, {"⁰", "0"}, {"¹", "1"}, {"²", "2"}, {"³", "3"},
+        {"⁴", "4"},  {"⁵", "5"},  {"⁶", "6"}, {"⁷", "7"}, {"⁸", "8"}, {"⁹", "9"}, {"₀", "0"}, {"₁", "1"},
+        {"₂", "2"},  {"₃", "3"},  {"₄", "4"}, {"₅", "5"}, {"₆", "6"}, {"₇", "7"}, {"₈", "8"}, {"₉", "9"}};
+    constexpr std::size_t FirstSuperscript = 2, FirstSubscript = 14;
+    std::string plain;
+    bool inCharge = false;
+    while (!text.empty()) {
+        std::size_t form = std::size(Forms);
+        for (std::size_t i = 0; i < std::size(Forms) && form == std::size(Forms); ++i)
+            if (text.starts_with(Forms[i].first))
+                form = i;
+        if (form == std::size(Forms)) {
+            plain += text.front();
+            text.remove_prefix(1);
+            inCharge = false;
+            continue;
+        }
+        bool superscript = form >= FirstSuperscript && form < FirstSubscript;
+        if (superscript && !inCharge)
+            plain += '^';
+        inCharge = superscript;
+        plain += Forms[form].second;
+        text.remove_prefix(Forms[form].first.size());
+    }
+    return plain;
 }
 
 } // namespace
@@ -256,7 +328,9 @@ private:
 } // namespace
 
 // Either side may be empty ("Ag+ + Cl- ->", "->"): records without substances have a text too.
-std::string ParseEquation(std::string_view text, TReaction& reaction) {
+std::string ParseEquation(std::string_view written, TReaction& reaction) {
+    const std::string plain = PlainEquation(written);
+    std::string_view text = plain;
     TEquationReader reader(reaction);
     while (!text.empty()) {
         std::size_t space = text.find(' ');
@@ -287,7 +361,10 @@ std::string ParseLine(std::string_view line, std::unique_ptr<TReaction>& reactio
         start = tab + 1;
     }
     if (++count != 3)
-        return "expected 3 TAB-separated fields (TYPE, QUESTION, EQUATION), found " + std::to_string(count);
+        return "expected 3 TAB-separated fields (TYPE, QUESTION, EQUATION), found " + std::to_string(count) +
+               (count < 3 && line.find(' ') != std::string_view::npos
+                    ? ": fields are separated by TABs, not spaces"
+                    : "");
     std::int32_t type = rtMiscellaneous;
     if (std::string fault = ParseType(fields[0], type); !fault.empty())
         return fault;

@@ -1,9 +1,11 @@
 #pragma once
 // The library as text, for people and version control: UTF-8 lines, one reaction a line as
 // TYPE <TAB> QUESTION <TAB> EQUATION. Lines starting with '#' and blank lines are ignored.
-// TYPE is a word for the five codes of TReactionType or a decimal for any other code. EQUATION
-// is in the plain notation of chem/notation.h ("Ag+ + Cl- -> AgCl", "SO4^2-"); a charge of
-// +-1 may also be written "^1+" or "^1-"; either side may be empty ("->").
+// TYPE is a word for the five codes of TReactionType, in any case, or a decimal for any other
+// code. EQUATION is in the plain notation of chem/notation.h ("Ag+ + Cl- -> AgCl", "SO4^2-"),
+// without states; a charge of +-1 may also be written "^+", "^1+", "^-" or "^1-"; "Fe3+" is
+// refused as ambiguous; subscripts, superscripts and "→" read as their plain forms; either side
+// may be empty ("->").
 // Every reaction a record can hold has a line: QUESTION takes the backslash escapes \\, \t, \n,
 // \r and \xHH (for bytes that are not UTF-8), and a species the keyboard could not have entered
 // is written with its formula in braces, escaped the same way, and any 32-bit charge

@@ -47,7 +47,7 @@ TEST(Typing, TheNotationTypedEntersItsKeys) {
         {"Zn + Ns + Ha", "Zn + Ns + Ha", ""},
         // A space before a sign makes it the plus or the arrow, not a charge.
         {"H2 + O2 -> H2O", "H2 + O2 -> H2O", ""},
-        {"H2+O2", "H2+", "O2"},
+        {"H2+O2", "H2^+", "O2"},
         {"Na++Cl-", "Na+ + Cl-", ""},
         {"Na-+Cl->NaCl", "Na- + Cl -> NaCl", ""},
         {"Cl- >", "Cl- ->", ""},

@@ -68,6 +68,11 @@ TEST(TextFormatTest, TypesAreWordsOrAnyInt32Code) {
         {"2147483647", INT32_MAX},
         {"-2147483648", INT32_MIN},
         {"2", rtRedox},
+        {"Precipitation", rtPrecipitation},
+        {"Acid-Base", rtAcidBase},
+        {"acid base", rtAcidBase},
+        {"ACID_BASE", rtAcidBase},
+        {"ComplexIon", rtComplexIon},
     };
     for (const TCase& c : cases) {
         TImportedLibrary library = Import(std::string(c.Field) + "\tQ\tNa -> Na+");
@@ -118,13 +123,27 @@ TEST(TextFormatTest, EachBadLineIsNamedWithWhatIsWrong) {
         {"redox\tQ\tFe^6+ -> Fe",
          "species \"Fe^6+\": the charge after \"^\" must be a magnitude from 1 to 5"},
         {"redox\tQ\tFe^0+ -> Fe", "species \"Fe^0+\": the charge after \"^\""},
-        {"redox\tQ\tFe^+ -> Fe", "species \"Fe^+\": the charge after \"^\""},
+        {"redox\tQ\tFe^ -> Fe", "species \"Fe^\": the charge after \"^\" has no sign"},
         {"redox\tQ\tFe^2^3+ -> Fe", "species \"Fe^2^3+\": the charge after \"^\""},
         {"redox\tQ\tFe^3 -> Fe", "species \"Fe^3\": the charge after \"^\" has no sign"},
         {"redox\tQ\tFe3+^ -> Fe", "species \"Fe3+^\": the charge after \"^\" has no sign"},
         {"redox\tQ\t^2+ -> Fe", "a species has no formula"},
         {"redox\tQ\tZn + - -> Zn", "a species has no formula"},
         {"redox\tQ\tFe++ -> Fe", "formula \"Fe+\": \"+\" is not allowed"},
+        {"redox\tQ\tFe3+ -> Fe",
+         "species \"Fe3+\" is ambiguous: write Fe^3+ for iron(III), or Fe3^+ if you mean three Fe atoms"},
+        {"redox\tQ\tCu2+ -> Cu",
+         "species \"Cu2+\" is ambiguous: write Cu^2+ for copper(II), or Cu2^+ if you mean two Cu atoms"},
+        {"redox\tQ\tS2- -> S",
+         "species \"S2-\" is ambiguous: write S^2- for a charge of 2-, or S2^- if you mean two S atoms"},
+        {"redox\tQ\tMn7+ -> Mn", "species \"Mn7+\" is ambiguous: write Mn7^+ if you mean seven Mn atoms"},
+        {"precipitation\tQ\tAg+ + I- -> AgI(s)",
+         "species \"AgI(s)\": states are not written in the equation"},
+        {"precipitation\tQ\tAg+(aq) + I- -> AgI",
+         "species \"Ag+(aq)\": states are not written in the equation"},
+        {"precipitation AgNO3(aq) + NaI(aq) -> Ag+ + I- -> AgI",
+         "expected 3 TAB-separated fields (TYPE, QUESTION, EQUATION), found 1: fields are separated by TABs, "
+         "not spaces"},
         {"redox\tQ\\q\tZn -> Zn",
          "question: \"\\\" must start \\\\, \\t, \\n, \\r or \\x and two hex digits"},
         {"redox\tQ\\x4\tZn -> Zn", "question: \"\\\" must start"},
@@ -156,12 +175,32 @@ TEST(TextFormatTest, EachBadLineIsNamedWithWhatIsWrong) {
     }
 }
 
+TEST(TextFormatTest, EquationsReadPastedAndUnambiguousForms) {
+    struct TCase {
+        const char* Equation;
+        const char* Canonical;
+    } cases[] = {
+        {"Ag⁺ + Cl⁻ → AgCl", "Ag+ + Cl- -> AgCl"},
+        {"Ba²⁺ + SO₄²⁻ ⟶ BaSO₄", "Ba^2+ + SO4^2- -> BaSO4"},
+        {"Fe³⁺ -> Fe₃⁺", "Fe^3+ -> Fe3^+"},
+        {"Fe3^+ + S2^- -> Fe^+", "Fe3^+ + S2^- -> Fe+"},
+        {"NO3- + SO4^2- -> Hg2^2+", "NO3- + SO4^2- -> Hg2^2+"},
+    };
+    for (const TCase& c : cases) {
+        TImportedLibrary library = Import(std::string("redox\tQ\t") + c.Equation);
+        ASSERT_EQ(library.Faults, std::vector<std::string>{}) << c.Equation;
+        // The export writes what it reads back: Fe3^+ stays three Fe atoms.
+        EXPECT_EQ(ExportLibraryText(library.Reactions),
+                  Canonical(std::string("redox\tQ\t") + c.Canonical + "\n"))
+            << c.Equation;
+    }
+}
+
 TEST(TextFormatTest, EveryBadLineIsReported) {
     TImportedLibrary library = Import("redox\tQ\tZn\nredox\tQ\tZn -> Zn^2+\r\nacid\tQ\tH+ -> H\n");
     EXPECT_EQ(library.Faults, (std::vector<std::string>{"in.tsv:1: the equation has no \"->\"",
                                                         "in.tsv:3: type \"acid\" is none of precipitation, "
-                                                        "acid-base, redox, complex-ion, miscellaneous or a "
-                                                        "32-bit decimal code"}));
+                                                        "acid-base, redox, complex-ion or miscellaneous"}));
 }
 
 TEST(TextFormatTest, ExportOfAnImportIsTheCanonicalText) {

@@ -170,8 +170,7 @@ TEST_F(ToolTest, HostileInputsFailWithTheirReasonAndChangeNothing) {
              File("bad.tsv") + ":3: the equation has no \"->\"\n"},
         {"import of a 10 MB field", "import " + Quoted("huge.tsv") + " " + Quoted("lib.rxn"),
          File("huge.tsv") + ":1: type \"\\x01\\xFF" + std::string(38, 'x') +
-             "\"… is none of precipitation, acid-base, redox, complex-ion, miscellaneous or a 32-bit "
-             "decimal code\n"},
+             "\"… is none of precipitation, acid-base, redox, complex-ion or miscellaneous\n"},
     };
     for (const TCase& c : cases) {
         if (!device && c.Arguments.ends_with(Quoted("full")))
