@@ -188,45 +188,49 @@ std::string AmbiguousSign(std::string_view species, std::string_view formula, ch
     return what + ion + ", or " + atoms;
 }
 
-// A species: its formula, then its charge. A formula in braces is taken as it stands, with
-// backslash escapes, and may carry any charge: so every record, even one the keyboard could not
-// have entered, has a text.
-std::string ParseSpecies(std::string_view text, TSubstance& substance) {
+// A formula in braces is taken as it stands, with backslash escapes, and may carry any charge: so
+// every record, even one the keyboard could not have entered, has a text.
+std::string ParseLiteralSpecies(std::string_view text, std::string& formula, std::int32_t& charge) {
+    std::size_t close = text.find('}');
+    if (close == std::string_view::npos)
+        return "species " + Quoted(text) + ": \"{\" is not closed";
+    std::string what = "formula " + Quoted(text.substr(0, close + 1)) + ": ";
+    if (std::string fault; !Unescape(text.substr(1, close - 1), formula, fault))
+        return what + fault;
+    if (formula.empty())
+        return "a species has no formula";
+    if (formula.size() > MaxFormulaText)
+        return what + "longer than " + std::to_string(MaxFormulaText) + " bytes";
+    if (formula.find('\0') != std::string::npos)
+        return what + "holds a NUL byte";
+    return ParseCharge(text, text.substr(close + 1), MaxLiteralChargeMagnitude, charge);
+}
+
+// A species of the keyboard's notation.
+std::string ParseKeyboardSpecies(std::string_view text, std::string& formula, std::int32_t& charge) {
     for (std::string_view state : {"(s)", "(l)", "(g)", "(aq)"})
         if (text.find(state) != std::string_view::npos)
             return "species " + Quoted(text) + ": states are not written in the equation";
+    std::size_t caret = text.find('^');
+    std::size_t end = caret != std::string_view::npos              ? caret
+                      : text.ends_with('+') || text.ends_with('-') ? text.size() - 1
+                                                                   : text.size();
+    if (std::string fault = ParseCharge(text, text.substr(end), MaxChargeMagnitude, charge); !fault.empty())
+        return fault;
+    formula = text.substr(0, end);
+    if (caret == std::string_view::npos && end < text.size() && IsLoneElementWithCount(formula))
+        return AmbiguousSign(text, formula, text.back());
+    return CheckFormula(formula);
+}
+
+// A species: its formula, then its charge.
+std::string ParseSpecies(std::string_view text, TSubstance& substance) {
     std::string formula;
     std::int32_t charge = 0;
-    if (text.starts_with('{')) {
-        std::size_t close = text.find('}');
-        if (close == std::string_view::npos)
-            return "species " + Quoted(text) + ": \"{\" is not closed";
-        std::string what = "formula " + Quoted(text.substr(0, close + 1)) + ": ";
-        if (std::string fault; !Unescape(text.substr(1, close - 1), formula, fault))
-            return what + fault;
-        if (formula.empty())
-            return "a species has no formula";
-        if (formula.size() > MaxFormulaText)
-            return what + "longer than " + std::to_string(MaxFormulaText) + " bytes";
-        if (formula.find('\0') != std::string::npos)
-            return what + "holds a NUL byte";
-        if (std::string fault = ParseCharge(text, text.substr(close + 1), MaxLiteralChargeMagnitude, charge);
-            !fault.empty())
-            return fault;
-    } else {
-        std::size_t caret = text.find('^');
-        std::size_t end = caret != std::string_view::npos              ? caret
-                          : text.ends_with('+') || text.ends_with('-') ? text.size() - 1
-                                                                       : text.size();
-        if (std::string fault = ParseCharge(text, text.substr(end), MaxChargeMagnitude, charge);
-            !fault.empty())
-            return fault;
-        formula = text.substr(0, end);
-        if (caret == std::string_view::npos && end < text.size() && IsLoneElementWithCount(formula))
-            return AmbiguousSign(text, formula, text.back());
-        if (std::string fault = CheckFormula(formula); !fault.empty())
-            return fault;
-    }
+    if (std::string fault = text.starts_with('{') ? ParseLiteralSpecies(text, formula, charge)
+                                                  : ParseKeyboardSpecies(text, formula, charge);
+        !fault.empty())
+        return fault;
     std::memcpy(substance.Formula, formula.data(), formula.size());
     substance.Charge = charge;
     return {};
