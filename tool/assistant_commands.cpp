@@ -1,6 +1,7 @@
 #include "tool/assistant_commands.h"
 
 #include "assistant/balance.h"
+#include "assistant/derivation_steps.h"
 #include "assistant/question.h"
 #include "assistant/suggest.h"
 #include "chem/limits.h"
@@ -25,6 +26,14 @@ std::string Counted(std::size_t count, std::string_view one, std::string_view ma
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
+// The equation with the formulas of the tables, so that CH3COOH and HC2H3O2 are one answer.
+TSpeciesEquation WithTableFormulas(TSpeciesEquation equation) {
+    for (std::vector<TSpecies>* side : {&equation.Reactants, &equation.Products})
+        for (TSpecies& species : *side)
+            species.Formula = TableFormula(species.Formula);
+    return equation;
+}
+
 struct TCheckCounts {
     std::size_t Unbalanced = 0, Differing = 0, Unsuggested = 0;
 };
@@ -43,7 +52,7 @@ void CheckReaction(const TReaction& reaction, const std::string& name, TCheckCou
     } else if (derivation.Verdict == TVerdict::NoReaction) {
         ++counts.Differing;
         std::cout << name << ": the assistant expects no reaction\n  stored:    " << Notation(stored) << "\n";
-    } else if (!SameSpecies(derivation.Net, stored)) {
+    } else if (!SameSpecies(WithTableFormulas(derivation.Net), WithTableFormulas(stored))) {
         ++counts.Differing;
         std::cout << name << ": the suggested answer differs\n  stored:    " << Notation(stored)
                   << "\n  suggested: " << Notation(derivation.Net) << "\n";
@@ -179,8 +188,30 @@ std::string NotationLimit(std::string_view equation) {
     return {};
 }
 
+// The equation without the coefficients before its species ("3 OH-"), as balance prints them.
+std::string WithoutCoefficients(std::string_view equation) {
+    std::vector<std::string_view> tokens;
+    while (!equation.empty()) {
+        std::size_t space = equation.find(' ');
+        tokens.push_back(equation.substr(0, space));
+        equation.remove_prefix(space == std::string_view::npos ? equation.size() : space + 1);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        bool isNumber =
+            !tokens[i].empty() && tokens[i].find_first_not_of("0123456789") == std::string_view::npos;
+        bool beforeSpecies =
+            i + 1 < tokens.size() && !tokens[i + 1].empty() && tokens[i + 1] != "+" && tokens[i + 1] != "->";
+        if (!(isNumber && beforeSpecies))
+            text += (text.empty() ? "" : " ") + std::string(tokens[i]);
+    }
+    return text;
+}
+
 // What the notation cannot hold is told as such, never as an equation that does not balance.
-int BalanceEquation(std::string_view equation) {
+// Coefficients given are read past: the balance finds its own.
+int BalanceEquation(std::string_view written) {
+    const std::string equation = WithoutCoefficients(written);
     TReaction reaction;
     std::string fault = NotationLimit(equation);
     if (fault.empty())

@@ -75,6 +75,14 @@ TEST_F(AssistantCommandsTest, CheckReadsABinaryLibraryByRecord) {
 }
 
 TEST_F(AssistantCommandsTest, CheckOfASoundLibraryGivesItsSummaryOnly) {
+    // Another formula for a substance of the tables is the same answer.
+    WriteFileText(Folder.File("acetic.tsv"),
+                  "acid-base\tHC2H3O2(aq) + NaOH(aq) ->\tCH3COOH + OH- -> CH3COO- + H2O\n"
+                  "acid-base\tCH3COOH(aq) + KOH(aq) ->\tHC2H3O2 + OH- -> C2H3O2- + H2O\n");
+    TToolRun same = Run("check " + Quoted("acetic.tsv"));
+    EXPECT_EQ(same.Out,
+              "2 reactions: 0 cannot be balanced, 0 differ from a suggestion, 0 have no suggestion\n");
+
     // Differing suggestions alone are reported but are no failure.
     WriteFileText(Folder.File("a.tsv"), "acid-base\tHCl(aq) + NaOH(aq) ->\tH+ + NaOH -> H2O + Na+\n");
     TToolRun differs = Run("check " + Quoted("a.tsv"));
@@ -215,6 +223,10 @@ TEST_F(AssistantCommandsTest, BalancePrintsTheSmallestCoefficientsOrTheReason) {
         std::string Out, Err;
     } cases[] = {
         {"CO3^2- + H+ -> CO2 + H2O", 0, "CO3^2- + 2 H+ -> CO2 + H2O\n", ""},
+        // Its own output reads back, and any coefficients given are read past.
+        {"CO3^2- + 2 H+ -> CO2 + H2O", 0, "CO3^2- + 2 H+ -> CO2 + H2O\n", ""},
+        {"3 Ca^2+ + 5 PO4^3- -> 1 Ca3(PO4)2", 0, "3 Ca^2+ + 2 PO4^3- -> Ca3(PO4)2\n", ""},
+        {"Ag⁺ + Cl⁻ → AgCl", 0, "Ag+ + Cl- -> AgCl\n", ""},
         {"Ca^2+ + PO4^3- -> Ca3(PO4)2", 0, "3 Ca^2+ + 2 PO4^3- -> Ca3(PO4)2\n", ""},
         {"Ba^2+ + OH- + Cu^2+ + SO4^2- -> BaSO4 + Cu(OH)2", 0,
          "Ba^2+ + 2 OH- + Cu^2+ + SO4^2- -> BaSO4 + Cu(OH)2\n"
