@@ -25,10 +25,12 @@ void AppendTally(std::string& out, const TTally& tally) {
     AppendNumberField(out, tally.FinalPoints);
 }
 
-std::string TypeName(std::int32_t type) {
+// A type's name, or the code of a type that has none.
+void AppendTypeField(std::string& out, std::int32_t type) {
     if (type >= 0 && type < ReactionTypeCount)
-        return std::string(ReactionTypeNames[static_cast<std::size_t>(type)]);
-    return std::to_string(type);
+        AppendTextField(out, ReactionTypeNames[static_cast<std::size_t>(type)]);
+    else
+        AppendNumberField(out, type);
 }
 
 } // namespace
@@ -92,7 +94,7 @@ void AppendDetailCsv(std::string& out, const TQuizRecord& quiz, const TDateRange
         AppendTextField(out, time);
         AppendTextField(out, quiz.Mode == TQuizMode::Balanced ? "balanced" : "net ionic");
         AppendTextField(out, quiz.Practice ? "yes" : "no");
-        AppendTextField(out, TypeName(q.Type));
+        AppendTypeField(out, q.Type);
         AppendTextField(out, q.Question);
         AppendTextField(out, q.Correct);
         AppendTextField(out, q.FirstAnswer);

@@ -88,7 +88,7 @@ TEST(ResultsCsvTest, WritesTheGradebookOfTheRange) {
 // One row per question, texts as asked, within the range.
 TEST(ResultsCsvTest, WritesTheDetailOfTheRange) {
     TQuizRecord quiz =
-        Quiz("=Ana", "2027-01-02T14:50:07+01:00", {Question(2, 1, 3), Question(7, 0, 0, true)});
+        Quiz("=Ana", "2027-01-02T14:50:07+01:00", {Question(2, 1, 3), Question(-7, 0, 0, true)});
     quiz.Mode = TQuizMode::Balanced;
     quiz.Questions[0].Question = "Zn + Cu^2+, \"redox\"";
     quiz.Questions[0].Correct = "Zn + Cu^2+ -> Zn^2+ + Cu";
@@ -106,5 +106,5 @@ TEST(ResultsCsvTest, WritesTheDetailOfTheRange) {
               "Final points,Tutored,Corrections,Hints,Asked for the answer,Seconds\r\n"
               "\"'=Ana\",2027-01-02,14:50:07,balanced,no,Redox,\"Zn + Cu^2+, \"\"redox\"\"\","
               "Zn + Cu^2+ -> Zn^2+ + Cu,\"'-\",1,3,yes,\"charge,wrong-substance\",1,no,42\r\n"
-              "\"'=Ana\",2027-01-02,14:50:07,balanced,no,7,Q,,,0,0,no,,0,yes,0\r\n");
+              "\"'=Ana\",2027-01-02,14:50:07,balanced,no,-7,Q,,,0,0,no,,0,yes,0\r\n");
 }
