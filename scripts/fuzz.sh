@@ -11,7 +11,7 @@ sh scripts/deps.sh --test
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKEM_FUZZ=ON -DKEM_GUI=OFF -DKEM_WERROR=ON \
     "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
-targets="fuzz_reaction_file fuzz_text_format fuzz_assistant"
+targets="fuzz_reaction_file fuzz_text_format fuzz_assistant fuzz_results"
 cmake --build build-fuzz -j "$(nproc)" --target $targets
 mkdir -p build-fuzz/artifacts
 # The fuzzers add what they find to their corpus: they work on a copy, never the source tree.
