@@ -11,13 +11,15 @@ int TAnswerCheck::CheckAnswer() {
     Answer.RemoveEmptyFormulas();
     TEquationText correctText;
     const int points = ScoreLive(Correct, Answer, correctText, AnswerText);
+    Result.FirstPoints = points;
+    Result.FirstAnswer = EquationNotation(Answer);
     if (points < MaxPoints) {
-        Tutored = true;
+        Result.Tutored = true;
         if (!Tutoring)
             return points;
-        const TTutoringResult tutored = Tutoring->Run(Reaction, Correct, Answer, correctText, AnswerText);
-        if (!tutored.ReachedThree)
-            return tutored.Points;
+        Result.Tutoring = Tutoring->Run(Reaction, Correct, Answer, correctText, AnswerText);
+        if (!Result.Tutoring.ReachedThree)
+            return Result.Tutoring.Points;
     }
     // A balanced quiz's student sees the equation with its coefficients, as the result would show it.
     if (Correct.Mode == TEquationMode::Balanced)
@@ -29,9 +31,9 @@ int TAnswerCheck::CheckAnswer() {
 }
 
 TCheckResult TAnswerCheck::CmOk() {
-    const int points = CheckAnswer();
-    if (points == MaxPoints)
-        return {TCheckEnd::Three, points, Tutored};
-    AnswerText = Answer.ToText();
-    return {TCheckEnd::BelowThree, points, Tutored};
+    Result.Points = CheckAnswer();
+    Result.End = Result.Points == MaxPoints ? TCheckEnd::Three : TCheckEnd::BelowThree;
+    if (Result.End == TCheckEnd::BelowThree)
+        AnswerText = Answer.ToText();
+    return Result;
 }

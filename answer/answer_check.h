@@ -10,9 +10,15 @@
 #include "chem/equation_text.h"
 #include "library/reaction.h"
 
+#include <string>
+
 struct TTutoringResult {
     int Points;        // of the last scoring
-    bool ReachedThree; // else the student left a tutoring dialog with "&Answer"
+    bool ReachedThree; // else the student asked for the answer, or nothing more could be corrected
+    // The corrections shown, TCorrection bits of the results record (results/results_record.h).
+    unsigned Corrections = 0;
+    int Hints = 0;               // hints shown
+    bool AskedForAnswer = false; // a dialog ended with "&Answer"
 };
 
 // The tutoring loop, which the tutoring subsystem provides.
@@ -32,9 +38,14 @@ inline constexpr const char* CongratulationsCaption = "Congratulations";
 enum class TCheckEnd { Three, BelowThree };
 
 struct TCheckResult {
-    TCheckEnd End;
-    int Points;
-    bool Tutored; // the first scoring was below 3 points
+    TCheckEnd End = TCheckEnd::Three;
+    int Points = 0;
+    bool Tutored = false; // the first scoring was below 3 points
+    int FirstPoints = 0;
+    // The answer at the first scoring, in the library's text notation.
+    std::string FirstAnswer = {};
+    // What the tutoring did, when it ran.
+    TTutoringResult Tutoring{0, false};
 };
 
 class TAnswerCheck {
@@ -59,5 +70,5 @@ private:
     TEquationText& AnswerText;
     TMessageSink& Messages;
     TTutoring* Tutoring;
-    bool Tutored = false;
+    TCheckResult Result;
 };

@@ -12,8 +12,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <cstdlib>
-
 TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Kemtutor");
     platform::UseProgramFiles(KemTutorFiles());
@@ -28,7 +26,7 @@ void TMyApp::InitMainWindow() {
 }
 
 bool UseUserFolder(const QString& samples) {
-    const std::filesystem::path folder = UserFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    const std::filesystem::path folder = UserFolder();
     std::string reason;
     if (PrepareUserFolder(folder, QFile::encodeName(samples).toStdString(), reason)) {
         if (QDir::setCurrent(QFile::decodeName(folder.c_str())))

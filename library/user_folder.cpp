@@ -1,5 +1,7 @@
 #include "library/user_folder.h"
 
+#include <cstdlib>
+
 #include "library/file_access.h"
 
 #include <cerrno>
@@ -63,3 +65,5 @@ bool PrepareUserFolder(const fs::path& folder, const fs::path& samples, std::str
     }
     return true;
 }
+
+std::filesystem::path UserFolder() { return UserFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }

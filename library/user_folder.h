@@ -9,6 +9,8 @@
 // relative (the base directory rules ignore a relative one). Empty when home is not absolute
 // either, as no folder of the user's can then be named.
 std::filesystem::path UserFolder(const char* dataHome, const char* home);
+// UserFolder of this program's XDG_DATA_HOME and HOME.
+std::filesystem::path UserFolder();
 
 // Makes folder, with its parents, where it is missing, checks that files can be made in it, and
 // copies into it each sample of samples (the sample library and quiz heading) that it does not hold

@@ -1,12 +1,37 @@
 #include "quiz/quiz.h"
 
+#include "chem/notation.h"
+#include "library/text_encoding.h"
+#include "quiz/quiz_results.h"
+#include "results/results_format.h"
+
 #include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+TQuizMode RecordedMode(TEquationMode mode) {
+    return mode == TEquationMode::Balanced ? TQuizMode::Balanced : TQuizMode::NetIonic;
+}
+
+} // namespace
 
 void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
     if (!SelectTypes(dialogs))
         return;
     dialogs.Repaint(); // the old score line is gone
     TQuestionPlace place{0, Untaken(), 0};
+    TQuizResults results(Results, OwnResults);
+    std::string reason;
+    // Told once, as the quiz starts or where writing fails later; the quiz goes on.
+    const auto tell = [&](bool written) {
+        if (!written)
+            dialogs.ShowResultsNotSaved(ResultsNotSavedText(reason));
+    };
+    if (place.Count > 0)
+        tell(results.Start({Name, ResultsTime(std::time(nullptr)), {}, RecordedMode(Mode), false, {}},
+                           reason));
     for (;;) {
         if (AllTaken()) {
             dialogs.ShowCompleted();
@@ -18,18 +43,26 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
         TakenList[index].Taken = true;
         const TReaction& reaction = *ReactionList[index];
         TEquationText answerText;
-        int points = 0;
-        bool tutored = false;
         const TCorrectEquation correct = CorrectEquation(reaction, Mode);
         ++place.Number;
         place.Points = Score;
-        const TQuestionEnd end = dialogs.AskQuestion(reaction, correct, place, answerText, points, tutored);
+        TQuestionRecord answered;
+        const auto asked = std::chrono::steady_clock::now();
+        const TQuestionEnd end = dialogs.AskQuestion(reaction, correct, place, answerText, answered);
         if (end == TQuestionEnd::Quit) {
             dialogs.Repaint();
             End(dialogs);
             return;
         }
-        Summary.Add(reaction.Type, points, tutored);
+        answered.Type = reaction.Type;
+        answered.Question = TextAsUtf8(reaction.Question);
+        answered.Correct = EquationNotation(correct.Text);
+        answered.Seconds = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - asked)
+                .count());
+        tell(results.Add(answered, reason));
+        const int points = answered.FinalPoints;
+        Summary.Add(reaction.Type, points, answered.Tutored);
         Score += points;
         Total += MaxPoints;
         if (end == TQuestionEnd::BelowThree)

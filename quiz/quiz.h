@@ -6,8 +6,11 @@
 #include "chem/equation_text.h"
 #include "library/reaction.h"
 #include "quiz/quiz_summary.h"
+#include "results/results_folder.h"
+#include "results/results_record.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,11 +41,13 @@ public:
     // The type dialog: one entry per type code, 1 for a chosen type. False when cancelled.
     virtual bool SelectTypes(TTypeSelection& selection) = 0;
     // The answer dialog for one reaction at place, answered against correct: ends with 3 points,
-    // with fewer (answerText holds the final answer) or with Quit; points is set for the first two,
-    // and tutored, when the first check was below 3 points.
+    // with fewer (answerText holds the final answer) or with Quit. For the first two it fills in
+    // how the student did: the first answer and its points, the final points, the tutoring.
     virtual TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation& correct,
-                                     const TQuestionPlace& place, TEquationText& answerText, int& points,
-                                     bool& tutored) = 0;
+                                     const TQuestionPlace& place, TEquationText& answerText,
+                                     TQuestionRecord& answered) = 0;
+    // "Results cannot be saved: ...", once in a quiz.
+    virtual void ShowResultsNotSaved(const std::string& text) = 0;
     // The result dialog after a question that earned fewer than 3 points; correctText has the
     // coefficients the question asked for.
     virtual void ShowResult(const TReaction& reaction, const TEquationText& correctText,
@@ -68,6 +73,10 @@ public:
     TEquationMode Mode = TEquationMode::Plain;
     // The student's name as the widgets took it with the types; empty for none.
     std::string Name;
+    // Where each quiz is recorded as its questions are answered; nowhere while the path is empty.
+    TResultsFolder Results;
+    // The student's own folder for a copy of each quiz where Results cannot be read back.
+    std::filesystem::path OwnResults;
     const TReactionList ReactionList;
     std::vector<TTaken> TakenList;
     // Of the current quiz, or the last one.

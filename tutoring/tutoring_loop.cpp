@@ -1,6 +1,7 @@
 #include "tutoring/tutoring_loop.h"
 
 #include "answer/scoring.h"
+#include "results/results_record.h"
 #include "tutoring/searches.h"
 
 #include <algorithm>
@@ -28,22 +29,24 @@ public:
                 while ((end = Phase(side)) == TPhaseEnd::Restart) {
                 }
                 if (end == TPhaseEnd::Answer)
-                    return {Points, false};
+                    return Result(true);
             }
             if (Points < MaxPoints && SpeciesRight) {
                 if (Ask([&] { return Dialogs.AskBalance(CorrectEquation.Text); }, false) ==
                     TCorrectionEnd::Answer)
-                    return {Points, false};
+                    return Result(true);
                 ScoreAgain();
             }
-            if (Points >= MaxPoints)
-                return {Points, true};
-            if (!Opened)
-                return {Points, false};
+            if (Points >= MaxPoints || !Opened)
+                return Result(false);
         }
     }
 
 private:
+    TTutoringResult Result(bool askedForAnswer) const {
+        return {Points, !askedForAnswer && Points >= MaxPoints, Corrections, 0, askedForAnswer};
+    }
+
     void ScoreAgain() {
         Points = ScoreLive(CorrectEquation, Answer, CorrectText, AnswerText);
         TEquationText correctSpecies = Correct;
@@ -64,10 +67,11 @@ private:
         Skipped.emplace_back(side, index);
     }
 
-    // Runs a dialog. A substance dialog covers the answer dialog, which is shown again whatever it
-    // ended with.
-    template <typename TAsk> TCorrectionEnd Ask(TAsk ask, bool covers) {
+    // Runs a dialog that shows correction (a TCorrection bit, or 0). A substance dialog covers the
+    // answer dialog, which is shown again whatever it ended with.
+    template <typename TAsk> TCorrectionEnd Ask(TAsk ask, bool covers, unsigned correction = 0) {
         Opened = true;
+        Corrections |= correction;
         if (covers)
             Dialogs.HideAnswerDialog();
         const TCorrectionEnd end = ask();
@@ -86,11 +90,12 @@ private:
         // Slot i of the answer text is formula i, so a second copy of a species is the one
         // reported, not the first, which is right.
         if (end == TPhaseEnd::Done)
-            end = FirstSubstance([&](int i) { return *AnswerText.Formula(side, i) != '\0'; },
-                                 [&](int i) { return Dialogs.AskCorrectSubstance(side, i); });
+            end =
+                FirstSubstance([&](int i) { return *AnswerText.Formula(side, i) != '\0'; },
+                               [&](int i) { return Dialogs.AskCorrectSubstance(side, i); }, crWrongSubstance);
         if (end == TPhaseEnd::Done)
             end = FirstSubstance([&](int i) { return *CorrectText.Formula(side, i) != '\0'; },
-                                 [&](int) { return Dialogs.AskMissingSubstance(side); });
+                                 [&](int) { return Dialogs.AskMissingSubstance(side); }, crMissingSubstance);
         return end;
     }
 
@@ -103,7 +108,7 @@ private:
                 continue;
             if (const int f = FindByFormulaText(Answer.Formulas(side), missing); f >= 0) {
                 const std::string charge = CorrectText.Charge(side, i);
-                if (Ask([&] { return Dialogs.AskCharge(side, f, charge.c_str()); }, false) ==
+                if (Ask([&] { return Dialogs.AskCharge(side, f, charge.c_str()); }, false, crCharge) ==
                     TCorrectionEnd::Answer)
                     return TPhaseEnd::Answer;
             }
@@ -122,7 +127,8 @@ private:
                                                      [&](int index) { return PassOver(side, index); })
                                    : -1;
             if (f >= 0) {
-                const TCorrectionEnd end = Ask([&] { return Dialogs.AskDissociation(side, f); }, false);
+                const TCorrectionEnd end =
+                    Ask([&] { return Dialogs.AskDissociation(side, f); }, false, crDissociation);
                 if (end == TCorrectionEnd::Answer)
                     return TPhaseEnd::Answer;
                 if (end == TCorrectionEnd::Skipped)
@@ -139,10 +145,11 @@ private:
 
     // Opens a substance dialog for the first slot that calls for one, scoring the answer again
     // after each slot.
-    template <typename TCalls, typename TAskAt> TPhaseEnd FirstSubstance(TCalls calls, TAskAt askAt) {
+    template <typename TCalls, typename TAskAt>
+    TPhaseEnd FirstSubstance(TCalls calls, TAskAt askAt, unsigned correction) {
         for (int i = 0; i < SlotsPerSide; ++i) {
             const bool opens = calls(i);
-            if (opens && Ask([&] { return askAt(i); }, true) == TCorrectionEnd::Answer)
+            if (opens && Ask([&] { return askAt(i); }, true, correction) == TCorrectionEnd::Answer)
                 return TPhaseEnd::Answer;
             ScoreAgain();
             if (opens)
@@ -161,6 +168,7 @@ private:
     int Points = 0;
     bool SpeciesRight = false; // of the last scoring
     bool Opened = false;       // a dialog was opened in this pass over both sides
+    unsigned Corrections = 0;  // TCorrection bits of the dialogs opened
     std::vector<std::pair<TSide, int>> Skipped;
     TEquationText SkippedIn; // the answer when they were skipped
 };

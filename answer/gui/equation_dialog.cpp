@@ -58,10 +58,9 @@ void TEquationDialog::CmOk() {
     TAnswerCheck check(Reaction, Correct, Answer, *AnswerText, *messages, tutoring.get());
     // Repainted as the check leaves it, before the first tutoring dialog opens over it.
     AnswerWindow->Invalidate();
-    const TCheckResult result = check.CmOk();
-    *Points = result.Points;
-    WasTutored = result.Tutored;
-    EndDialog(result.End == TCheckEnd::Three ? IDOK : IDBELOWTHREE);
+    Result = check.CmOk();
+    *Points = Result.Points;
+    EndDialog(Result.End == TCheckEnd::Three ? IDOK : IDBELOWTHREE);
 }
 
 void TEquationDialog::reject() {

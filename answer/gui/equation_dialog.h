@@ -35,8 +35,8 @@ public:
     // Shows where the question stands in its quiz ("Question 3 of 12 · 7 points so far") above the
     // answer, and tells screen readers with the question.
     void ShowPlace(const QString& text);
-    // After "&Check": whether the first scoring was below 3 points.
-    bool Tutored() const { return WasTutored; }
+    // After "&Check": how the check went.
+    const TCheckResult& Checked() const { return Result; }
 
     // Esc and the close box: the quiz ends only when the student says so.
     void reject() override;
@@ -52,6 +52,6 @@ private:
     int* Points;
     TTutorMaker MakeTutor;
     TMessagesMaker MakeMessages;
-    bool WasTutored = false;
+    TCheckResult Result;
     QLabel* Place = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "library/user_folder.h"
 #include "platform/message_box.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -13,7 +12,7 @@ inline constexpr const char* StudentNameSetting = "student-name";
 
 // The settings file of the user's data folder; empty where the account has none.
 std::string UserSettingsPath() {
-    const std::filesystem::path folder = UserFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    const std::filesystem::path folder = UserFolder();
     return folder.empty() ? std::string() : (folder / SettingsFileName).string();
 }
 

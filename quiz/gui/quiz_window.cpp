@@ -6,6 +6,7 @@
 #include "library/gui/remembered_choice.h"
 #include "library/gui/type_dialog.h"
 #include "library/settings.h"
+#include "library/user_folder.h"
 #include "platform/message_box.h"
 #include "platform/qt_dc.h"
 #include "quiz/gui/result_window.h"
@@ -51,13 +52,24 @@ public:
         return true;
     }
     TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation& correct,
-                             const TQuestionPlace& place, TEquationText& answerText, int& points,
-                             bool& tutored) override {
+                             const TQuestionPlace& place, TEquationText& answerText,
+                             TQuestionRecord& answered) override {
+        int points = 0;
         TEquationDialog dialog(&Window, reaction, correct, &answerText, &points, MakeTutor, MakeStepsBoxes);
         dialog.ShowPlace(QString::fromStdString(place.Text()));
         const int code = dialog.Execute();
-        tutored = dialog.Tutored();
+        const TCheckResult& checked = dialog.Checked();
+        answered.FirstAnswer = checked.FirstAnswer;
+        answered.FirstPoints = checked.FirstPoints;
+        answered.FinalPoints = points;
+        answered.Tutored = checked.Tutored;
+        answered.Corrections = checked.Tutoring.Corrections;
+        answered.Hints = checked.Tutoring.Hints;
+        answered.AskedForAnswer = checked.Tutoring.AskedForAnswer;
         return QuestionEnd(code);
+    }
+    void ShowResultsNotSaved(const std::string& text) override {
+        platform::MessageBox(&Window, QString::fromStdString(text), "Warning", MB_OK | MB_ICONEXCLAMATION);
     }
     void ShowResult(const TReaction& reaction, const TEquationText& correctText,
                     const TEquationText& answerText, int points, int score, int total) override {
@@ -87,7 +99,7 @@ TQuestionEnd QuestionEnd(int code) {
 }
 
 TQuizWindow::TQuizWindow(QWidget* parent, TLibraryFile& file)
-    : QWidget(parent), Quiz(LoadedReactions(file, this)) {
+    : QWidget(parent), Quiz(LoadedReactions(file, this)), LibraryPath(file.Path) {
     // A screen can go while the program runs; the window then keeps the size it has.
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
         const QSize screen = primary->size();
@@ -107,6 +119,10 @@ bool TQuizWindow::Command(int id) {
 
 void TQuizWindow::CmStart() {
     std::mt19937 generator = NewGenerator();
+    // Read at each Start: the teacher may have named another folder since.
+    Quiz.Results = ResultsFolderOf(LibraryPath);
+    const std::filesystem::path own = UserFolder();
+    Quiz.OwnResults = own.empty() ? own : own / DefaultResultsFolder;
     TQuizDialogBoxes dialogs(*this);
     Quiz.CmStart(dialogs, [&generator] { return static_cast<unsigned>(generator()); });
 }

@@ -27,6 +27,7 @@ public:
     void Invalidate();
 
     TQuiz Quiz;
+    const std::string LibraryPath;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

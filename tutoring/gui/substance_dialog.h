@@ -72,6 +72,9 @@ class TAddSubstanceDialog : public TEditSubstanceDialog {
 public:
     TAddSubstanceDialog(QWidget* parent, const TReaction& reaction, TEquation& answer, TSide side);
 
+    // The hints "&Hint" has shown.
+    int HintsUsed() const { return static_cast<int>(HintsShown); }
+
 private:
     // "&Hint": the next hint below the message; disabled once all are shown.
     void CmHint();

@@ -11,7 +11,10 @@ TTutoringResult TTutor::Run(const TReaction& reaction, const TCorrectEquation& c
                             TEquationText& correctText, TEquationText& answerText) {
     Reaction = &reaction;
     Answer = &answer;
-    return TTutoringLoop(*this).Run(reaction, correct, answer, correctText, answerText);
+    Hints = 0;
+    TTutoringResult result = TTutoringLoop(*this).Run(reaction, correct, answer, correctText, answerText);
+    result.Hints = Hints;
+    return result;
 }
 
 TCorrectionEnd CorrectionEnd(int code) {
@@ -45,7 +48,9 @@ TCorrectionEnd TTutor::AskCorrectSubstance(TSide side, int index) {
 
 TCorrectionEnd TTutor::AskMissingSubstance(TSide side) {
     TAddSubstanceDialog dialog(&AnswerDialog, *Reaction, *Answer, side);
-    return Changed(dialog.Execute());
+    const int code = dialog.Execute();
+    Hints += dialog.HintsUsed();
+    return Changed(code);
 }
 
 TCorrectionEnd TTutor::AskBalance(const TEquationText& correct) {

@@ -32,6 +32,7 @@ private:
     TEquationDialog& AnswerDialog;
     const TReaction* Reaction = nullptr; // while Run runs
     TEquation* Answer = nullptr;
+    int Hints = 0; // shown while Run runs
 };
 
 // How a correction dialog ended by its code: IDCANCEL ("&Answer", Esc or the close box) asks for

@@ -132,6 +132,10 @@ TEST(AnswerCheck, AnAnswerGivenUpInTutoringKeepsItsLastPointsAndFinalText) {
     EXPECT_TRUE(check.Messages.Shown.empty());
     EXPECT_EQ(EquationNotation(check.AnswerText), "Ag + Cl -> Ag");
     EXPECT_STREQ(check.AnswerText.Charge(TSide::Reactants, 1), "");
+    // What the results keep of the first check, and of the tutoring as it reported itself.
+    EXPECT_EQ(result.FirstPoints, 2);
+    EXPECT_EQ(result.FirstAnswer, "Ag + Cl- -> AgCl");
+    EXPECT_FALSE(result.Tutoring.ReachedThree);
 }
 
 // A "+" or "->" pressed last starts a substance that is never written; the check leaves it out.

@@ -1,12 +1,18 @@
 #include "quiz/quiz.h"
 
 #include "chem/notation.h"
+#include "other_user.h"
+#include "results/results_reader.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <deque>
 #include <random>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,8 +60,8 @@ public:
     std::vector<std::string> Places;
 
     TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation& correct,
-                             const TQuestionPlace& place, TEquationText& answerText, int& points,
-                             bool& tutored) override {
+                             const TQuestionPlace& place, TEquationText& answerText,
+                             TQuestionRecord& answered) override {
         EXPECT_EQ(answerText, TEquationText{});
         Asked.push_back(reaction.Question);
         Places.push_back(place.Text());
@@ -64,8 +70,11 @@ public:
         if (!Answers.empty())
             Answers.pop_front();
         if (answer.End != TQuestionEnd::Quit) {
-            points = answer.Points;
-            tutored = answer.Tutored;
+            answered.FirstAnswer = "Ag+ -> AgCl";
+            answered.FirstPoints = answer.Tutored ? 1 : answer.Points;
+            answered.FinalPoints = answer.Points;
+            answered.Tutored = answer.Tutored;
+            answered.Hints = answer.Tutored ? 2 : 0;
         }
         return answer.End;
     }
@@ -78,6 +87,8 @@ public:
                           std::to_string(total));
     }
     void ShowCompleted() override { ++Completed; }
+    std::vector<std::string> NotSaved;
+    void ShowResultsNotSaved(const std::string& text) override { NotSaved.push_back(text); }
     void ShowSummary(const std::string& text) override { Summaries.push_back(text); }
     void Repaint() override { ++Repaints; }
 };
@@ -257,6 +268,104 @@ TEST(Quiz, TheBalancedModeAsksForCoefficientsAndSaysSoInTheSummary) {
                   "Precipitation: 2 asked, 2 right at the first check, 0 led to 3 by the tutor, "
                   "0 ended below 3.\n"
                   "The equations were written balanced, with their coefficients."});
+}
+
+// The quizzes a results folder holds, read back as a teacher's program reads them.
+std::vector<TQuizRecord> QuizzesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> files;
+    std::vector<TSkippedFile> skipped;
+    std::string reason;
+    EXPECT_TRUE(ListResultsFolder(folder, files, skipped, reason)) << reason;
+    std::vector<TQuizRecord> quizzes;
+    ReadResultsFiles(
+        files, [&](const std::string&, const TQuizRecord& quiz) { quizzes.push_back(quiz); }, skipped);
+    EXPECT_TRUE(skipped.empty());
+    return quizzes;
+}
+
+// Each question answered is in the results file as it was asked and answered; the quit one is not.
+TEST(Quiz, RecordsEachQuestionAnsweredInTheResultsFolder) {
+    TTempFolder temp;
+    TQuiz quiz(Library({0, 2, 0}));
+    quiz.Name = "Ana, \"la\"\tMaría";
+    quiz.Mode = TEquationMode::Balanced;
+    quiz.Results = {temp.Path / "results", false};
+    TFakeQuizDialogs dialogs;
+    dialogs.Choice = {1, 0, 1, 0, 0};
+    dialogs.Answers = {
+        {TQuestionEnd::Three, 3}, {TQuestionEnd::BelowThree, 2, true}, {TQuestionEnd::Quit, 0}};
+    quiz.CmStart(dialogs, [n = 0u]() mutable { return n++; });
+    EXPECT_TRUE(dialogs.NotSaved.empty());
+
+    const std::vector<TQuizRecord> quizzes = QuizzesIn(temp.Path / "results");
+    ASSERT_EQ(quizzes.size(), 1u);
+    const TQuizRecord& recorded = quizzes[0];
+    EXPECT_EQ(recorded.Name, quiz.Name);
+    EXPECT_EQ(recorded.Mode, TQuizMode::Balanced);
+    EXPECT_FALSE(recorded.Practice);
+    ASSERT_EQ(recorded.Questions.size(), 2u);
+    TQuestionRecord first{0, "Question 0", "Ag+ -> AgCl", "Ag+ -> AgCl", 3, 3};
+    TQuestionRecord second{2, "Question 1", "Ag+ -> AgCl", "Ag+ -> AgCl", 1, 2, true, 0, 2};
+    first.Seconds = recorded.Questions[0].Seconds;
+    second.Seconds = recorded.Questions[1].Seconds;
+    EXPECT_EQ(recorded.Questions[0], first);
+    EXPECT_EQ(recorded.Questions[1], second);
+    EXPECT_LE(recorded.Start, recorded.End);
+}
+
+// A folder that cannot be written is told once as the quiz starts, and every question is still
+// asked; a quiz with nothing to ask makes no file and tells nothing.
+TEST(Quiz, AResultsFolderThatCannotBeWrittenIsToldOnceAndTheQuizGoesOn) {
+    TTempFolder temp;
+    TQuiz quiz(Library({0, 0, 1}));
+    quiz.Results = {temp.Path / "not mounted", true};
+    TFakeQuizDialogs dialogs;
+    dialogs.Choice = {1, 0, 0, 0, 0};
+    quiz.CmStart(dialogs, Seeded(1));
+    EXPECT_EQ(dialogs.Asked.size(), 2u);
+    EXPECT_EQ(dialogs.NotSaved,
+              std::vector<std::string>{"Results cannot be saved: cannot open the folder " +
+                                       (temp.Path / "not mounted").string() +
+                                       ": No such file or directory. The quiz goes on without them."});
+    EXPECT_FALSE(std::filesystem::exists(temp.Path / "not mounted"));
+
+    TFakeQuizDialogs nothing;
+    quiz.CmStart(nothing, Seeded(1));
+    EXPECT_TRUE(nothing.NotSaved.empty());
+}
+
+// In a drop box the student cannot read back, the quiz is also kept in the student's own folder;
+// in a folder they can read, it is not copied.
+TEST(Quiz, AQuizInADropBoxIsCopiedToTheStudentsOwnFolder) {
+    for (const bool dropBox : {true, false}) {
+        SCOPED_TRACE(dropBox ? "drop box" : "readable folder");
+        TTempFolder temp;
+        std::filesystem::create_directory(temp.Path / "class");
+        std::filesystem::create_directory(temp.Path / "own");
+        ::chmod(temp.Path.c_str(), 0755);
+        ::chmod((temp.Path / "class").c_str(), dropBox ? 01733 : 01777);
+        ::chown((temp.Path / "own").c_str(), 65534, 65534);
+        const int code = RunAsOtherUser([&] {
+            TQuiz quiz(Library({0, 0}));
+            quiz.Results = {temp.Path / "class", true};
+            quiz.OwnResults = temp.Path / "own" / "results";
+            TFakeQuizDialogs dialogs;
+            dialogs.Choice = {1, 0, 0, 0, 0};
+            quiz.CmStart(dialogs, Seeded(2));
+            return dialogs.NotSaved.empty() ? 0 : 1;
+        });
+        ASSERT_EQ(code, 0);
+        const std::vector<TQuizRecord> shared = QuizzesIn(temp.Path / "class");
+        ASSERT_EQ(shared.size(), 1u);
+        EXPECT_EQ(shared[0].Questions.size(), 2u);
+        if (dropBox) {
+            const std::vector<TQuizRecord> copies = QuizzesIn(temp.Path / "own" / "results");
+            ASSERT_EQ(copies.size(), 1u);
+            EXPECT_EQ(copies[0], shared[0]);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(temp.Path / "own" / "results"));
+        }
+    }
 }
 
 } // namespace

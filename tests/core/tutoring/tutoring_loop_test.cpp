@@ -1,4 +1,5 @@
 #include "answer/scoring.h"
+#include "results/results_record.h"
 #include "tutor_fixture.h"
 #include "tutoring/charge_choice.h"
 #include "tutoring/substance_entry.h"
@@ -149,6 +150,35 @@ TEST(TutoringLoop, EndsWhenAPassFindsNothingToCorrect) {
     EXPECT_THAT(run.Dialogs.Log, ElementsAre("charge Ag 1"));
     EXPECT_EQ(result.Points, 2);
     EXPECT_FALSE(result.ReachedThree);
+}
+
+// What the results record of a tutoring: the corrections whose dialogs opened, and whether the
+// student asked for the answer (not when the loop found nothing more to correct).
+TEST(TutoringLoop, TellsWhichCorrectionsItShowedAndWhetherTheAnswerWasAskedFor) {
+    const struct {
+        const char* Answer;
+        bool FixCharges;
+        unsigned Corrections;
+        bool Asked;
+    } cases[] = {
+        {"Cl- + Ag+ -> AgCl", false, 0, false},
+        {"Ag + Cl^2- -> AgCl", false, crCharge, true},
+        {"Ag + Cl^2- -> AgCl", true, crCharge, false},
+        {"AgNO3 + Cl- -> AgCl", false, crDissociation, true},
+        {"Ag+ + NaCl -> AgCl", false, crWrongSubstance, true},
+        {"Ag+ + Cl- ->", false, crMissingSubstance, true},
+        {"Ag + Cl- ->", true, crCharge | crMissingSubstance, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Answer);
+        TTutorRun run("Ag+ + Cl- -> AgCl", c.Answer);
+        if (c.FixCharges)
+            run.Dialogs.Charge = RightCharge;
+        const TTutoringResult result = run.Run();
+        EXPECT_EQ(result.Corrections, c.Corrections);
+        EXPECT_EQ(result.AskedForAnswer, c.Asked);
+        EXPECT_EQ(result.Hints, 0) << "the hints are the dialogs' to count";
+    }
 }
 
 // NO3- cut after the O leaves a species that is only a charge; it is offered and can be deleted.

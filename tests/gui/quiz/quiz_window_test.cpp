@@ -14,6 +14,7 @@
 #include "make_reaction.h"
 #include "platform/test_hooks.h"
 #include "quiz/gui/result_window.h"
+#include "results/results_reader.h"
 #include "tutoring/gui/change_charge_dialog.h"
 #include "working_folder.h"
 
@@ -192,6 +193,8 @@ TEST(QuizWindow, AnswerInATutoringDialogShowsTheResultAsLastEditedAndTheSameTota
         std::vector<std::string> Captions; // of the boxes, all answered OK
         std::vector<const char*> Lines;    // of the result
         const char* Summary;               // the line of the question's type
+        const char* FirstAnswer;           // recorded in the results, with the corrections
+        unsigned Corrections;
     } cases[] = {
         {rtMiscellaneous,
          "Zn + Cu 2+ -> Zn 2+",
@@ -203,7 +206,9 @@ TEST(QuizWindow, AnswerInATutoringDialogShowsTheResultAsLastEditedAndTheSameTota
          {"Zn(s) + CuSO4(aq) ->", "Your Answer :", "Zn + Cu^2+ -> Zn^2+",
           "Correct Answer :", "Zn + Cu^2+ -> Zn^2+ + Cu", "You earn 2 out of 3 on this question.",
           "You now have 2 total points out of 3."},
-         "Miscellaneous: 1 asked, 0 right at the first check, 0 led to 3 by the tutor, 1 ended below 3."},
+         "Miscellaneous: 1 asked, 0 right at the first check, 0 led to 3 by the tutor, 1 ended below 3.",
+         "Zn + Cu^2+ -> Zn^2+",
+         crMissingSubstance},
         {rtPrecipitation,
          "Ag + Cl 1- -> Ag Cl",
          [](QDialog& d) {
@@ -216,7 +221,9 @@ TEST(QuizWindow, AnswerInATutoringDialogShowsTheResultAsLastEditedAndTheSameTota
          {"AgNO3(aq) + NaCl(aq) ->", "Your Answer :", "Ag^2+ + Cl- -> AgCl",
           "Correct Answer :", "Ag+ + Cl- -> AgCl", "You earn 2 out of 3 on this question.",
           "You now have 2 total points out of 3."},
-         "Precipitation: 1 asked, 0 right at the first check, 0 led to 3 by the tutor, 1 ended below 3."},
+         "Precipitation: 1 asked, 0 right at the first check, 0 led to 3 by the tutor, 1 ended below 3.",
+         "Ag + Cl- -> AgCl",
+         crCharge},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Keys);
@@ -242,6 +249,24 @@ TEST(QuizWindow, AnswerInATutoringDialogShowsTheResultAsLastEditedAndTheSameTota
                   std::string("Your questions by reaction type:\n") + c.Summary);
         EXPECT_THAT(lines, ElementsAreArray(c.Lines));
         EXPECT_EQ(quiz.Window.accessibleDescription(), "You have scored 2 out of 3 points.");
+        // The results folder beside the library holds the question as the student did it.
+        std::vector<TQuizRecord> quizzes;
+        std::vector<std::string> files;
+        std::vector<TSkippedFile> skipped;
+        std::string reason;
+        ASSERT_TRUE(ListResultsFolder(DefaultResultsFolder, files, skipped, reason)) << reason;
+        ReadResultsFiles(
+            files, [&](const std::string&, const TQuizRecord& q) { quizzes.push_back(q); }, skipped);
+        ASSERT_EQ(quizzes.size(), 1u);
+        EXPECT_EQ(quizzes[0].Name, NoName);
+        ASSERT_EQ(quizzes[0].Questions.size(), 1u);
+        const TQuestionRecord& recorded = quizzes[0].Questions[0];
+        EXPECT_EQ(recorded.FirstAnswer, c.FirstAnswer);
+        EXPECT_EQ(recorded.FirstPoints, 2);
+        EXPECT_EQ(recorded.FinalPoints, 2);
+        EXPECT_TRUE(recorded.Tutored);
+        EXPECT_EQ(recorded.Corrections, c.Corrections);
+        EXPECT_TRUE(recorded.AskedForAnswer);
     }
 }
 
@@ -309,6 +334,23 @@ TEST(QuizWindow, ABalancedQuizShowsTheBalancedEquationInTheResultAndTheCongratul
                                         "Fe\u00B3\u207A + 3\u2009OH\u207B -> Fe(OH)\u2083");
         }
     }
+}
+
+// A class folder the teacher named but that is not there is told once as the quiz starts, and
+// the quiz goes on.
+TEST(QuizWindow, AResultsFolderThatCannotBeWrittenIsToldAsTheQuizStarts) {
+    TQuizSetup quiz;
+    ASSERT_TRUE(NameResultsFolder(ReactionFileName, "/nonexistent/class").Sound);
+    ChooseTypes(quiz.Hooks, {rtMiscellaneous});
+    quiz.Hooks.ExpectMessage(IDOK);
+    quiz.Hooks.ExpectDialog([](QDialog& d) { Click(d, IDCANCEL); });
+    quiz.Window.CmStart();
+    EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
+    ASSERT_EQ(quiz.Hooks.Messages().size(), 1u);
+    EXPECT_EQ(quiz.Hooks.Messages()[0].Text,
+              "Results cannot be saved: cannot open the folder /nonexistent/class: "
+              "No such file or directory. The quiz goes on without them.");
+    EXPECT_EQ(quiz.Hooks.Messages()[0].Caption, "Warning");
 }
 
 TEST(QuizWindow, QuitEndsTheQuizAtOnce) {
