@@ -51,8 +51,10 @@ std::vector<const TReaction*> TReactionEditor::TickedReactions() const {
     return ticked;
 }
 
-std::optional<std::size_t> TReactionEditor::AskRow(TEditorDialogs& dialogs) const {
-    std::string numberText;
+std::optional<std::size_t> TReactionEditor::AskRow(TEditorDialogs& dialogs,
+                                                   std::optional<std::size_t> selected) const {
+    std::string numberText =
+        selected && *selected < ListedReactions.size() ? std::to_string(*selected + 1) : std::string();
     while (dialogs.AskNumber(numberText)) {
         if (const auto row = ChosenRow(numberText, ListedReactions.size()))
             return row;
@@ -106,10 +108,10 @@ void TReactionEditor::ChangeRow(TEditorDialogs& dialogs, std::size_t row) {
     Commit(dialogs, edit, listed);
 }
 
-void TReactionEditor::CmDelete(TEditorDialogs& dialogs) {
+void TReactionEditor::CmDelete(TEditorDialogs& dialogs, std::optional<std::size_t> selected) {
     if (!AllTypesShown())
         return;
-    const auto row = AskRow(dialogs);
+    const auto row = AskRow(dialogs, selected);
     if (!row || !dialogs.ConfirmDelete(*ListedReactions[*row]))
         return;
     Commit(dialogs, TEdit(TEdit::TKind::Delete, *ListedReactions[*row]), ListedReactions[*row]);

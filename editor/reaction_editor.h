@@ -112,7 +112,9 @@ public:
     // Change for this row, chosen without the number dialog. On Yes the question editor starts
     // from the stored answer when its keyboard could have entered it.
     void ChangeRow(TEditorDialogs& dialogs, std::size_t row);
-    void CmDelete(TEditorDialogs& dialogs);
+    // The number box starts with the selected row's number, if any.
+    void CmDelete(TEditorDialogs& dialogs, std::optional<std::size_t> selected);
+    void CmDelete(TEditorDialogs& dialogs) { CmDelete(dialogs, std::nullopt); }
 
     // Makes the edit on record (Change and Delete; ignored for Add): an added record joins the
     // end of the library and of its type's group; a changed one keeps its place in the library.
@@ -121,8 +123,9 @@ public:
     void ReplaceLibrary(TReactionList list);
 
 private:
-    // Asks for a row number until it names a row; none when cancelled.
-    std::optional<std::size_t> AskRow(TEditorDialogs& dialogs) const;
+    // Asks for a row number until it names a row, starting with selected's; none when cancelled.
+    std::optional<std::size_t> AskRow(TEditorDialogs& dialogs,
+                                      std::optional<std::size_t> selected = std::nullopt) const;
     // Makes the edit on the row's record, repaints and saves the library.
     void Commit(TEditorDialogs& dialogs, const TEdit& edit, TReaction* record);
     // Saves the library: where the file was changed by another program meanwhile, only as the

@@ -249,11 +249,11 @@ void TReactWindow::CmChange() {
 
 void TReactWindow::CmDelete() {
     TEditorDialogBoxes dialogs(*this);
-    Editor.CmDelete(dialogs);
+    Editor.CmDelete(dialogs, CurrentRow);
 }
 
 void TReactWindow::CmDisplay() {
-    TTypeSelection types{};
+    TTypeSelection types = Editor.ShowTypes;
     TTypeDialog dialog(this, &types);
     if (dialog.Execute() != IDOK)
         return;

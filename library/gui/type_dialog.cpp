@@ -86,6 +86,9 @@ const TDialogTemplate TypeTemplate = {
 
 TTypeDialog::TTypeDialog(QWidget* parent, TTypeSelection* types, TQuizChoices* quiz)
     : TDialog(parent, quiz ? QuizSelectTemplate : SelectTemplate), Types(types), Quiz(quiz) {
+    for (int type = 0; type < ReactionTypeCount; ++type)
+        Control<QAbstractButton>(TypeButtonId(type))
+            ->setChecked((*Types)[static_cast<std::size_t>(type)] == 1);
     if (Quiz) {
         auto* name = Control<QLineEdit>(NameId);
         name->setText(QString::fromStdString(Quiz->Name));

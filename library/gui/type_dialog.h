@@ -17,7 +17,7 @@ struct TQuizChoices {
 class TTypeDialog : public platform::TDialog {
     Q_OBJECT
 public:
-    // "Select Reaction Types": a check box for each type, all clear. With quiz (the quiz's), also
+    // "Select Reaction Types": a check box for each type, ticked as types says. With quiz (the quiz's), also
     // "Your &name:" and "Write &balanced equations", filled in as quiz says. OK writes the name
     // back with its runs of white space made one space.
     TTypeDialog(QWidget* parent, TTypeSelection* types, TQuizChoices* quiz = nullptr);

@@ -51,6 +51,8 @@ TEST(EditMode, WithATypeHiddenAddChangeAndDeleteAreDisabledInTheMenuAndOnTheirKe
         EXPECT_TRUE(MenuAction(frame, command)->isEnabled());
     hooks.ExpectDialog([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Select Reaction Types");
+        for (int type = 0; type < ReactionTypeCount; ++type)
+            ControlOf<QCheckBox>(d, TTypeDialog::TypeButtonId(type))->setChecked(false);
         Click(d, IDOK); // no type ticked
     });
     frame.Command(CM_DISPLAY);

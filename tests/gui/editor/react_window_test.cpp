@@ -504,13 +504,30 @@ TEST_F(ShownReactWindow, DoubleClickOrEnterChangesARowWithoutTheNumberDialog) {
     QTest::keyClick(&window, Qt::Key_Enter);
     EXPECT_THAT(hooks.Problems(), IsEmpty());
     ASSERT_EQ(hooks.Messages().size(), 3u);
-
-    // While a type is hidden, Change is not offered, and neither is a double-click.
+    // Delete's number box starts with the marked row's number.
     hooks.ExpectDialog([](QDialog& d) {
-        ControlOf<QCheckBox>(d, TTypeDialog::TypeButtonId(rtPrecipitation))->setChecked(true);
-        Click(d, IDOK);
+        EXPECT_EQ(ControlOf<QLineEdit>(d, TChangeDialog::NumberId)->text(), "2");
+        Click(d, IDCANCEL);
     });
-    window.CmDisplay();
+    window.CmDelete();
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+
+    // While a type is hidden, Change is not offered, and neither is a double-click. The Display
+    // dialog opens with the types shown ticked.
+    // Each time only precipitation is chosen.
+    auto showPrecipitation = [&](bool allShown) {
+        hooks.ExpectDialog([allShown](QDialog& d) {
+            for (int type = 0; type < ReactionTypeCount; ++type) {
+                auto* box = ControlOf<QCheckBox>(d, TTypeDialog::TypeButtonId(type));
+                EXPECT_EQ(box->isChecked(), allShown || type == rtPrecipitation) << type;
+                box->setChecked(type == rtPrecipitation);
+            }
+            Click(d, IDOK);
+        });
+        window.CmDisplay();
+    };
+    showPrecipitation(true);
+    showPrecipitation(false);
     QTest::mouseDClick(window.viewport(), Qt::LeftButton, {}, OnRow(window, 0));
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
