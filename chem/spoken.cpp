@@ -52,6 +52,24 @@ std::optional<std::string> SpokenState(std::string_view state) {
     return std::nullopt;
 }
 
+// Adds the words of what follows a formula, an optional charge and an optional state; false when
+// rest is not that.
+bool AddChargeAndState(std::string& words, std::string_view rest) {
+    const std::size_t stateAt = rest.find('(');
+    const std::optional<std::string> charge = ChargeWords(rest.substr(0, stateAt));
+    if (!charge)
+        return false;
+    if (!charge->empty())
+        AddWord(words, *charge);
+    if (stateAt != std::string_view::npos) {
+        const std::optional<std::string> state = SpokenState(rest.substr(stateAt));
+        if (!state)
+            return false;
+        AddWord(words, *state);
+    }
+    return true;
+}
+
 // The words of one species: an optional coefficient, the formula, an optional charge and an
 // optional state; none when the text is not one.
 std::optional<std::string> SpokenSpecies(std::string_view text) {
@@ -92,21 +110,8 @@ std::optional<std::string> SpokenSpecies(std::string_view text) {
         }
     }
     // A group still open is an answer being built.
-    if (!element)
+    if (!element || !AddChargeAndState(words, text.substr(i)))
         return std::nullopt;
-    const std::string_view rest = text.substr(i);
-    const std::size_t stateAt = rest.find('(');
-    const std::optional<std::string> charge = ChargeWords(rest.substr(0, stateAt));
-    if (!charge)
-        return std::nullopt;
-    if (!charge->empty())
-        AddWord(words, *charge);
-    if (stateAt != std::string_view::npos) {
-        const std::optional<std::string> state = SpokenState(rest.substr(stateAt));
-        if (!state)
-            return std::nullopt;
-        AddWord(words, *state);
-    }
     return words;
 }
 
