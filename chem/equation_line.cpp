@@ -3,6 +3,7 @@
 #include "chem/dc.h"
 #include "chem/symbol.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -50,3 +51,7 @@ void PutCoefficient(TDC& dc, int& x, int y, int coefficient) {
 }
 
 int LineHeight(TDC& dc) { return dc.GetTextExtent("X").Height; }
+
+int EquationLineHeight(TDC& dc, int d) {
+    return d + std::max(LineHeight(dc), dc.GetTextExtent("+", TScript::Superscript).Height - d);
+}

@@ -25,3 +25,7 @@ void PutCoefficient(TDC& dc, int& x, int y, int coefficient);
 
 // The line height of the text layouts: the height of "X".
 int LineHeight(TDC& dc);
+
+// The height of a line DrawEquationLine draws with d on dc: from the top of its charges, d above
+// its pen, to the foot of its formulas or of its charges, whichever is lower.
+int EquationLineHeight(TDC& dc, int d);

@@ -37,8 +37,11 @@ TQuizPages BuildPrintout(const std::vector<std::string>& heading,
     TQuizPages printout;
     printout.PageCount = 0;
     if (parts.Versions.empty()) {
-        if (parts.Quiz)
-            printout.Append(BuildLines(heading, questions, parts.Mode));
+        if (parts.Quiz) {
+            TQuizPages quiz = BuildLines(heading, questions, parts.Mode);
+            NumberPages(quiz, {});
+            printout.Append(std::move(quiz));
+        }
         if (parts.Key) {
             TQuizPages key = BuildAnswerKey(heading, questions, parts.Mode);
             NumberPages(key, AnswerKeyTitle);
@@ -48,17 +51,16 @@ TQuizPages BuildPrintout(const std::vector<std::string>& heading,
     }
     for (std::size_t v = 0; v < parts.Versions.size(); ++v) {
         const std::string name = VersionName(static_cast<int>(v));
-        const std::vector<std::string> named = NamedHeading(heading, name);
         std::vector<const TReaction*> ordered;
         for (std::size_t position : parts.Versions[v])
             ordered.push_back(questions.at(position));
         if (parts.Quiz) {
-            TQuizPages quiz = BuildLines(named, ordered, parts.Mode);
+            TQuizPages quiz = BuildLines(NamedHeading(heading, name), ordered, parts.Mode);
             NumberPages(quiz, name);
             printout.Append(std::move(quiz));
         }
         if (parts.Key) {
-            TQuizPages key = BuildAnswerKey(named, ordered, parts.Mode);
+            TQuizPages key = BuildAnswerKey(NamedHeading(KeyHeading(heading), name), ordered, parts.Mode);
             NumberPages(key, std::string(AnswerKeyTitle) + ", " + name);
             printout.Append(std::move(key));
         }

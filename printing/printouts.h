@@ -1,7 +1,6 @@
 #pragma once
 // What one print job holds: the quiz, its answer key, or versions of the quiz each followed by
-// its own key. Every page but those of the plain quiz says at its foot which page of its part it
-// is, and of which version.
+// its own key. Every page says at its foot which page of its part it is, and of which version.
 
 #include "printing/quiz_pages.h"
 #include "printing/versions.h"
@@ -12,8 +11,8 @@
 struct TPrintedParts {
     bool Quiz = true;
     bool Key = false;
-    // When not empty, the quiz (and the key) once for each version, in its order; the heading's
-    // last line names the version.
+    // When not empty, the quiz (and the key) once for each version, in its order; the last line
+    // of the quiz's heading and the key's one line name the version.
     std::vector<TVersionOrder> Versions;
     // Whether the quiz asks for balanced equations and the key gives them.
     TEquationMode Mode = TEquationMode::Plain;

@@ -4,13 +4,16 @@
 #include "chem/equation_line.h"
 #include "library/text_encoding.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* AnswerRoom = "   ";
 
 // The question's printed lines: its number, ". " and the question, split in two from
-// QuestionColumns characters on.
-std::vector<std::string> QuestionLines(int number, const TReaction& reaction) {
+// QuestionColumns characters on; the second line starts with indent.
+std::vector<std::string> QuestionLines(int number, const TReaction& reaction,
+                                       const std::string& indent = {}) {
     const std::string question = TextAsUtf8(reaction.QuestionText());
     const std::string label = std::to_string(number) + ". ";
     const std::size_t shortEnd = Utf8PrefixLength(question, QuestionColumns - 1);
@@ -20,7 +23,8 @@ std::vector<std::string> QuestionLines(int number, const TReaction& reaction) {
     // after its 69th character.
     const std::size_t space = question.rfind(' ', Utf8PrefixLength(question, QuestionColumns) - 1);
     const std::size_t cut = space != std::string::npos ? space : shortEnd;
-    return {label + question.substr(0, cut), question.substr(space != std::string::npos ? cut + 1 : cut)};
+    return {label + question.substr(0, cut),
+            indent + question.substr(space != std::string::npos ? cut + 1 : cut)};
 }
 
 // The reaction's equation as the key prints it: every used slot, charges in the display form.
@@ -90,19 +94,27 @@ TQuizPages BuildLines(const std::vector<std::string>& heading, const std::vector
 
 TQuizPages BuildAnswerKey(const std::vector<std::string>& heading,
                           const std::vector<const TReaction*>& questions, TEquationMode mode) {
-    TPageMaker maker(heading, AnswerKeyTitle);
+    TPageMaker maker(KeyHeading(heading), AnswerKeyTitle);
     int number = 1;
     for (const TReaction* reaction : questions) {
-        const std::vector<std::string> lines = QuestionLines(number, *reaction);
+        // The rest of a long question and the equation stand under the question's text, past its
+        // number.
+        const std::string indent(std::to_string(number).size() + 2, ' ');
+        const std::vector<std::string> lines = QuestionLines(number, *reaction, indent);
         for (const std::string& line : lines)
             maker.Add({line});
-        // The equation stands under the question's text, past its number.
-        maker.Add({std::string(std::to_string(number).size() + 2, ' '), KeyEquation(*reaction, mode)});
+        maker.Add({indent, KeyEquation(*reaction, mode)});
         maker.Add({AnswerRoom});
         maker.EndEntry(static_cast<int>(lines.size()) + 2);
         ++number;
     }
     return maker.Finish();
+}
+
+std::vector<std::string> KeyHeading(const std::vector<std::string>& heading) {
+    if (heading.empty())
+        return {};
+    return {heading.front()};
 }
 
 void NumberPages(TQuizPages& part, std::string_view label) {
@@ -136,14 +148,22 @@ void TQuizPages::PrintPage(TDC& dc, TDC& formulas) {
         const TStart& page = Pages[static_cast<std::size_t>(CurrentPage - 1)];
         const int x = dc.GetTextExtent("XXXXXXXXXX").Width / 2;
         const int h = dc.GetTextExtent("X").Height;
+        const int d = h / 5;
+        // An equation line is lowered by its charges' rise, so that they stay clear of the line
+        // above, and is as high as its formulas and charges take.
+        const int equationHeight = std::max(h, EquationLineHeight(formulas, d));
         int y = 5 * h;
-        for (std::int32_t i = page.First; i <= page.Last; ++i, y += h) {
+        for (std::int32_t i = page.First; i <= page.Last; ++i) {
             const TSentence& line = Sentences[static_cast<std::size_t>(i)];
-            dc.TextOut(x, y, line.Text);
-            if (line.Equation) {
-                int pen = x + dc.GetTextExtent(line.Text).Width;
-                DrawEquationLine(formulas, *line.Equation, pen, y, h / 5);
+            if (!line.Equation) {
+                dc.TextOut(x, y, line.Text);
+                y += h;
+                continue;
             }
+            dc.TextOut(x, y + d, line.Text);
+            int pen = x + dc.GetTextExtent(line.Text).Width;
+            DrawEquationLine(formulas, *line.Equation, pen, y + d, d);
+            y += equationHeight;
         }
         if (!page.Footer.empty())
             dc.TextOut(x, FooterLine * h, page.Footer);

@@ -22,8 +22,7 @@ struct TSentence {
     std::optional<TEquationText> Equation = std::nullopt;
 };
 
-// One printed page: the indices in Sentences of its first and last line, and what its foot says
-// (nothing on a page of the plain quiz).
+// One printed page: the indices in Sentences of its first and last line, and what its foot says.
 struct TStart {
     std::int32_t First = 0;
     std::int32_t Last = 0;
@@ -58,8 +57,8 @@ struct TQuizPages {
     void SetPrintParams(int fromPage) { CurrentPage = fromPage; }
     bool HasPage() const;
     // Draws page CurrentPage five characters in and five lines down, its texts on dc and its
-    // equations on formulas (the formula style at the same line height), its footer at
-    // FooterLine; then moves on to the next page.
+    // equations on formulas (the formula style at the same line height, each equation line given
+    // the room its raised charges take), its footer at FooterLine; then moves on to the next page.
     void PrintPage(TDC& dc, TDC& formulas);
     // Adds the lines and pages of part after these; part's first page starts a new page.
     void Append(TQuizPages part);
@@ -74,12 +73,15 @@ inline constexpr const char* BalancedInstruction =
 // under the instruction of mode.
 TQuizPages BuildLines(const std::vector<std::string>& heading, const std::vector<const TReaction*>& questions,
                       TEquationMode mode = TEquationMode::Plain);
-// The answer key of the same questions: the heading, AnswerKeyTitle, then each question
-// numbered and split as on the quiz, its correct equation in mode on the next line (in the
+// The answer key of the same questions: the heading's first line (the key needs no lines for a
+// student's name), AnswerKeyTitle, then each question numbered and split as on the quiz, the
+// rest of a long question under its text, its correct equation in mode on the next line (in the
 // balanced mode with its coefficients where it has a single smallest balance, else as stored)
 // and an empty line after it.
 TQuizPages BuildAnswerKey(const std::vector<std::string>& heading,
                           const std::vector<const TReaction*>& questions,
                           TEquationMode mode = TEquationMode::Plain);
+// The lines of heading an answer key prints: its first line only.
+std::vector<std::string> KeyHeading(const std::vector<std::string>& heading);
 // Puts "Page n of m" at the foot of every page, after label and four spaces when there is one.
 void NumberPages(TQuizPages& part, std::string_view label);

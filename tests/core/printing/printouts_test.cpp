@@ -57,15 +57,21 @@ TEST_F(PrintoutsTest, TheKeyGivesEachQuestionAsTheQuizNumbersItWithItsEquationBe
     // Drawn charges are in the display form; the formula style makes the minus sign.
     EXPECT_STREQ(key.Sentences[5].Equation->Charge(TSide::Reactants, 1), "2-");
     EXPECT_THAT(key.Pages, ElementsAre(Page(0, 9, "")));
+
+    // The key keeps only the heading's first line: it has no student to name.
+    const TQuizPages titled = BuildAnswerKey({"Quiz 3", "Name: ____", "Date: ____"}, {Questions[0]});
+    EXPECT_THAT(Lines(titled, 0, 4),
+                ElementsAre("Quiz 3", " ", "Answer Key", "  ", "1. AgNO3(aq) + NaCl(aq) ->"));
+    EXPECT_THAT(BuildAnswerKey({}, {Questions[0]}).Sentences[1].Text, "Answer Key");
 }
 
-// A long question is split as on the quiz; a page breaks after the entry that takes its lines
-// past 45, and a page of the key holds more questions than a page of the quiz.
+// A long question is split as on the quiz and goes on under its text; a page breaks after the entry that
+// takes its lines past 45, and a page of the key holds more questions than a page of the quiz.
 TEST_F(PrintoutsTest, TheKeySplitsLongQuestionsAndBreaksPagesOnItsLines) {
     const std::string longQuestion = std::string(64, 'a') + " " + std::string(15, 'b');
     auto reaction = MakeReaction(longQuestion, rtRedox, {{"Zn", 0}, {"Cu", 2}}, {{"Zn", 2}, {"Cu", 0}});
     const TQuizPages key = BuildAnswerKey({"Name: ____"}, {reaction.get()});
-    EXPECT_THAT(Lines(key, 4, 7), ElementsAre("1. " + std::string(64, 'a'), std::string(15, 'b'),
+    EXPECT_THAT(Lines(key, 4, 7), ElementsAre("1. " + std::string(64, 'a'), "   " + std::string(15, 'b'),
                                               "   Zn + Cu^2+ -> Zn^2+ + Cu", "   "));
 
     // 4 lines, then 3 a question: the 14th takes the counter to 46.
@@ -75,7 +81,7 @@ TEST_F(PrintoutsTest, TheKeySplitsLongQuestionsAndBreaksPagesOnItsLines) {
     EXPECT_EQ(longer.Sentences[47].Text, "    "); // under the question, past "15. "
 }
 
-TEST_F(PrintoutsTest, KeyPagesAreNumberedAndTheQuizAloneIsAsPrintQuizPrintsIt) {
+TEST_F(PrintoutsTest, EveryPageIsNumberedAndTheQuizAloneIsAsPrintQuizPrintsIt) {
     TPrintedParts keyOnly{false, true, {}};
     const std::vector<const TReaction*> many(40, Questions[0]);
     const TQuizPages key = BuildPrintout({"Name: ____"}, many, keyOnly);
@@ -87,12 +93,14 @@ TEST_F(PrintoutsTest, KeyPagesAreNumberedAndTheQuizAloneIsAsPrintQuizPrintsIt) {
     const TQuizPages plain = BuildLines({"Name: ____"}, many);
     ASSERT_EQ(quiz.Sentences.size(), plain.Sentences.size());
     ASSERT_EQ(quiz.Pages.size(), plain.Pages.size());
+    ASSERT_EQ(quiz.PageCount, 4);
     for (std::size_t i = 0; i < quiz.Pages.size(); ++i)
-        EXPECT_THAT(quiz.Pages[i], Page(plain.Pages[i].First, plain.Pages[i].Last, ""));
+        EXPECT_THAT(quiz.Pages[i], Page(plain.Pages[i].First, plain.Pages[i].Last,
+                                        "Page " + std::to_string(i + 1) + " of 4"));
 
     // The quiz and its key in one job: the key starts on a page of its own.
     const TQuizPages both = BuildPrintout({"Name: ____"}, {Questions[0]}, TPrintedParts{true, true, {}});
-    EXPECT_THAT(both.Pages, ElementsAre(Page(0, 8, ""), Page(9, 15, "Answer Key    Page 1 of 1")));
+    EXPECT_THAT(both.Pages, ElementsAre(Page(0, 8, "Page 1 of 1"), Page(9, 15, "Answer Key    Page 1 of 1")));
     EXPECT_EQ(both.Sentences[9].Text, "Name: ____");
 }
 
@@ -103,13 +111,18 @@ TEST_F(PrintoutsTest, EachVersionIsItsQuizThenItsKeyInItsOwnOrderUnderItsName) {
     const std::string named = "Name: ____" + std::string(72 - 10 - 9, ' ');
     EXPECT_EQ(Sentence(printout, printout.Pages[0].First + 1), named + "Version A");
     EXPECT_EQ(printout.Pages[0].Footer, "Version A    Page 1 of 1");
+    // The key's one heading line names the version.
+    const std::string titled = "Quiz 3" + std::string(72 - 6 - 9, ' ');
+    EXPECT_EQ(Sentence(printout, printout.Pages[1].First), titled + "Version A");
+    EXPECT_EQ(Sentence(printout, printout.Pages[1].First + 2), "Answer Key");
     EXPECT_EQ(printout.Pages[1].Footer, "Answer Key, Version A    Page 1 of 1");
     EXPECT_EQ(Sentence(printout, printout.Pages[2].First + 1), named + "Version B");
     EXPECT_EQ(printout.Pages[2].Footer, "Version B    Page 1 of 1");
     EXPECT_EQ(printout.Pages[3].Footer, "Answer Key, Version B    Page 1 of 1");
     // Version B asks the third question first, and its key follows its order.
     EXPECT_EQ(Sentence(printout, printout.Pages[2].First + 5), "1. HCl(aq) + NaOH(aq) ->");
-    EXPECT_THAT(Lines(printout, printout.Pages[3].First + 5, printout.Pages[3].First + 7),
+    EXPECT_EQ(Sentence(printout, printout.Pages[3].First), titled + "Version B");
+    EXPECT_THAT(Lines(printout, printout.Pages[3].First + 4, printout.Pages[3].First + 6),
                 ElementsAre("1. HCl(aq) + NaOH(aq) ->", "   H+ + OH- -> H2O", "   "));
 }
 
@@ -164,8 +177,11 @@ TEST_F(PrintoutsTest, APageDrawsItsEquationsInTheFormulaStyleAndItsFooterAtTheFo
     const int x = 5 * TFakeDC::CharWidth, h = TFakeDC::CharHeight, w = TFakeDC::CharWidth;
     EXPECT_EQ(text.Items.back(), (TDrawnItem{x, 68 * h, "Answer Key    Page 1 of 1"}));
     // The equation goes on after the indentation of its line, count digits lowered and charges
-    // raised by h / 5.
-    const int y = 10 * h, d = h / 5;
+    // raised by h / 5; its line is lowered by as much, so that the charges stay clear of the
+    // question above, and the line after it starts below its charges and its formulas.
+    const int d = h / 5, y = 10 * h + d;
+    EXPECT_THAT(text.Items, testing::IsSupersetOf({TDrawnItem{x, 9 * h, "1. BaCl2(aq) + Na2SO4(aq) ->"},
+                                                   TDrawnItem{x, y, "   "}, TDrawnItem{x, y + h, "   "}}));
     EXPECT_THAT(formulas.Items,
                 testing::IsSupersetOf({TDrawnItem{x + 3 * w, y, "B"},
                                        TDrawnItem{x + 5 * w, y - d, "2+", TScript::Superscript},

@@ -70,6 +70,8 @@ TEST_F(PrintQuizTest, TheTickedQuestionsArePrintedUnderTheHeadingPageByPage) {
     EXPECT_THAT(pages[0], Not(HasSubstr("12.")));
     EXPECT_THAT(pages[1], HasSubstr("12. Aqueous solutions of question 12 are mixed."));
     EXPECT_THAT(pages[1], Not(HasSubstr("Name:")));
+    EXPECT_THAT(pages[0], HasSubstr("Page 1 of 2"));
+    EXPECT_THAT(pages[1], HasSubstr("Page 2 of 2"));
     // The heading went back to its file as it was.
     EXPECT_EQ(ReadFileText("kemtutor.hed"), "Name: ________\r\nClass:\t____");
 }

@@ -74,6 +74,7 @@ std::vector<std::size_t> Order(const std::string& page, const std::vector<const 
 }
 
 TEST_F(PrintoutsTest, TheKeyPrintsEachQuestionNumberedWithItsEquation) {
+    WriteFileText("kemtutor.hed", "Quiz 3\r\nName: ________");
     ExpectOptions();
     ExpectConfirmationAndHeading();
     Hooks.ExpectDialog(PrintToPdf(Pdf("key.pdf")));
@@ -81,7 +82,9 @@ TEST_F(PrintoutsTest, TheKeyPrintsEachQuestionNumberedWithItsEquation) {
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
     const std::vector<std::string> pages = PdfPages(Pdf("key.pdf"));
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_THAT(pages[0], HasSubstr("Name: ________\n"));
+    // Under the heading's first line, without the student's lines.
+    EXPECT_THAT(pages[0], HasSubstr("Quiz 3\n"));
+    EXPECT_THAT(pages[0], Not(HasSubstr("Name:")));
     EXPECT_THAT(pages[0], HasSubstr("Answer Key\n"));
     EXPECT_THAT(pages[0], Not(HasSubstr("Write net ionic equations")));
     EXPECT_THAT(pages[0], HasSubstr("1. AgNO3(aq) + NaCl(aq) ->\n"));
