@@ -1,0 +1,33 @@
+#pragma once
+// Questions made by the assistant: pairs of reactants from the tables of chemistry_tables.h,
+// written as teachers write them ("Pb(NO3)2(aq) + KI(aq) ->"), each kept only where Derive gives
+// its net ionic equation under the type asked for. A question Derive declines, or one where
+// nothing reacts, is never made.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+struct TGeneratedQuestion {
+    std::int32_t Type = 0;
+    std::string Question;
+    std::string Equation; // the net ionic equation in the library's text notation
+    // How often it comes: common reagents make it come more often.
+    unsigned Weight = 1;
+
+    bool operator==(const TGeneratedQuestion&) const = default;
+};
+
+// The types questions are made for: precipitation, acid-base, redox (single displacement) and
+// miscellaneous (gas-forming).
+std::span<const std::int32_t> GeneratedTypes();
+
+// Every question made for the type, each once, in a fixed order; empty for a type not made.
+const std::vector<TGeneratedQuestion>& GeneratedPool(std::int32_t type);
+
+// count questions of the types drawn by weight without repeats, the same for the same seed on
+// every platform; fewer when the pools of the types hold fewer.
+std::vector<TGeneratedQuestion> GenerateQuestions(std::span<const std::int32_t> types, std::size_t count,
+                                                  std::uint64_t seed);
