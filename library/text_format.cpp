@@ -410,11 +410,11 @@ std::string SideText(const TSubstance (&side)[SlotsPerSide]) {
     return text;
 }
 
+} // namespace
+
 std::string TypeText(std::int32_t type) {
     return type >= 0 && type < ReactionTypeCount ? std::string(TypeWords[type]) : std::to_string(type);
 }
-
-} // namespace
 
 TImportedLibrary ImportLibraryText(std::string_view text, std::string_view fileName) {
     TImportedLibrary library;

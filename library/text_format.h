@@ -35,5 +35,7 @@ TImportedLibrary ImportLibraryText(std::string_view text, std::string_view fileN
 // Reads an equation in the notation above into the empty slots of reaction, checking every limit of
 // the record; returns what is wrong, or an empty text.
 std::string ParseEquation(std::string_view text, TReaction& reaction);
+// The TYPE field of a code: its word, or its decimal.
+std::string TypeText(std::int32_t type);
 // The header then one line per reaction, in list order.
 std::string ExportLibraryText(const TReactionList& list);

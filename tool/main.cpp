@@ -6,6 +6,7 @@
 #include "library/reaction_file.h"
 #include "library/text_format.h"
 #include "tool/assistant_commands.h"
+#include "tool/generate_command.h"
 #include "tool/results_command.h"
 
 #include <csignal>
@@ -18,7 +19,8 @@
 namespace {
 
 const std::string Usage = "usage: kemtutor-rxn export FILE.rxn | kemtutor-rxn import FILE.tsv OUT.rxn | " +
-                          std::string(AssistantUsage) + " | " + std::string(ResultsUsage);
+                          std::string(AssistantUsage) + " | " + std::string(GenerateUsage) + " | " +
+                          std::string(ResultsUsage);
 
 constexpr const char* Help =
     "\n"
@@ -33,6 +35,11 @@ constexpr const char* Help =
     "                           \"no reaction\" (exit 3) when nothing is expected to react\n"
     "  balance \"EQUATION\"       print an equation's smallest coefficients; those given are\n"
     "                           read past\n"
+    "  generate [--type TYPE]... [--count N] [--seed S]\n"
+    "                           print N questions (10 unless told) made by the assistant, as\n"
+    "                           lines that import reads; TYPE is precipitation, acid-base,\n"
+    "                           redox or miscellaneous (every one unless told); the same seed\n"
+    "                           gives the same lines, no question twice\n"
     "  results FOLDER [--detail] [--since YYYY-MM-DD]\n"
     "                           print the gradebook of a results folder as CSV, one row per\n"
     "                           student, or with --detail one row per question; --since\n"
@@ -103,6 +110,8 @@ int main(int argc, char** argv) {
     if (argc == 4 && command == "import")
         return Import(argv[2], argv[3]);
     if (std::optional<int> exit = RunAssistantCommand(argc, argv))
+        return *exit;
+    if (std::optional<int> exit = RunGenerateCommand(argc, argv))
         return *exit;
     if (std::optional<int> exit = RunResultsCommand(argc, argv))
         return *exit;

@@ -204,6 +204,12 @@ TEST_F(ToolTest, EveryCommandTheHelpListsRuns) {
         {"[--detail]", "--detail"},
         {"[--since", "--since"},
         {"YYYY-MM-DD]", "2027-01-02"},
+        {"[--type", "--type"},
+        {"TYPE]...", "redox"},
+        {"[--count", "--count"},
+        {"N]", "3"},
+        {"[--seed", "--seed"},
+        {"S]", "5"},
     };
     fs::create_directory(File("results"));
     int commands = 0;
