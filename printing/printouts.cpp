@@ -32,6 +32,12 @@ TPrintedParts ChosenParts(bool key, int versions, TEquationMode mode, std::size_
     return parts;
 }
 
+std::string PrintoutFileName(const TPrintedParts& parts) {
+    if (!parts.Versions.empty())
+        return "versions.pdf";
+    return parts.Quiz || !parts.Key ? "quiz.pdf" : "key.pdf";
+}
+
 TQuizPages BuildPrintout(const std::vector<std::string>& heading,
                          const std::vector<const TReaction*>& questions, const TPrintedParts& parts) {
     TQuizPages printout;

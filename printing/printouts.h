@@ -24,6 +24,10 @@ struct TPrintedParts {
 TPrintedParts ChosenParts(bool key, int versions, TEquationMode mode, std::size_t questions,
                           std::mt19937& random);
 
+// The name a file of these parts is offered under: "versions.pdf", "key.pdf" for the key alone,
+// else "quiz.pdf".
+std::string PrintoutFileName(const TPrintedParts& parts);
+
 TQuizPages BuildPrintout(const std::vector<std::string>& heading,
                          const std::vector<const TReaction*>& questions, const TPrintedParts& parts);
 

@@ -4,7 +4,9 @@
 #include "platform/modal.h"
 #include "printing/gui/quiz_print.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QWidget>
@@ -18,6 +20,10 @@ bool TMyPrinter::Print(QWidget* parent, TQuizPrint& printout) {
     const auto clamp = [&range](int page) { return std::clamp(page, range.MinPage, range.MaxPage); };
 
     QPrintDialog dialog(&Device, parent);
+    // Until a file is chosen, a file is offered in the working folder rather than in the home
+    // folder under a name of the dialog's own.
+    if (auto* file = dialog.findChild<QLineEdit*>("filename"); file && Device.outputFileName().isEmpty())
+        file->setText(QDir::current().filePath(printout.FileName()));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, numbered);
     if (numbered) {
         dialog.setMinMax(range.MinPage, range.MaxPage);

@@ -87,13 +87,13 @@ void PrintParts(QWidget* owner, TMyPrinter& printer, const std::vector<const TRe
     printer.Print(owner, printout);
 }
 
-// The PDF file to write, asked for in the working folder; empty when cancelled.
-QString AskPdfFile(QWidget* owner) {
+// The PDF file to write, asked for in the working folder under name; empty when cancelled.
+QString AskPdfFile(QWidget* owner, const QString& name) {
     QFileDialog dialog(owner, "Save Quiz as PDF", QDir::currentPath(), "PDF files (*.pdf)");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
-    dialog.selectFile("quiz.pdf");
+    dialog.selectFile(name);
     if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();
@@ -126,6 +126,6 @@ void SaveQuizAsPdf(QWidget* owner, TMyPrinter& printer, const std::vector<const 
     TQuizPrint printout(owner, questions, Chosen(choice, questions.size()));
     if (printout.Pages().Pages.empty())
         return; // the heading file could not be read, which was told
-    if (const QString path = AskPdfFile(owner); !path.isEmpty())
+    if (const QString path = AskPdfFile(owner, printout.FileName()); !path.isEmpty())
         printer.SavePdf(owner, printout, path);
 }

@@ -35,7 +35,8 @@ QFont PrintingFont(int lineHeight, QPaintDevice* device) {
 } // namespace
 
 TQuizPrint::TQuizPrint(QWidget* parent, const std::vector<const TReaction*>& questions,
-                       const TPrintedParts& parts) {
+                       const TPrintedParts& parts)
+    : File(QString::fromStdString(PrintoutFileName(parts))) {
     std::vector<std::string> heading;
     const THeadingOutcome outcome = ReadHeadingForPrinting(HeadingFileName, heading);
     if (!outcome.Sound) {

@@ -19,6 +19,8 @@ public:
                const TPrintedParts& parts = {});
 
     QString Title() const { return "Quiz"; }
+    // The name a file of this printout is offered under in the working folder.
+    const QString& FileName() const { return File; }
     TPageRange GetDialogInfo() const { return Quiz.PageRange(); }
     // pageSize is the printable page in device pixels; printing starts at fromPage.
     void SetPrintParams(QSize pageSize, int fromPage);
@@ -31,5 +33,6 @@ public:
 
 private:
     TQuizPages Quiz;
+    QString File;
     QSize PageSize;
 };

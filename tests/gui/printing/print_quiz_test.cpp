@@ -113,6 +113,25 @@ TEST_F(PrintQuizTest, ThePrintDialogOffersThePagesAndKeepsTheChosenFile) {
     EXPECT_EQ(PdfPages(Pdf("kept.pdf")).size(), 2u);
 }
 
+// Until a file is chosen, each command offers its own file in the working folder.
+TEST_F(PrintQuizTest, ThePrintDialogOffersAFileInTheWorkingFolderNamedForThePrintout) {
+    const struct {
+        void (*Command)(QWidget*, TMyPrinter&, const std::vector<const TReaction*>&);
+        const char* File;
+    } cases[] = {{PrintQuiz, "quiz.pdf"}, {PrintAnswerKey, "key.pdf"}, {PrintVersions, "versions.pdf"}};
+    for (const auto& c : cases) {
+        TMyPrinter printer;
+        ExpectOptions();
+        ExpectConfirmationAndHeading();
+        Hooks.ExpectDialog([&](QDialog& dialog) {
+            EXPECT_EQ(dialog.findChild<QLineEdit*>("filename")->text().toStdString(), Pdf(c.File));
+            dialog.reject();
+        });
+        c.Command(&Owner, printer, Ticked(3));
+        EXPECT_THAT(Hooks.Problems(), IsEmpty()) << c.File;
+    }
+}
+
 TEST_F(PrintQuizTest, WithNothingTickedSaysSoAndPrintsNothing) {
     WriteFileText("kemtutor.hed", "Name");
     Hooks.ExpectMessage(IDOK);

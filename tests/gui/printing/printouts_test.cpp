@@ -253,15 +253,17 @@ TEST_F(PrintoutsTest, CancelInTheVersionsDialogPrintsNothing) {
     EXPECT_THAT(Hooks.Messages(), IsEmpty());
 }
 
-// Plays the teacher in the save dialog: it opens in the working folder proposing quiz.pdf,
-// which is taken.
-void SaveAsProposed(QDialog& dialog) {
-    auto* save = qobject_cast<QFileDialog*>(&dialog);
-    ASSERT_TRUE(save);
-    EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_EQ(save->directory().absolutePath().toStdString(), std::filesystem::current_path().string());
-    EXPECT_EQ(dialog.findChild<QLineEdit*>("fileNameEdit")->text(), "quiz.pdf");
-    static_cast<QDialog*>(save)->accept(); // the file dialog's own accept, as its Save button
+// Plays the teacher in the save dialog: it opens in the working folder proposing file, which is
+// taken.
+platform::TTestHooks::THandler SaveAsProposed(const QString& file) {
+    return [file](QDialog& dialog) {
+        auto* save = qobject_cast<QFileDialog*>(&dialog);
+        ASSERT_TRUE(save);
+        EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(save->directory().absolutePath().toStdString(), std::filesystem::current_path().string());
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("fileNameEdit")->text(), file);
+        static_cast<QDialog*>(save)->accept(); // the file dialog's own accept, as its Save button
+    };
 }
 
 // The file holds the quiz and its key as printing them to a PDF file gives them, and no print
@@ -274,7 +276,7 @@ TEST_F(PrintoutsTest, SaveAsPdfWritesTheQuizAndKeyWithoutAPrintDialog) {
         platform::Click(dialog, IDOK);
     });
     ExpectConfirmationAndHeading();
-    Hooks.ExpectDialog(SaveAsProposed);
+    Hooks.ExpectDialog(SaveAsProposed("quiz.pdf"));
     SaveQuizAsPdf(&Owner, Printer, Questions);
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
     const std::vector<std::string> saved = PdfPages(Pdf("quiz.pdf"));
@@ -305,10 +307,10 @@ TEST_F(PrintoutsTest, SaveAsPdfWithVersionsAndNoKeyWritesTheVersionsAlone) {
         platform::Click(dialog, IDOK);
     });
     ExpectConfirmationAndHeading();
-    Hooks.ExpectDialog(SaveAsProposed);
+    Hooks.ExpectDialog(SaveAsProposed("versions.pdf"));
     SaveQuizAsPdf(&Owner, Printer, Questions);
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
-    const std::vector<std::string> pages = PdfPages(Pdf("quiz.pdf"));
+    const std::vector<std::string> pages = PdfPages(Pdf("versions.pdf"));
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_THAT(pages[3], HasSubstr("Name: ________ Version D"));
     for (const std::string& page : pages)
