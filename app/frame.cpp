@@ -4,12 +4,17 @@
 #include "platform/help.h"
 #include "platform/menus.h"
 #include "platform/message_box.h"
+#include "platform/modal.h"
 #include "platform/program_files.h"
 #include "quiz/gui/quiz_window.h"
 #include "resources/accelerators.h"
 #include "resources/menus.h"
+#include "results/gui/results_window.h"
+#include "results/results_folder.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -86,6 +91,12 @@ bool TFrame::FrameCommand(int id) {
     case CM_EXIT:
         CmExit();
         return true;
+    case CM_RESULTS:
+        CmResults();
+        return true;
+    case CM_RESULTSFOLDER:
+        CmResultsFolder();
+        return true;
     default:
         return false; // a command nobody takes is ignored
     }
@@ -117,6 +128,44 @@ void TFrame::CmUsingHelp() {
 
 // As the close box does: the close check runs, and the event loop ends once the frame has closed.
 void TFrame::CmExit() { close(); }
+
+void TFrame::CmResults() {
+    const std::filesystem::path folder = ResultsFolderOf(Library.Path).Path;
+    // A window over a folder the teacher has since replaced would show the old one's results.
+    if (ResultsWindow && ResultsWindow->Folder != folder) {
+        ResultsWindow->close(); // deleted once the event loop comes round
+        ResultsWindow = nullptr;
+    }
+    if (!ResultsWindow) {
+        ResultsWindow = new TResultsWindow(this, folder);
+        ResultsWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    ResultsWindow->show();
+    ResultsWindow->raise();
+    ResultsWindow->activateWindow();
+}
+
+void TFrame::CmResultsFolder() {
+    const TResultsFolder current = ResultsFolderOf(Library.Path);
+    QFileDialog dialog(this, "Results Folder", QFile::decodeName(current.Path.c_str()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    std::filesystem::path chosen = QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+    // The default folder is kept as the default, so the library and its results can move together.
+    const std::filesystem::path standard =
+        std::filesystem::absolute(std::filesystem::path(Library.Path).parent_path() / DefaultResultsFolder);
+    std::error_code error;
+    if (std::filesystem::equivalent(chosen, standard, error))
+        chosen.clear();
+    const TWriteOutcome outcome = NameResultsFolder(Library.Path, chosen.string());
+    if (!outcome.Sound)
+        platform::MessageBox(
+            this, QString::fromStdString("The results folder was not kept: " + outcome.Reason + "."),
+            "Warning", MB_OK | MB_ICONEXCLAMATION);
+}
 
 bool TFrame::CanClose() {
     if (HelpIndexOpen)

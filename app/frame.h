@@ -7,10 +7,12 @@
 #include "resources/menus.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QStackedWidget;
 class TQuizWindow;
 class TReactWindow;
+class TResultsWindow;
 
 class TFrame : public QMainWindow {
     Q_OBJECT
@@ -28,6 +30,10 @@ public:
     void CmHelpIndex();
     void CmUsingHelp();
     void CmExit();
+    // Opens the results window over the library's results folder, or brings it to the front.
+    void CmResults();
+    // Asks for the folder the library's quizzes are recorded in and keeps it beside the library.
+    void CmResultsFolder();
 
     // The library both client windows load; the list window saves it.
     TLibraryFile Library;
@@ -35,6 +41,7 @@ public:
     TQuizWindow* QuizWindow;
     bool HelpIndexOpen = false;
     bool UsingHelpOpen = false;
+    QPointer<TResultsWindow> ResultsWindow;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

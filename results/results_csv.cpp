@@ -19,10 +19,8 @@ void AppendTextField(std::string& out, std::string_view text) {
     AppendCsvField(out, text);
 }
 
-void AppendTally(std::string& out, const TTally& tally) {
-    AppendNumberField(out, tally.Questions);
-    AppendNumberField(out, tally.FirstPoints);
-    AppendNumberField(out, tally.FinalPoints);
+void AppendTally(std::vector<int>& numbers, const TTally& tally) {
+    numbers.insert(numbers.end(), {tally.Questions, tally.FirstPoints, tally.FinalPoints});
 }
 
 // A type's name, or the code of a type that has none.
@@ -57,19 +55,36 @@ void AppendCsvField(std::string& out, std::string_view text) {
     out += '"';
 }
 
-std::string GradebookCsv(const std::vector<TStudentRow>& rows) {
-    std::string out = "Name,Quizzes,Questions,First check points,Final points,Asked for the answer";
+std::vector<std::string> GradebookColumns() {
+    std::vector<std::string> columns = {
+        "Name", "Quizzes", "Questions", "First check points", "Final points", "Asked for the answer"};
     for (const std::string_view type : ReactionTypeNames)
         for (const char* column : {" questions", " first check points", " final points"})
-            AppendTextField(out, std::string(type) + column);
+            columns.push_back(std::string(type) + column);
+    return columns;
+}
+
+std::vector<int> GradebookNumbers(const TStudentRow& row) {
+    std::vector<int> numbers = {row.Quizzes};
+    AppendTally(numbers, row.All);
+    numbers.push_back(row.AskedForAnswer);
+    for (const TTally& tally : row.Types)
+        AppendTally(numbers, tally);
+    return numbers;
+}
+
+std::string GradebookCsv(const std::vector<TStudentRow>& rows) {
+    std::string out;
+    for (const std::string& column : GradebookColumns()) {
+        if (!out.empty())
+            out += ',';
+        AppendCsvField(out, column);
+    }
     out += RowEnd;
     for (const TStudentRow& row : rows) {
         AppendCsvField(out, row.Name);
-        AppendNumberField(out, row.Quizzes);
-        AppendTally(out, row.All);
-        AppendNumberField(out, row.AskedForAnswer);
-        for (const TTally& tally : row.Types)
-            AppendTally(out, tally);
+        for (const int number : GradebookNumbers(row))
+            AppendNumberField(out, number);
         out += RowEnd;
     }
     return out;

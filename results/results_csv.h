@@ -15,6 +15,11 @@
 // Appends text as one field, without the separator.
 void AppendCsvField(std::string& out, std::string_view text);
 
+// The gradebook's columns: the name, then the numbers of GradebookNumbers.
+std::vector<std::string> GradebookColumns();
+// A student's numbers in the order of the columns after the name.
+std::vector<int> GradebookNumbers(const TStudentRow& row);
+
 // The header row and one row per student.
 std::string GradebookCsv(const std::vector<TStudentRow>& rows);
 

@@ -107,7 +107,7 @@ TEST_F(MenusTest, CommandsOnTheBarAndInPopupsReachTheHandler) {
     std::unique_ptr<QMenuBar> bar = BuildMenuBar(EditMenu, Record);
     bar->actions()[2]->trigger();
     bar->actions()[1]->menu()->actions()[2]->trigger();
-    bar->actions()[0]->menu()->actions()[5]->trigger();
+    bar->actions()[0]->menu()->actions().last()->trigger();
     EXPECT_THAT(Commands, ElementsAre(CM_STARTREACTIONS, CM_DELETE, CM_EXIT));
 }
 
