@@ -63,11 +63,28 @@ std::optional<std::size_t> TReactionEditor::AskRow(TEditorDialogs& dialogs,
     return std::nullopt;
 }
 
+bool TReactionEditor::AcceptRepeat(TEditorDialogs& dialogs, const std::string& question,
+                                   const TReaction* except) const {
+    const std::string key = QuestionKey(question);
+    for (const auto& record : Reactions) {
+        if (record.get() == except || QuestionKey(record->QuestionText()) != key)
+            continue;
+        const auto row = std::find(ListedReactions.begin(), ListedReactions.end(), record.get());
+        const std::string who = row == ListedReactions.end()
+                                    ? std::string("A reaction not listed")
+                                    : "Reaction " + std::to_string(row - ListedReactions.begin() + 1);
+        return dialogs.ConfirmRepeatedQuestion(who + " already has this question:\n" +
+                                               std::string(record->QuestionText()) + "\n" +
+                                               RepeatedQuestionAsk);
+    }
+    return true;
+}
+
 void TReactionEditor::CmAdd(TEditorDialogs& dialogs) {
     if (!AllTypesShown())
         return;
     TEdit edit(TEdit::TKind::Add);
-    if (!dialogs.EditQuestion(edit.Form, "", {}))
+    if (!dialogs.EditQuestion(edit.Form, "", {}) || !AcceptRepeat(dialogs, edit.Form.Question, nullptr))
         return;
     edit.Types = SelectionFromType(StartingType(edit.Form, rtMiscellaneous));
     if (!dialogs.ChooseType(edit.Types, edit.Form.Question))
@@ -95,6 +112,10 @@ void TReactionEditor::ChangeRow(TEditorDialogs& dialogs, std::size_t row) {
     if (edit.Changed) {
         if (!dialogs.EditQuestion(edit.Form, listed->Question,
                                   StoredAnswerKeys(*listed).value_or(std::vector<std::string>{})))
+            return;
+        // A question kept as it was is no new repeat.
+        if (QuestionKey(edit.Form.Question) != QuestionKey(listed->QuestionText()) &&
+            !AcceptRepeat(dialogs, edit.Form.Question, listed))
             return;
     } else {
         edit.Form = FormOf(*listed);

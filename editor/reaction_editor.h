@@ -19,6 +19,11 @@ inline constexpr const char* ChangeAllCaption = "Change question and/or answer?"
 inline constexpr const char* DeleteText = "Are you want to delete this reaction?";
 inline constexpr const char* DeleteCaption = "Confirmation";
 
+// Asked before a question another reaction already has is saved: "Reaction 18 already has this
+// question:", its question on a second line and then RepeatedQuestionAsk, No the default.
+inline constexpr const char* RepeatedQuestionAsk = "Save it anyway?";
+inline constexpr const char* RepeatedQuestionCaption = "Question already in the library";
+
 inline constexpr const char* ChangedOnDiskText =
     "kemtutor.rxn was changed by another program since it was loaded. Reload it (your changes not saved "
     "yet are made again), or overwrite it? Overwrite replaces the other program's changes.";
@@ -44,6 +49,8 @@ public:
     virtual TChangeScope AskChangeAll() = 0;
     // The DeleteText box, the record's question on a second line, No its default: true for Yes.
     virtual bool ConfirmDelete(const TReaction& record) = 0;
+    // The Yes/No box of a repeated question with text, No its default: true for Yes.
+    virtual bool ConfirmRepeatedQuestion(const std::string& text) = 0;
     // The question editor over a zeroed form, its answer entered with initialKeys; false when
     // cancelled.
     virtual bool EditQuestion(TReactionForm& form, const std::string& initialQuestion,
@@ -126,6 +133,9 @@ private:
     // Asks for a row number until it names a row, starting with selected's; none when cancelled.
     std::optional<std::size_t> AskRow(TEditorDialogs& dialogs,
                                       std::optional<std::size_t> selected = std::nullopt) const;
+    // When a reaction other than except has question, asks whether to save it anyway; true to go
+    // on.
+    bool AcceptRepeat(TEditorDialogs& dialogs, const std::string& question, const TReaction* except) const;
     // Makes the edit on the row's record, repaints and saves the library.
     void Commit(TEditorDialogs& dialogs, const TEdit& edit, TReaction* record);
     // Saves the library: where the file was changed by another program meanwhile, only as the

@@ -34,6 +34,14 @@ bool operator==(const TReaction& a, const TReaction& b) {
            SameSlots(a.Products, b.Products);
 }
 
+std::string QuestionKey(std::string_view question) {
+    std::string key;
+    for (char c : question)
+        if (c != ' ')
+            key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return key;
+}
+
 std::vector<std::size_t> ListedOrder(const TReactionList& reactions, const TTypeSelection& shown) {
     std::vector<std::size_t> order;
     for (std::int32_t type = 0; type < ReactionTypeCount; ++type)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,10 @@ using TReactionList = std::vector<std::unique_ptr<TReaction>>;
 // The indices of the records of the shown types in the order the editor lists them: grouped by
 // type in code order, in library order within a type. Other codes are never listed.
 std::vector<std::size_t> ListedOrder(const TReactionList& reactions, const TTypeSelection& shown);
+
+// A question as it is compared for repeats: without spaces, letters A to Z in lower case, so that
+// "HF + KOH" and "hf+koh" are the same question.
+std::string QuestionKey(std::string_view question);
 
 // The reaction's equation as texts: formulas as held, charges as signed decimals ("0" included).
 TEquationText EquationText(const TReaction& reaction);

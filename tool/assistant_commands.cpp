@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include <unistd.h>
@@ -35,7 +36,7 @@ TSpeciesEquation WithTableFormulas(TSpeciesEquation equation) {
 }
 
 struct TCheckCounts {
-    std::size_t Unbalanced = 0, Differing = 0, Unsuggested = 0;
+    std::size_t Unbalanced = 0, Differing = 0, Unsuggested = 0, Repeated = 0;
 };
 
 // Prints what is wrong with a reaction, named by where it is.
@@ -74,15 +75,25 @@ bool CheckReactions(const TReactionList& reactions, const auto& placeOf) {
         if (!isListed[i])
             order.push_back(i);
     TCheckCounts counts;
+    // The first reaction with each question, as QuestionKey compares them, by where it is.
+    std::map<std::string, std::string> firstWith;
     for (std::size_t row = 0; row < order.size(); ++row) {
         const TReaction& reaction = *reactions[order[row]];
-        std::string name = (row < listed ? "row " + std::to_string(row + 1) : std::string("not listed")) +
-                           " (" + placeOf(order[row]) + ") " + Quoted(TextAsUtf8(reaction.QuestionText()));
+        std::string where = (row < listed ? "row " + std::to_string(row + 1) : std::string("not listed")) +
+                            " (" + placeOf(order[row]) + ")";
+        std::string name = where + " " + Quoted(TextAsUtf8(reaction.QuestionText()));
         CheckReaction(reaction, name, counts);
+        if (auto [first, added] = firstWith.try_emplace(QuestionKey(reaction.QuestionText()), where);
+            !added) {
+            ++counts.Repeated;
+            std::cout << name << ": the same question as " << first->second << "\n";
+        }
     }
     std::cout << Counted(reactions.size(), "reaction", "reactions") << ": " << counts.Unbalanced
               << " cannot be balanced, " << counts.Differing << " differ from a suggestion, "
-              << counts.Unsuggested << " have no suggestion\n";
+              << counts.Unsuggested << " have no suggestion"
+              << (counts.Repeated == 0 ? "" : ", " + std::to_string(counts.Repeated) + " repeat a question")
+              << "\n";
     return counts.Unbalanced == 0;
 }
 

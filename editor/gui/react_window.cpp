@@ -49,6 +49,11 @@ public:
                                         QString::fromStdString(TextAsUtf8(record.QuestionText())),
                                     DeleteCaption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
     }
+    bool ConfirmRepeatedQuestion(const std::string& text) override {
+        return platform::MessageBox(&Window, QString::fromStdString(TextAsUtf8(text)),
+                                    RepeatedQuestionCaption,
+                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    }
     bool EditQuestion(TReactionForm& form, const std::string& initialQuestion,
                       const std::vector<std::string>& initialKeys) override {
         TNewQuestionDialog dialog(&Window, &form, initialQuestion, initialKeys);

@@ -423,4 +423,40 @@ TEST(EditorCommands, NothingIsDoneWhileATypeIsHidden) {
     EXPECT_THAT(dialogs.Log, IsEmpty());
 }
 
+// A question another reaction has, compared without spaces and case, is saved only on Yes.
+TEST(EditorCommands, ARepeatedQuestionIsSavedOnlyOnYes) {
+    const std::string ask = "repeat? [Reaction 2 already has this question:\nHF + KOH\nSave it anyway?]";
+    struct TCase {
+        const char* Name;
+        bool Change; // Change row 1 (question "a") rather than Add
+        const char* Typed;
+        std::deque<bool> Repeats;
+        bool Asked, Saved;
+    } cases[] = {
+        {"add, other case and spaces, Yes", false, "hf+KOH", {true}, true, true},
+        {"add, No", false, "HF + KOH", {false}, true, false},
+        {"add, a new question", false, "HF + NaOH", {}, false, true},
+        {"change to another's question, No", true, "HF+KOH", {false}, true, false},
+        {"change to another's question, Yes", true, "HF+KOH", {true}, true, true},
+        {"change keeping its own question", true, "A", {}, false, true},
+    };
+    for (const TCase& c : cases) {
+        TReactionEditor editor(Library({{"a", rtAcidBase}, {"HF + KOH", rtAcidBase}}));
+        TScriptedEditorDialogs dialogs;
+        if (c.Change) {
+            dialogs.Numbers = {"1"};
+            dialogs.ChangeAll = {TChangeScope::Everything};
+        }
+        dialogs.Entries = {TScriptedEditorDialogs::TEntry{c.Typed, "Restart H -> H"}};
+        dialogs.Repeats = c.Repeats;
+        if (c.Saved)
+            dialogs.Types = {-1};
+        c.Change ? editor.CmChange(dialogs) : editor.CmAdd(dialogs);
+        EXPECT_TRUE(dialogs.Done()) << c.Name;
+        EXPECT_EQ(std::find(dialogs.Log.begin(), dialogs.Log.end(), ask) != dialogs.Log.end(), c.Asked)
+            << c.Name;
+        EXPECT_EQ(dialogs.SavedSizes.size(), c.Saved ? 1u : 0u) << c.Name;
+    }
+}
+
 } // namespace

@@ -50,6 +50,7 @@ struct TScriptedEditorDialogs : TEditorDialogs {
     std::deque<std::optional<std::string>> Numbers; // the text left in the number field
     std::deque<TChangeScope> ChangeAll;
     std::deque<bool> Deletes;
+    std::deque<bool> Repeats; // the answers to the repeated question box
     // Whether the file is as it was, asked by each save but an overwrite; unchanged when nothing is
     // queued.
     std::deque<bool> Unchanged;
@@ -77,6 +78,10 @@ struct TScriptedEditorDialogs : TEditorDialogs {
     bool ConfirmDelete(const TReaction& record) override {
         Log.push_back("delete? [" + std::string(record.Question) + "]");
         return Take(Deletes);
+    }
+    bool ConfirmRepeatedQuestion(const std::string& text) override {
+        Log.push_back("repeat? [" + text + "]");
+        return Take(Repeats);
     }
     TChangedOnDisk AskReloadOrOverwrite() override {
         Log.push_back("reload or overwrite?");
@@ -133,8 +138,9 @@ struct TScriptedEditorDialogs : TEditorDialogs {
 
     // Everything queued was used.
     bool Done() const {
-        return Numbers.empty() && ChangeAll.empty() && Deletes.empty() && Entries.empty() && Types.empty() &&
-               Unchanged.empty() && ReloadOrOverwrite.empty() && OnDisk.empty();
+        return Numbers.empty() && ChangeAll.empty() && Deletes.empty() && Repeats.empty() &&
+               Entries.empty() && Types.empty() && Unchanged.empty() && ReloadOrOverwrite.empty() &&
+               OnDisk.empty();
     }
 
 private:

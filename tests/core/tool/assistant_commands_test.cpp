@@ -83,6 +83,20 @@ TEST_F(AssistantCommandsTest, CheckOfASoundLibraryGivesItsSummaryOnly) {
     EXPECT_EQ(same.Out,
               "2 reactions: 0 cannot be balanced, 0 differ from a suggestion, 0 have no suggestion\n");
 
+    // A question another reaction has, without spaces and case, is listed by both places; it is
+    // no failure.
+    WriteFileText(Folder.File("repeat.tsv"), "acid-base\tHF(aq) + KOH(aq) ->\tHF + OH- -> F- + H2O\n"
+                                             "precipitation\tQ\tAg+ + Cl- -> AgCl\n"
+                                             "acid-base\thf(aq)+KOH(aq) ->\tHF + OH- -> F- + H2O\n");
+    TToolRun repeat = Run("check " + Quoted("repeat.tsv"));
+    EXPECT_EQ(repeat.Exit, 0);
+    EXPECT_EQ(repeat.Out,
+              "row 3 (" + Folder.File("repeat.tsv") +
+                  ":3) \"hf(aq)+KOH(aq) ->\": the same question as row 2 (" + Folder.File("repeat.tsv") +
+                  ":1)\n"
+                  "3 reactions: 0 cannot be balanced, 0 differ from a suggestion, 2 have no suggestion, 1 "
+                  "repeat a question\n");
+
     // Differing suggestions alone are reported but are no failure.
     WriteFileText(Folder.File("a.tsv"), "acid-base\tHCl(aq) + NaOH(aq) ->\tH+ + NaOH -> H2O + Na+\n");
     TToolRun differs = Run("check " + Quoted("a.tsv"));

@@ -403,10 +403,20 @@ TEST(ReactWindow, TheTypeDialogStartsOnTheKindOfTheSuggestion) {
                 << c.Question;
             Click(d, IDOK);
         });
+        // The last question repeats the first one added: Yes adds it all the same.
+        if (!c.Suggest)
+            hooks.ExpectMessage(IDYES);
         window.CmAdd();
         EXPECT_EQ(window.Editor.Reactions.back()->Type, c.Type) << c.Question;
     }
     EXPECT_THAT(hooks.Problems(), IsEmpty());
+    ASSERT_EQ(hooks.Messages().size(), 1u);
+    EXPECT_EQ(hooks.Messages()[0].Text,
+              "Reaction 2 already has this question:\nAgNO3(aq) + NaCl(aq) ->\nSave it anyway?");
+    EXPECT_EQ(hooks.Messages()[0].Caption, "Question already in the library");
+    EXPECT_EQ(hooks.Messages()[0].Buttons, MB_YESNO);
+    EXPECT_EQ(hooks.Messages()[0].Default, MB_DEFBUTTON2);
+    EXPECT_EQ(window.Editor.Reactions.size(), 8u);
 }
 
 TEST(ReactWindow, AFailedSaveShowsItsMessageAndLeavesTheFileWhole) {
