@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
         std::cerr << "Kem Tutor cannot start: the desktop has no screen to show it on.\n";
         return 1;
     }
-    if (userFolder && !UseUserFolder(platform::InstalledDataFolder()))
+    // A package puts the samples in its data folder; a folder install puts them beside the program.
+    if (userFolder &&
+        !UseUserFolder({platform::InstalledDataFolder(), QCoreApplication::applicationDirPath()}))
         return 1;
     app.InitMainWindow();
     return app.exec();

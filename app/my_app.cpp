@@ -25,10 +25,13 @@ void TMyApp::InitMainWindow() {
                    [this](std::unique_ptr<TFrame> frame) { Frame = std::move(frame); });
 }
 
-bool UseUserFolder(const QString& samples) {
+bool UseUserFolder(const QStringList& sampleFolders) {
     const std::filesystem::path folder = UserFolder();
+    std::vector<std::filesystem::path> samples;
+    for (const QString& sampleFolder : sampleFolders)
+        samples.emplace_back(QFile::encodeName(sampleFolder).toStdString());
     std::string reason;
-    if (PrepareUserFolder(folder, QFile::encodeName(samples).toStdString(), reason)) {
+    if (PrepareUserFolder(folder, samples, reason)) {
         if (QDir::setCurrent(QFile::decodeName(folder.c_str())))
             return true;
         reason = "cannot enter the folder " + folder.string();

@@ -2,6 +2,7 @@
 // The application object: the title picture, then the frame as the main window.
 
 #include <QApplication>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -24,9 +25,9 @@ private:
 };
 
 // Makes the user's own data folder the working folder (the program's --user-folder), first making it
-// and copying in the samples of samples that it lacks. Where that fails, says why in a message box
-// and returns false, and the program does not start.
-bool UseUserFolder(const QString& samples);
+// and copying in the samples it lacks from the first of sampleFolders holding each. Where that fails, says
+// why in a message box and returns false, and the program does not start.
+bool UseUserFolder(const QStringList& sampleFolders);
 
 // The start-up: the title picture for pictureTime while the event loop turns, then the frame built
 // and shown in its place, handed to opened.

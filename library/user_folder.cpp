@@ -4,6 +4,7 @@
 
 #include "library/file_access.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -43,7 +44,8 @@ fs::path UserFolder(const char* dataHome, const char* home) {
     return {};
 }
 
-bool PrepareUserFolder(const fs::path& folder, const fs::path& samples, std::string& reason) {
+bool PrepareUserFolder(const fs::path& folder, const std::vector<fs::path>& sampleFolders,
+                       std::string& reason) {
     if (folder.empty()) {
         reason = "neither XDG_DATA_HOME nor HOME names an absolute folder";
         return false;
@@ -59,11 +61,21 @@ bool PrepareUserFolder(const fs::path& folder, const fs::path& samples, std::str
         return false;
     }
     for (const char* name : SampleNames) {
-        const fs::path sample = samples / name;
-        if (fs::exists(sample, error) && !CopyWhereMissing(sample, folder / name, reason))
+        const auto samples =
+            std::find_if(sampleFolders.begin(), sampleFolders.end(),
+                         [&](const fs::path& samples) { return fs::exists(samples / name, error); });
+        if (samples != sampleFolders.end() && !CopyWhereMissing(*samples / name, folder / name, reason))
             return false;
     }
-    return true;
+    // Without a library the program could only say twice that it cannot open one.
+    struct stat info {};
+    if (::lstat((folder / SampleNames[0]).c_str(), &info) == 0)
+        return true;
+    reason = "no sample library " + std::string(SampleNames[0]) + " was found to copy into " +
+             folder.string() + "; looked in";
+    for (std::size_t i = 0; i < sampleFolders.size(); ++i)
+        reason += (i == 0 ? " " : i + 1 == sampleFolders.size() ? " and " : ", ") + sampleFolders[i].string();
+    return false;
 }
 
 std::filesystem::path UserFolder() { return UserFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }

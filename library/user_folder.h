@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // $XDG_DATA_HOME/kemtutor, or ~/.local/share/kemtutor where XDG_DATA_HOME is unset, empty or
 // relative (the base directory rules ignore a relative one). Empty when home is not absolute
@@ -13,9 +14,10 @@ std::filesystem::path UserFolder(const char* dataHome, const char* home);
 std::filesystem::path UserFolder();
 
 // Makes folder, with its parents, where it is missing, checks that files can be made in it, and
-// copies into it each sample of samples (the sample library and quiz heading) that it does not hold
-// yet. A file already in folder is never replaced; a sample samples lacks is not copied. False with
-// the reason when the folder cannot be made or written (or is empty, as UserFolder gives where
-// it names none), or a sample cannot be copied.
-bool PrepareUserFolder(const std::filesystem::path& folder, const std::filesystem::path& samples,
-                       std::string& reason);
+// copies into it each sample (the sample library and quiz heading) that it does not hold yet,
+// from the first of sampleFolders that holds it. A file already in folder is never replaced; a
+// sample no folder holds is not copied. False with the reason when the folder cannot be made or
+// written (or is empty, as UserFolder gives where it names none), a sample cannot be copied, or
+// folder is left without a library, the reason then naming every folder looked in.
+bool PrepareUserFolder(const std::filesystem::path& folder,
+                       const std::vector<std::filesystem::path>& sampleFolders, std::string& reason);

@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(PrepareUserFolderTest, MakesTheFolderAndCopiesTheSamples) {
-    ASSERT_TRUE(PrepareUserFolder(Folder, Samples, Reason)) << Reason;
+    ASSERT_TRUE(PrepareUserFolder(Folder, {Samples}, Reason)) << Reason;
     EXPECT_EQ(Read("kemtutor.rxn"), "sample library");
     EXPECT_EQ(Read("kemtutor.hed"), "sample heading");
     EXPECT_FALSE(fs::exists(Folder / "kemtutor.html")) << "the help is read where it is installed";
@@ -64,37 +64,64 @@ TEST_F(PrepareUserFolderTest, NeverReplacesAFileThatIsThere) {
     fs::create_directories(Folder);
     WriteFileText((Folder / "kemtutor.rxn").string(), "");
     fs::create_symlink("elsewhere.hed", Folder / "kemtutor.hed"); // dangling: still the teacher's
-    ASSERT_TRUE(PrepareUserFolder(Folder, Samples, Reason)) << Reason;
+    ASSERT_TRUE(PrepareUserFolder(Folder, {Samples}, Reason)) << Reason;
     EXPECT_EQ(Read("kemtutor.rxn"), "");
     EXPECT_FALSE(fs::exists(Folder / "elsewhere.hed"));
 
     fs::remove(Folder / "kemtutor.hed");
-    ASSERT_TRUE(PrepareUserFolder(Folder, Samples, Reason)) << Reason;
+    ASSERT_TRUE(PrepareUserFolder(Folder, {Samples}, Reason)) << Reason;
     EXPECT_EQ(Read("kemtutor.rxn"), "");
     EXPECT_EQ(Read("kemtutor.hed"), "sample heading");
 }
 
 TEST_F(PrepareUserFolderTest, ASampleThatIsNotInstalledIsLeftOut) {
     fs::remove(Samples / "kemtutor.hed");
-    ASSERT_TRUE(PrepareUserFolder(Folder, Samples, Reason)) << Reason;
+    ASSERT_TRUE(PrepareUserFolder(Folder, {Samples}, Reason)) << Reason;
     EXPECT_EQ(Read("kemtutor.rxn"), "sample library");
     EXPECT_FALSE(fs::exists(Folder / "kemtutor.hed"));
 }
 
+// A package's data folder or, for a folder install, the program's own: each sample comes from the
+// first folder that holds it.
+TEST_F(PrepareUserFolderTest, EachSampleComesFromTheFirstFolderHoldingIt) {
+    const fs::path program = Temp.Path / "program";
+    fs::create_directory(program);
+    WriteFileText((program / "kemtutor.rxn").string(), "library beside the program");
+    WriteFileText((program / "kemtutor.hed").string(), "heading beside the program");
+    fs::remove(Samples / "kemtutor.hed");
+    const fs::path missing = Temp.Path / "share/none";
+    ASSERT_TRUE(PrepareUserFolder(Folder, {missing, Samples, program}, Reason)) << Reason;
+    EXPECT_EQ(Read("kemtutor.rxn"), "sample library");
+    EXPECT_EQ(Read("kemtutor.hed"), "heading beside the program");
+}
+
+// With no library anywhere, the one reason names every folder looked in.
+TEST_F(PrepareUserFolderTest, NoLibraryAnywhereSaysWhereItLooked) {
+    fs::remove(Samples / "kemtutor.rxn");
+    const fs::path program = Temp.Path / "program";
+    EXPECT_FALSE(PrepareUserFolder(Folder, {Samples, program}, Reason));
+    EXPECT_EQ(Reason, "no sample library kemtutor.rxn was found to copy into " + Folder.string() +
+                          "; looked in " + Samples.string() + " and " + program.string());
+    EXPECT_EQ(Read("kemtutor.hed"), "sample heading");
+    // A library of the teacher's own is enough.
+    WriteFileText((Folder / "kemtutor.rxn").string(), "");
+    EXPECT_TRUE(PrepareUserFolder(Folder, {Samples, program}, Reason)) << Reason;
+}
+
 TEST_F(PrepareUserFolderTest, AFolderThatCannotBeMadeIsReportedWithItsReason) {
     WriteFileText((Temp.Path / "data").string(), "a file where a folder belongs");
-    EXPECT_FALSE(PrepareUserFolder(Folder, Samples, Reason));
+    EXPECT_FALSE(PrepareUserFolder(Folder, {Samples}, Reason));
     EXPECT_THAT(Reason, HasSubstr("cannot make the folder " + Folder.string() + ": "));
     EXPECT_THAT(Reason, HasSubstr("Not a directory"));
 
-    EXPECT_FALSE(PrepareUserFolder(UserFolder(nullptr, nullptr), Samples, Reason));
+    EXPECT_FALSE(PrepareUserFolder(UserFolder(nullptr, nullptr), {Samples}, Reason));
     EXPECT_THAT(Reason, HasSubstr("HOME"));
 }
 
 TEST_F(PrepareUserFolderTest, ASampleThatCannotBeReadLeavesNoHalfCopy) {
     fs::remove(Samples / "kemtutor.rxn");
     fs::create_directory(Samples / "kemtutor.rxn");
-    EXPECT_FALSE(PrepareUserFolder(Folder, Samples, Reason));
+    EXPECT_FALSE(PrepareUserFolder(Folder, {Samples}, Reason));
     EXPECT_THAT(Reason, HasSubstr(fs::path(Samples / "kemtutor.rxn").string()));
     EXPECT_FALSE(fs::exists(Folder / "kemtutor.rxn"));
 }
@@ -107,7 +134,7 @@ TEST_F(PrepareUserFolderTest, AFolderThatCannotBeWrittenIsReported) {
     const std::string expected = "cannot write in the folder " + Folder.string() + ": Permission denied";
     EXPECT_EQ(RunAsOtherUser([&] {
                   std::string reason;
-                  return !PrepareUserFolder(Folder, Samples, reason) && reason == expected ? 0 : 1;
+                  return !PrepareUserFolder(Folder, {Samples}, reason) && reason == expected ? 0 : 1;
               }),
               0);
     fs::permissions(Folder, fs::perms(0755));
@@ -126,7 +153,7 @@ TEST_F(PrepareUserFolderTest, ACopyKilledOrFailedHalfWayLeavesNoCutLibrary) {
         if (child == 0) {
             before();
             std::string reason;
-            _exit(PrepareUserFolder(Folder, Samples, reason) ? 0 : 1);
+            _exit(PrepareUserFolder(Folder, {Samples}, reason) ? 0 : 1);
         }
         return child;
     };

@@ -30,7 +30,7 @@ protected:
 TEST_F(UseUserFolderTest, TheSeededDataFolderBecomesTheWorkingFolder) {
     TEnvironmentVariable dataHome("XDG_DATA_HOME", (Temp.Path / "data").string());
     TTestHooks hooks;
-    ASSERT_TRUE(UseUserFolder(QString::fromStdString(Samples.string())));
+    ASSERT_TRUE(UseUserFolder({QString::fromStdString(Samples.string())}));
     EXPECT_THAT(hooks.Problems(), IsEmpty());
     EXPECT_EQ(fs::current_path(), Temp.Path / "data/kemtutor");
     EXPECT_EQ(ReadFileText("kemtutor.rxn"), "sample library");
@@ -42,7 +42,7 @@ TEST_F(UseUserFolderTest, AFolderThatCannotBeMadeIsExplainedAndTheStartRefused) 
     TEnvironmentVariable dataHome("XDG_DATA_HOME", (Temp.Path / "data").string());
     TTestHooks hooks;
     hooks.ExpectMessage(IDOK);
-    EXPECT_FALSE(UseUserFolder(QString::fromStdString(Samples.string())));
+    EXPECT_FALSE(UseUserFolder({QString::fromStdString(Samples.string())}));
     EXPECT_THAT(hooks.Problems(), IsEmpty());
     ASSERT_EQ(hooks.Messages().size(), 1u);
     EXPECT_EQ(hooks.Messages()[0].Caption, "Warning");
