@@ -237,7 +237,8 @@ std::string ParseSpecies(std::string_view text, TSubstance& substance) {
 }
 
 // Subscript digits as digits, superscript digits and signs as a charge after "^", and the arrows
-// → and ⟶ as "->", as a teacher may paste them ("SO₄²⁻", "Ag⁺ →").
+// → and ⟶ as "->", as a teacher may paste them ("SO₄²⁻", "Ag⁺ →"). A formula in braces is taken as
+// it stands, so that an exported one imports back to the same bytes.
 std::string PlainEquation(std::string_view text) {
     static constexpr std::pair<std::string_view, std::string_view> Forms[] = {
         {"→", "->"}, {"⟶", "->"}, {"⁺", "+"}, {"⁻", "-"}, {"⁰", "0"}, {"¹", "1"}, {"²", "2"}, {"³", "3"},
@@ -247,6 +248,13 @@ std::string PlainEquation(std::string_view text) {
     std::string plain;
     bool inCharge = false;
     while (!text.empty()) {
+        if (text.front() == '{') {
+            const std::size_t close = std::min(text.find('}'), text.size() - 1);
+            plain += text.substr(0, close + 1);
+            text.remove_prefix(close + 1);
+            inCharge = false;
+            continue;
+        }
         std::size_t form = std::size(Forms);
         for (std::size_t i = 0; i < std::size(Forms) && form == std::size(Forms); ++i)
             if (text.starts_with(Forms[i].first))

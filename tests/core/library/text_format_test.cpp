@@ -185,6 +185,8 @@ TEST(TextFormatTest, EquationsReadPastedAndUnambiguousForms) {
         {"Fe³⁺ -> Fe₃⁺", "Fe^3+ -> Fe3^+"},
         {"Fe3^+ + S2^- -> Fe^+", "Fe3^+ + S2^- -> Fe+"},
         {"NO3- + SO4^2- -> Hg2^2+", "NO3- + SO4^2- -> Hg2^2+"},
+        // A formula in braces keeps its bytes.
+        {"{Fe₇}⁺ + {→} -> Fe", "{Fe₇}+ + {→} -> Fe"},
     };
     for (const TCase& c : cases) {
         TImportedLibrary library = Import(std::string("redox\tQ\t") + c.Equation);
