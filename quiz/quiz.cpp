@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <set>
 
 namespace {
 
@@ -20,6 +21,33 @@ TQuizMode RecordedMode(TEquationMode mode) {
 void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
     if (!SelectTypes(dialogs))
         return;
+    if (MissedOnly) {
+        const std::set<std::string> before = MissedQuestions(ReadableResults(Results.Path, OwnResults),
+                                                             Name.empty() ? std::string(NoName) : Name);
+        for (std::size_t i = 0; i < ReactionList.size(); ++i)
+            TakenList[i].Taken =
+                TakenList[i].Taken || before.count(TextAsUtf8(ReactionList[i]->Question)) == 0;
+    }
+    bool practice = MissedOnly;
+    while (Run(dialogs, random, practice)) {
+        TakeAllBut(Missed);
+        practice = true;
+    }
+}
+
+void TQuiz::TakeAllBut(const std::vector<std::size_t>& missed) {
+    for (TTaken& taken : TakenList)
+        taken.Taken = true;
+    for (const std::size_t i : missed)
+        TakenList[i].Taken = false;
+    Score = 0;
+    Total = 0;
+    Summary = {};
+    Summary.Mode = Mode;
+}
+
+bool TQuiz::Run(TQuizDialogs& dialogs, const TRandom& random, bool practice) {
+    Missed.clear();
     dialogs.Repaint(); // the old score line is gone
     TQuestionPlace place{0, Untaken(), 0};
     TQuizResults results(Results, OwnResults);
@@ -30,13 +58,12 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
             dialogs.ShowResultsNotSaved(ResultsNotSavedText(reason));
     };
     if (place.Count > 0)
-        tell(results.Start({Name, ResultsTime(std::time(nullptr)), {}, RecordedMode(Mode), false, {}},
+        tell(results.Start({Name, ResultsTime(std::time(nullptr)), {}, RecordedMode(Mode), practice, {}},
                            reason));
     for (;;) {
         if (AllTaken()) {
             dialogs.ShowCompleted();
-            End(dialogs);
-            return;
+            return End(dialogs);
         }
         const std::size_t index = Draw(random);
         // Marked before the question is shown: a reaction is never asked twice in a quiz.
@@ -51,8 +78,7 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
         const TQuestionEnd end = dialogs.AskQuestion(reaction, correct, place, answerText, answered);
         if (end == TQuestionEnd::Quit) {
             dialogs.Repaint();
-            End(dialogs);
-            return;
+            return End(dialogs);
         }
         answered.Type = reaction.Type;
         answered.Question = TextAsUtf8(reaction.Question);
@@ -63,6 +89,8 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
         tell(results.Add(answered, reason));
         const int points = answered.FinalPoints;
         Summary.Add(reaction.Type, points, answered.Tutored);
+        if (points < MaxPoints || answered.Tutored)
+            Missed.push_back(index);
         Score += points;
         Total += MaxPoints;
         if (end == TQuestionEnd::BelowThree)
@@ -71,9 +99,8 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
     }
 }
 
-void TQuiz::End(TQuizDialogs& dialogs) const {
-    if (!Summary.Empty())
-        dialogs.ShowSummary(Summary.Text());
+bool TQuiz::End(TQuizDialogs& dialogs) const {
+    return !Summary.Empty() && dialogs.ShowSummary(Summary.Text(), !Missed.empty());
 }
 
 std::string TQuestionPlace::Text() const {
@@ -91,16 +118,14 @@ bool TQuiz::SelectTypes(TQuizDialogs& dialogs) {
     TTypeSelection selection{};
     if (!dialogs.SelectTypes(selection))
         return false;
-    TakenList.clear();
-    TakenList.reserve(ReactionList.size());
-    for (const auto& reaction : ReactionList) {
-        const bool known = reaction->Type >= 0 && reaction->Type < ReactionTypeCount;
-        TakenList.push_back(TTaken{!(known && selection[static_cast<std::size_t>(reaction->Type)] == 1)});
+    TakenList.assign(ReactionList.size(), TTaken{true});
+    std::vector<std::size_t> chosen;
+    for (std::size_t i = 0; i < ReactionList.size(); ++i) {
+        const int type = ReactionList[i]->Type;
+        if (type >= 0 && type < ReactionTypeCount && selection[static_cast<std::size_t>(type)] == 1)
+            chosen.push_back(i);
     }
-    Score = 0;
-    Total = 0;
-    Summary = {};
-    Summary.Mode = Mode;
+    TakeAllBut(chosen);
     return true;
 }
 

@@ -54,8 +54,9 @@ public:
                             const TEquationText& answerText, int points, int score, int total) = 0;
     // "You have completed all of the reactions ..."
     virtual void ShowCompleted() = 0;
-    // The summary per reaction type as the quiz ends, when a question was checked.
-    virtual void ShowSummary(const std::string& text) = 0;
+    // The summary per reaction type as the quiz ends, when a question was checked; with
+    // offerPractice it offers "&Practise the Missed", and is true when the student chose it.
+    virtual bool ShowSummary(const std::string& text, bool offerPractice) = 0;
     // The score line has changed.
     virtual void Repaint() = 0;
 };
@@ -77,22 +78,32 @@ public:
     TResultsFolder Results;
     // The student's own folder for a copy of each quiz where Results cannot be read back.
     std::filesystem::path OwnResults;
+    // Only the questions of the chosen types that this name missed the last time they were asked,
+    // as the results show: the widgets set it with the types.
+    bool MissedOnly = false;
     const TReactionList ReactionList;
     std::vector<TTaken> TakenList;
     // Of the current quiz, or the last one.
     TQuizSummary Summary;
 
-    // Runs one whole quiz.
+    // Runs one whole quiz, and then each practice of its missed questions the student asks for.
     void CmStart(TQuizDialogs& dialogs, const TRandom& random);
     // "You have scored 6 out of 12 points.", or empty while nothing has been answered.
     std::string ScoreLine() const;
 
 private:
     bool SelectTypes(TQuizDialogs& dialogs);
-    void End(TQuizDialogs& dialogs) const;
+    // Keeps untaken only the reactions of Missed.
+    void TakeAllBut(const std::vector<std::size_t>& missed);
+    // Asks the untaken questions; true when the student then chose to practise the missed ones.
+    bool Run(TQuizDialogs& dialogs, const TRandom& random, bool practice);
+    bool End(TQuizDialogs& dialogs) const;
     bool AllTaken() const;
     int Untaken() const;
     std::size_t Draw(const TRandom& random) const;
+
+    // The reactions of this quiz that ended below 3 or needed the tutor.
+    std::vector<std::size_t> Missed;
 };
 
 // The completion message and the prompt of the quiz window.

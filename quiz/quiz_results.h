@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 class TQuizResults {
@@ -27,6 +28,14 @@ private:
     std::optional<TResultsFile> Shared;
     std::optional<TResultsFile> Copy;
 };
+
+// The folder to read a student's own results from: the results folder where it can be read, else
+// the copies in own.
+std::filesystem::path ReadableResults(const std::filesystem::path& folder, const std::filesystem::path& own);
+
+// The questions (their texts) that name missed the last time they answered them in the quizzes of
+// folder: ended below 3 points or needed the tutor. Files that cannot be read are passed over.
+std::set<std::string> MissedQuestions(const std::filesystem::path& folder, const std::string& name);
 
 // "Results cannot be saved: REASON. The quiz goes on without them."
 std::string ResultsNotSavedText(const std::string& reason);

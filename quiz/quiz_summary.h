@@ -29,3 +29,5 @@ public:
 };
 
 inline constexpr const char* QuizSummaryCaption = "Quiz Summary";
+// The summary's button that starts a quiz of the questions that ended below 3 or needed the tutor.
+inline constexpr const char* PractiseMissedText = "&Practise the Missed";

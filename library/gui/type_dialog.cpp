@@ -43,11 +43,12 @@ const TDialogTemplate SelectTemplate = {
         {TControlKind::PushButton, IDCANCEL, "Cancel", 100, 111, 50, 16},
     }};
 
-// The quiz's choice also asks for the student's name, above the types, and whether to write
-// balanced equations, in a check box below the note; the buttons go below it.
+// The quiz's choice also asks for the student's name, above the types, and in check boxes below
+// the note whether to write balanced equations and to take only the questions missed before; the
+// buttons go below them.
 const TDialogTemplate QuizSelectTemplate = [] {
     constexpr int NameRoom = 18;
-    constexpr int BalancedRoom = 14;
+    constexpr int BalancedRoom = 28;
     TDialogTemplate quiz = SelectTemplate;
     quiz.Height += NameRoom + BalancedRoom;
     for (TControlTemplate& control : quiz.Controls)
@@ -56,6 +57,8 @@ const TDialogTemplate QuizSelectTemplate = [] {
     quiz.Controls.push_back({TControlKind::Edit, TTypeDialog::NameId, "", 56, 6, 104, 12, "Your name:"});
     quiz.Controls.push_back({TControlKind::CheckBox, TTypeDialog::BalancedId, "Write &balanced equations", 24,
                              108 + NameRoom, 136, 10});
+    quiz.Controls.push_back({TControlKind::CheckBox, TTypeDialog::MissedId,
+                             "Only questions I have &missed before", 24, 122 + NameRoom, 136, 10});
     return quiz;
 }();
 
@@ -95,6 +98,7 @@ TTypeDialog::TTypeDialog(QWidget* parent, TTypeSelection* types, TQuizChoices* q
         name->setMaxLength(MaxNameLength);
         Control<QLabel>(NameLabelId)->setBuddy(name);
         Control<QAbstractButton>(BalancedId)->setChecked(Quiz->Balanced);
+        Control<QAbstractButton>(MissedId)->setChecked(Quiz->MissedOnly);
     }
     Bind(IDOK, [this] { CmOk(); });
 }
@@ -118,6 +122,7 @@ void TTypeDialog::CmOk() {
     if (Quiz) {
         Quiz->Name = Control<QLineEdit>(NameId)->text().simplified().toStdString();
         Quiz->Balanced = Control<QAbstractButton>(BalancedId)->isChecked();
+        Quiz->MissedOnly = Control<QAbstractButton>(MissedId)->isChecked();
     }
     EndDialog(IDOK);
 }

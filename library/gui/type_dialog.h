@@ -12,13 +12,16 @@ struct TQuizChoices {
     // The student's name as the results record it; empty for none.
     std::string Name;
     bool Balanced = false;
+    // Only the questions of the chosen types missed before.
+    bool MissedOnly = false;
 };
 
 class TTypeDialog : public platform::TDialog {
     Q_OBJECT
 public:
     // "Select Reaction Types": a check box for each type, ticked as types says. With quiz (the quiz's), also
-    // "Your &name:" and "Write &balanced equations", filled in as quiz says. OK writes the name
+    // "Your &name:", "Write &balanced equations" and "Only questions I have &missed before", filled
+    // in as quiz says. OK writes the name
     // back with its runs of white space made one space.
     TTypeDialog(QWidget* parent, TTypeSelection* types, TQuizChoices* quiz = nullptr);
     // "Reaction Type": a radio button for each type, set from types, under the reaction's question
@@ -31,6 +34,7 @@ public:
     static constexpr int BalancedId = 107;
     static constexpr int NameId = 108;
     static constexpr int NameLabelId = 109;
+    static constexpr int MissedId = 110;
     // More than any name, few enough for a line of the gradebook.
     static constexpr int MaxNameLength = 80;
 

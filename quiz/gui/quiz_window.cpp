@@ -48,6 +48,7 @@ public:
         RememberStudentName(&Window, choices.Name);
         RememberChoice(&Window, BalancedQuizSetting, choices.Balanced);
         Window.Quiz.Name = choices.Name;
+        Window.Quiz.MissedOnly = choices.MissedOnly;
         Window.Quiz.Mode = choices.Balanced ? TEquationMode::Balanced : TEquationMode::Plain;
         return true;
     }
@@ -80,9 +81,10 @@ public:
     void ShowCompleted() override {
         platform::MessageBox(&Window, QuizCompletedText, "Information", MB_OK | MB_ICONEXCLAMATION);
     }
-    void ShowSummary(const std::string& text) override {
-        platform::MessageBox(&Window, QString::fromStdString(text), QuizSummaryCaption,
-                             MB_OK | MB_ICONINFORMATION, {}, "summary");
+    bool ShowSummary(const std::string& text, bool offerPractice) override {
+        const QStringList more = offerPractice ? QStringList{PractiseMissedText} : QStringList{};
+        return platform::MessageBox(&Window, QString::fromStdString(text), QuizSummaryCaption,
+                                    MB_OK | MB_ICONINFORMATION, more, "summary") == IDMORE;
     }
     void Repaint() override { Window.Invalidate(); }
 

@@ -2,6 +2,8 @@
 
 #include "chem/notation.h"
 #include "other_user.h"
+#include "quiz/quiz_results.h"
+#include "results/results_file.h"
 #include "results/results_reader.h"
 #include "temp_folder.h"
 
@@ -89,7 +91,18 @@ public:
     void ShowCompleted() override { ++Completed; }
     std::vector<std::string> NotSaved;
     void ShowResultsNotSaved(const std::string& text) override { NotSaved.push_back(text); }
-    void ShowSummary(const std::string& text) override { Summaries.push_back(text); }
+    // Answers each summary that offers it with whether to practise, in turn.
+    std::deque<bool> Practise;
+    std::vector<bool> Offered;
+    bool ShowSummary(const std::string& text, bool offerPractice) override {
+        Summaries.push_back(text);
+        Offered.push_back(offerPractice);
+        if (!offerPractice || Practise.empty())
+            return false;
+        const bool practise = Practise.front();
+        Practise.pop_front();
+        return practise;
+    }
     void Repaint() override { ++Repaints; }
 };
 
@@ -352,7 +365,9 @@ TEST(Quiz, AQuizInADropBoxIsCopiedToTheStudentsOwnFolder) {
             TFakeQuizDialogs dialogs;
             dialogs.Choice = {1, 0, 0, 0, 0};
             quiz.CmStart(dialogs, Seeded(2));
-            return dialogs.NotSaved.empty() ? 0 : 1;
+            // The questions missed before are read where the student can read them.
+            const bool readsOwn = ReadableResults(quiz.Results.Path, quiz.OwnResults) == quiz.OwnResults;
+            return dialogs.NotSaved.empty() && readsOwn == dropBox ? 0 : 1;
         });
         ASSERT_EQ(code, 0);
         const std::vector<TQuizRecord> shared = QuizzesIn(temp.Path / "class");
@@ -366,6 +381,78 @@ TEST(Quiz, AQuizInADropBoxIsCopiedToTheStudentsOwnFolder) {
             EXPECT_FALSE(std::filesystem::exists(temp.Path / "own" / "results"));
         }
     }
+}
+
+// "&Practise the Missed" starts a quiz of the questions that ended below 3 or needed the tutor,
+// recorded as a practice; a quiz with nothing missed does not offer it.
+TEST(Quiz, PractiseTheMissedAsksAgainWhatEndedBelowThreeOrNeededTheTutor) {
+    TTempFolder temp;
+    TQuiz quiz(Library({0, 0, 0, 0, 1}));
+    quiz.Results = {temp.Path, true};
+    TFakeQuizDialogs dialogs;
+    dialogs.Choice = {1, 0, 0, 0, 0};
+    dialogs.Answers = {{TQuestionEnd::Three, 3},
+                       {TQuestionEnd::Three, 3, true},
+                       {TQuestionEnd::BelowThree, 1, true},
+                       {TQuestionEnd::Three, 3},
+                       // the practice
+                       {TQuestionEnd::Three, 3},
+                       {TQuestionEnd::Three, 3}};
+    dialogs.Practise = {true, true};
+    quiz.CmStart(dialogs, [n = 0u]() mutable { return n++; });
+    EXPECT_EQ(dialogs.Asked, (std::vector<std::string>{"Question 0", "Question 1", "Question 2", "Question 3",
+                                                       "Question 1", "Question 2"}));
+    EXPECT_EQ(dialogs.Places[4], "Question 1 of 2 · 0 points so far");
+    EXPECT_EQ(dialogs.Offered, (std::vector<bool>{true, false}));
+    EXPECT_EQ(quiz.ScoreLine(), "You have scored 6 out of 6 points.");
+    std::vector<TQuizRecord> quizzes = QuizzesIn(temp.Path);
+    ASSERT_EQ(quizzes.size(), 2u);
+    std::sort(quizzes.begin(), quizzes.end(), [](const TQuizRecord& a, const TQuizRecord& b) {
+        return a.Questions.size() > b.Questions.size();
+    });
+    EXPECT_FALSE(quizzes[0].Practice);
+    EXPECT_TRUE(quizzes[1].Practice);
+}
+
+// "Only questions I have missed before" asks the chosen types' questions that this name missed
+// the last time they answered them: not another name's, not one answered right since.
+TEST(Quiz, OnlyTheQuestionsThisNameMissedLastTimeAreAskedWhenChosen) {
+    TTempFolder temp;
+    const auto write = [&](const char* name, const char* start, std::vector<TQuestionRecord> questions) {
+        TResultsFile file({name, start, start, TQuizMode::NetIonic, false, {}});
+        ASSERT_TRUE(file.Create(temp.Path, false).Sound);
+        for (const TQuestionRecord& q : questions)
+            ASSERT_TRUE(file.Add(q).Sound);
+    };
+    const auto answered = [](const char* question, int points, bool tutored) {
+        TQuestionRecord q;
+        q.Question = question;
+        q.FinalPoints = points;
+        q.Tutored = tutored;
+        return q;
+    };
+    write("Ana", "2027-01-02T09:00:00+01:00",
+          {answered("Question 0", 1, true), answered("Question 1", 3, false), answered("Question 2", 3, true),
+           answered("Question 4", 0, true)});
+    write("Ana", "2027-01-03T09:00:00+01:00", {answered("Question 2", 3, false)});
+    write("Bo", "2027-01-04T09:00:00+01:00", {answered("Question 3", 0, true)});
+    WriteFileText((temp.Path / "damaged.kemresults").string(), "kemtutor-results\t1\n");
+
+    TQuiz quiz(Library({0, 0, 0, 0, 1}));
+    quiz.Name = "Ana";
+    quiz.MissedOnly = true;
+    quiz.Results = {temp.Path, true};
+    TFakeQuizDialogs dialogs;
+    dialogs.Choice = {1, 0, 0, 0, 0}; // Question 4 is of another type
+    quiz.CmStart(dialogs, Seeded(1));
+    EXPECT_EQ(dialogs.Asked, std::vector<std::string>{"Question 0"});
+
+    TFakeQuizDialogs nobody;
+    nobody.Choice = {1, 1, 1, 1, 1};
+    quiz.Name = "Cy";
+    quiz.CmStart(nobody, Seeded(1));
+    EXPECT_TRUE(nobody.Asked.empty());
+    EXPECT_EQ(nobody.Completed, 1);
 }
 
 } // namespace

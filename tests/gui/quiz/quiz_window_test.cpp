@@ -353,6 +353,47 @@ TEST(QuizWindow, AResultsFolderThatCannotBeWrittenIsToldAsTheQuizStarts) {
     EXPECT_EQ(quiz.Hooks.Messages()[0].Caption, "Warning");
 }
 
+// The summary of a quiz with a question missed offers "&Practise the Missed", which asks that
+// question again in a quiz of its own; the practice, all right, does not offer it.
+TEST(QuizWindow, PractiseTheMissedAsksTheMissedQuestionAgain) {
+    TQuizSetup quiz;
+    quiz.Hooks.ExpectDialog([](QDialog& d) {
+        EXPECT_EQ(ControlOf<QCheckBox>(d, TTypeDialog::MissedId)->text(),
+                  "Only questions I have &missed before");
+        ControlOf<QCheckBox>(d, TTypeDialog::TypeButtonId(rtMiscellaneous))->setChecked(true);
+        Click(d, IDOK);
+    });
+    quiz.Hooks.ExpectDialog([](QDialog& d) {
+        Type(d, "Zn + Cu 2+ -> Zn 2+");
+        Click(d, IDOK);
+    });
+    quiz.Hooks.ExpectDialog([](QDialog& d) { Click(d, IDCANCEL); }); // "&Answer" for the missing Cu
+    QStringList lines;
+    ExpectResult(quiz.Hooks, lines);
+    quiz.Hooks.ExpectMessage(IDOK);   // all done
+    quiz.Hooks.ExpectMessage(IDMORE); // the summary: practise
+    QString place;
+    quiz.Hooks.ExpectDialog([&place](QDialog& d) {
+        EXPECT_EQ(QuestionOf(d), "Zn(s) + CuSO4(aq) ->");
+        place = d.accessibleDescription().section('\n', 0, 0);
+        Type(d, "Cu 2+ + Zn -> Cu + Zn 2+");
+        Click(d, IDOK);
+    });
+    quiz.Hooks.ExpectMessage(IDOK); // Congratulations
+    quiz.Hooks.ExpectMessage(IDOK); // all done
+    quiz.Hooks.ExpectMessage(IDOK); // the summary
+    quiz.Window.CmStart();
+
+    EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
+    EXPECT_EQ(place, "Question 1 of 1 · 0 points so far");
+    std::vector<std::vector<std::string>> offered;
+    for (const platform::TMessageRecord& message : quiz.Hooks.Messages())
+        if (message.Caption == "Quiz Summary")
+            offered.push_back(message.More);
+    EXPECT_THAT(offered, ElementsAre(ElementsAre("&Practise the Missed"), IsEmpty()));
+    EXPECT_EQ(quiz.Window.accessibleDescription(), "You have scored 3 out of 3 points.");
+}
+
 TEST(QuizWindow, QuitEndsTheQuizAtOnce) {
     TQuizSetup quiz;
     ChooseTypes(quiz.Hooks, {rtPrecipitation, rtAcidBase, rtRedox, rtComplexIon, rtMiscellaneous});
