@@ -88,16 +88,14 @@ TTreatment ProductTreatment(const TSpecies& species, const std::vector<TReaction
     return treated(PrecipitateReason, "s");
 }
 
-// A salt whose own ions take protons from each other ((NH4)2CO3) is not in the solution as
-// written.
+} // namespace
+
 bool ReactWithEachOther(const TUnit& a, const TUnit& b) {
     for (auto [x, y] : {std::pair{&a, &b}, std::pair{&b, &a}})
         if (std::optional<TPairResult> r = AcidBase(*x, *y); r && r->Outcome != TOutcome::None)
             return true;
     return false;
 }
-
-} // namespace
 
 std::optional<std::vector<TQuestionReactant>> WithAmounts(const TQuestion& question) {
     if (question.Reactants.size() != 2)

@@ -39,6 +39,10 @@ bool NamesAgree(const std::vector<TNamedFormula>& names);
 // The hydrogen ion with the anion of an oxidising strong acid.
 bool HasOxidizingAcid(const std::vector<TUnit>& units);
 
+// Whether two units of one reactant may take protons from each other: a salt such as (NH4)2CO3
+// is then not in the solution as written.
+bool ReactWithEachOther(const TUnit& a, const TUnit& b);
+
 // The reactions between units of different reactants, and which units take part in one.
 struct TPairing {
     std::vector<TReactionStep> Steps;

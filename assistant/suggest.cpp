@@ -1,41 +1,60 @@
 #include "assistant/suggest.h"
 
+#include "assistant/decline_reason.h"
 #include "assistant/derivation_steps.h"
 
 namespace {
 
-TDerivation Declined() { return {}; }
+TDerivation Declined(std::string_view reason) {
+    TDerivation declined;
+    declined.Reason = reason;
+    return declined;
+}
+
+// The first reactant the tables do not know as written.
+std::string UnknownReactant(const std::vector<TQuestionReactant>& reactants) {
+    for (std::size_t i = 0; i < reactants.size(); ++i)
+        if (!UnitsOf(reactants[i], i))
+            return ReactantReason(reactants[i]);
+    return {};
+}
 
 } // namespace
 
 TDerivation Derive(const TQuestion& question) {
     std::optional<std::vector<TQuestionReactant>> reactants = WithAmounts(question);
     if (!reactants)
-        return Declined();
+        return Declined(ReactantsReason(question));
     TDerivation derivation;
     std::optional<std::vector<TUnit>> units = AllUnits(*reactants, derivation);
-    if (!units || !NamesAgree(question.Names) || MeetsReducer(*units, question.Heated))
-        return Declined();
+    if (!units)
+        return Declined(UnknownReactant(*reactants));
+    if (!NamesAgree(question.Names))
+        return Declined(NameReason(question.Names));
+    if (MeetsReducer(*units, question.Heated))
+        return Declined(RedoxReason);
     const bool oxidizingAcid = HasOxidizingAcid(*units);
     std::optional<TPairing> pairing = PairUnits(*units, oxidizingAcid);
     if (!pairing)
-        return Declined();
+        return Declined(PairingReason(*units, *reactants, oxidizingAcid));
     if (pairing->Steps.empty()) {
         if (!StandsUnchanged(*units, question.Heated))
-            return Declined();
+            return Declined(UnchangedReason(*units, question.Heated));
         derivation.Verdict = TVerdict::NoReaction;
         return derivation;
     }
     if (!HeatLeavesAlone(pairing->Steps, question.Heated))
-        return Declined();
+        return Declined(HeatReason);
     // What forms must not go on to react with what is left or with each other.
     std::optional<TLeftAndFormed> species = LeftAndFormed(*units, *pairing);
-    if (!species || ReactsFurther(*units, *pairing, species->Formed, oxidizingAcid, question.Heated))
-        return Declined();
+    if (!species)
+        return Declined(MixedReason);
+    if (ReactsFurther(*units, *pairing, species->Formed, oxidizingAcid, question.Heated))
+        return Declined(FurtherReason);
     WriteIonic(*units, *species, derivation);
     // The answer must be one the program can hold, and sound.
     if (!Holdable(derivation.Net))
-        return Declined();
+        return Declined(NotationReason);
     WriteMolecular(pairing->Steps, derivation);
     derivation.Type = TypeOf(pairing->Steps, *units);
     derivation.Verdict = TVerdict::Reaction;
@@ -44,5 +63,5 @@ TDerivation Derive(const TQuestion& question) {
 
 TDerivation Derive(std::string_view question) {
     std::optional<TQuestion> parsed = ParseQuestion(question);
-    return parsed ? Derive(*parsed) : Declined();
+    return parsed ? Derive(*parsed) : Declined(UnreadReason(question));
 }

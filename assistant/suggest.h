@@ -51,6 +51,8 @@ struct TDerivation {
     TSpeciesEquation Net;
     // The reactants in the order written, then the products of Molecular.
     std::vector<TTreatment> Treatments;
+    // When declined, why, in one line: "three reactants", "(qa) is not a state".
+    std::string Reason;
 };
 
 TDerivation Derive(std::string_view question);

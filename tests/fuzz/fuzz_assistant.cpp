@@ -1,7 +1,8 @@
 // The assistant on any text, read as a question, an equation and a formula: a suggestion is
 // always an equation the library holds and that balances, filed under a type the library holds,
-// and a verdict of no reaction comes with no equation; the steps to a suggestion give each
-// equation a coefficient for every species or none. The same text said in words keeps its lines.
+// a verdict of no reaction comes with no equation and a decline with its reason in one line; the steps to a
+// suggestion give each equation a coefficient for every species or none. The same text said in words keeps
+// its lines.
 
 #include "assistant/balance.h"
 #include "assistant/formula_atoms.h"
@@ -37,6 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     } else if (!derivation.Net.Reactants.empty() || !derivation.Complete.Reactants.empty()) {
         __builtin_trap();
     }
+    // Every decline says why, in one line; nothing else gives a reason.
+    if ((derivation.Verdict == TVerdict::Declined) == derivation.Reason.empty() ||
+        derivation.Reason.find('\n') != std::string::npos)
+        __builtin_trap();
     // A fault is told only of a question that is refused.
     if (!QuestionFault(text).empty() && ParseQuestion(text))
         __builtin_trap();
