@@ -6,15 +6,28 @@
 
 #include <cstring>
 
+namespace {
+
+// A reason as a sentence of its own: "Three reactants.", "Did you mean AgNO3?" stays as it is.
+std::string Sentence(std::string reason) {
+    if (!reason.empty() && reason[0] >= 'a' && reason[0] <= 'z')
+        reason[0] = static_cast<char>(reason[0] - 'a' + 'A');
+    if (!reason.empty() && reason.back() != '?')
+        reason += '.';
+    return reason;
+}
+
+} // namespace
+
 TSuggestedAnswer SuggestedAnswer(std::string_view question) {
     const TDerivation derivation = Derive(question);
     if (derivation.Verdict == TVerdict::NoReaction)
-        return {{}, NoReactionMessage, "Suggest"};
+        return {{}, std::string(NoReactionMessage), "Suggest"};
     if (derivation.Verdict != TVerdict::Reaction)
-        return {{}, CannotSuggestMessage, "Information"};
+        return {{}, std::string(CannotSuggestMessage) + "\n\n" + Sentence(derivation.Reason), "Information"};
     std::optional<std::vector<std::string>> keys = EquationKeys(derivation.Net);
     if (!keys)
-        return {{}, CannotSuggestMessage, "Information"};
+        return {{}, std::string(CannotSuggestMessage), "Information"};
     return {std::move(*keys), {}, {}};
 }
 

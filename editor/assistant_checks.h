@@ -16,8 +16,9 @@ struct TSuggestedAnswer {
     // empty when there is none to enter.
     std::vector<std::string> Keys;
     // The box to show instead, when there are no keys: that the substances do not react, or that
-    // there is no suggestion (or the keyboard could not enter it: a count or charge with no key).
-    std::string_view Message;
+    // there is no suggestion (or the keyboard could not enter it: a count or charge with no key),
+    // with the reason after it where the assistant declined.
+    std::string Message;
     std::string_view Caption;
 };
 TSuggestedAnswer SuggestedAnswer(std::string_view question);

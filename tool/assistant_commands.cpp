@@ -140,9 +140,9 @@ int Check(const std::string& path) {
     return exit;
 }
 
-int CannotSuggest(const std::string& fault) {
+int CannotSuggest(const std::string& reason) {
     std::cerr << CannotSuggestMessage << "\n";
-    return fault.empty() ? 1 : Fail(fault);
+    return Fail(reason);
 }
 
 int SuggestAnswer(std::string_view question) {
@@ -163,7 +163,7 @@ int SuggestAnswer(std::string_view question) {
     case TVerdict::Declined:
         break;
     }
-    return CannotSuggest(QuestionFault(question));
+    return CannotSuggest(derivation.Reason);
 }
 
 // What keeps an equation out of the library's notation, whatever its balance: too many species

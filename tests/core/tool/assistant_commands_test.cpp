@@ -186,7 +186,8 @@ TEST_F(AssistantCommandsTest, SuggestPrintsTheAnswerNoReactionOrDeclines) {
     TToolRun declined = Run("suggest 'Zinc metal is placed in copper(II) sulfate solution.'");
     EXPECT_EQ(declined.Exit, 1);
     EXPECT_EQ(declined.Out, "");
-    EXPECT_EQ(declined.Err, "Kem Tutor cannot suggest an answer for this question.\n");
+    EXPECT_EQ(declined.Err, "Kem Tutor cannot suggest an answer for this question.\n"
+                            "kemtutor-rxn: a question in words: write the formulas\n");
 }
 
 // A coefficient of 0 would have the answer take a reactant that is not there, and a huge one is no

@@ -188,7 +188,10 @@ TEST(NewQuestionDialog, SuggestFillsTheAnswerOrSaysItCannot) {
     EXPECT_EQ(dialog.Execute(), IDCANCEL);
     EXPECT_THAT(hooks.Problems(), IsEmpty());
     ASSERT_EQ(hooks.Messages().size(), 2u);
-    EXPECT_EQ(hooks.Messages()[0].Text, "Kem Tutor cannot suggest an answer for this question.");
+    // The reason comes after the sentence, as a sentence of its own.
+    EXPECT_EQ(
+        hooks.Messages()[0].Text,
+        "Kem Tutor cannot suggest an answer for this question.\n\nA question in words: write the formulas.");
     EXPECT_EQ(hooks.Messages()[0].Caption, "Information");
     EXPECT_EQ(hooks.Messages()[1].Text, "These substances are not expected to react.");
     EXPECT_EQ(hooks.Messages()[1].Caption, "Suggest");
