@@ -8,6 +8,14 @@ namespace {
 constexpr std::size_t NameEndColumn = 72;
 constexpr std::size_t NameGap = 3;
 
+// The characters of UTF-8 text: the bytes that do not continue a character.
+std::size_t Characters(const std::string& text) {
+    std::size_t characters = 0;
+    for (char ch : text)
+        characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    return characters;
+}
+
 } // namespace
 
 std::vector<std::string> NamedHeading(std::vector<std::string> heading, const std::string& name) {
@@ -16,19 +24,17 @@ std::vector<std::string> NamedHeading(std::vector<std::string> heading, const st
         return heading;
     }
     std::string& last = heading.back();
-    std::size_t characters = 0; // the heading is UTF-8
-    for (char ch : last)        // bytes that do not continue a character
-        characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    const std::size_t room = NameEndColumn - std::min(NameEndColumn, characters + name.size());
+    const std::size_t room = NameEndColumn - std::min(NameEndColumn, Characters(last) + Characters(name));
     last += std::string(std::max(room, NameGap), ' ') + name;
     return heading;
 }
 
-TPrintedParts ChosenParts(bool key, int versions, TEquationMode mode, std::size_t questions,
-                          std::mt19937& random) {
+TPrintedParts ChosenParts(bool key, int versions, TEquationMode mode, std::size_t questions, int set) {
     TPrintedParts parts{true, key, {}, mode};
-    if (versions != 0)
-        parts.Versions = VersionOrders(questions, versions, random);
+    if (versions != 0) {
+        parts.Versions = SetOrders(questions, versions, set);
+        parts.Set = set;
+    }
     return parts;
 }
 
@@ -56,7 +62,7 @@ TQuizPages BuildPrintout(const std::vector<std::string>& heading,
         return printout;
     }
     for (std::size_t v = 0; v < parts.Versions.size(); ++v) {
-        const std::string name = VersionName(static_cast<int>(v));
+        const std::string name = VersionLabel(parts.Set, static_cast<int>(v));
         std::vector<const TReaction*> ordered;
         for (std::size_t position : parts.Versions[v])
             ordered.push_back(questions.at(position));

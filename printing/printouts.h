@@ -16,13 +16,14 @@ struct TPrintedParts {
     std::vector<TVersionOrder> Versions;
     // Whether the quiz asks for balanced equations and the key gives them.
     TEquationMode Mode = TEquationMode::Plain;
+    // The number of the set the versions' orders come from, printed beside each version.
+    int Set = 0;
 };
 
 // The parts of a job the teacher chose: the quiz, its key when key is set, and, when versions is
-// not 0, that many versions in orders drawn with random (each with its key when key is set), all
-// in mode.
-TPrintedParts ChosenParts(bool key, int versions, TEquationMode mode, std::size_t questions,
-                          std::mt19937& random);
+// not 0, that many versions in the orders of set (each with its key when key is set), all in
+// mode.
+TPrintedParts ChosenParts(bool key, int versions, TEquationMode mode, std::size_t questions, int set);
 
 // The name a file of these parts is offered under: "versions.pdf", "key.pdf" for the key alone,
 // else "quiz.pdf".
@@ -31,6 +32,6 @@ std::string PrintoutFileName(const TPrintedParts& parts);
 TQuizPages BuildPrintout(const std::vector<std::string>& heading,
                          const std::vector<const TReaction*>& questions, const TPrintedParts& parts);
 
-// The heading with name on its last line, after the line's text; the name alone when the
+// The heading with name (UTF-8) on its last line, after the line's text; the name alone when the
 // heading is empty.
 std::vector<std::string> NamedHeading(std::vector<std::string> heading, const std::string& name);

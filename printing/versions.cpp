@@ -1,6 +1,7 @@
 #include "printing/versions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 namespace {
@@ -9,6 +10,22 @@ namespace {
 // are so many that a few random draws find a new one.
 constexpr std::size_t AllOrdersUpTo = 6;
 constexpr int Draws = 1000;
+
+// A number below n (n > 0) from random's output alone: outputs past the largest multiple of n
+// are drawn again, so that every number is as likely.
+std::size_t Below(std::mt19937& random, std::size_t n) {
+    const std::uint64_t range = std::uint64_t{std::mt19937::max()} + 1;
+    const std::uint64_t limit = range - range % n;
+    std::uint64_t draw = random();
+    while (draw >= limit)
+        draw = random();
+    return static_cast<std::size_t>(draw % n);
+}
+
+template <typename T> void Shuffle(std::vector<T>& items, std::mt19937& random) {
+    for (std::size_t i = items.size(); i > 1; --i)
+        std::swap(items[i - 1], items[Below(random, i)]);
+}
 
 std::size_t InPlace(const TVersionOrder& order) {
     std::size_t count = 0;
@@ -32,10 +49,10 @@ TVersionOrder NextOrder(std::size_t questions, const std::vector<TVersionOrder>&
         do
             candidates.push_back(order);
         while (std::next_permutation(order.begin(), order.end()));
-        std::shuffle(candidates.begin(), candidates.end(), random);
+        Shuffle(candidates, random);
     } else {
         for (int i = 0; i < Draws; ++i) {
-            std::shuffle(order.begin(), order.end(), random);
+            Shuffle(order, random);
             candidates.push_back(order);
             if (Cost(order, taken) == 0)
                 break;
@@ -59,3 +76,17 @@ std::vector<TVersionOrder> VersionOrders(std::size_t questions, int count, std::
 }
 
 std::string VersionName(int version) { return std::string("Version ") + char('A' + version); }
+
+std::vector<TVersionOrder> SetOrders(std::size_t questions, int count, int set) {
+    std::mt19937 random(static_cast<std::uint32_t>(set));
+    return VersionOrders(questions, count, random);
+}
+
+int DrawSet(std::mt19937& random) {
+    constexpr auto sets = static_cast<std::size_t>(MaxSet) - MinSet + 1;
+    return MinSet + static_cast<int>(Below(random, sets));
+}
+
+std::string VersionLabel(int set, int version) {
+    return "Set " + std::to_string(set) + " \u00B7 " + VersionName(version);
+}

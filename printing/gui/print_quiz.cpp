@@ -74,9 +74,11 @@ TEquationMode ModeOf(const TPrintoutChoice& choice) {
     return choice.Balanced ? TEquationMode::Balanced : TEquationMode::Plain;
 }
 
+// The parts chosen; versions without a set number given take a new set.
 TPrintedParts Chosen(const TPrintoutChoice& choice, std::size_t questions) {
     std::mt19937 random(std::random_device{}());
-    return ChosenParts(choice.Key, choice.Versions, ModeOf(choice), questions, random);
+    const int set = choice.Set != 0 ? choice.Set : DrawSet(random);
+    return ChosenParts(choice.Key, choice.Versions, ModeOf(choice), questions, set);
 }
 
 void PrintParts(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions,
@@ -108,9 +110,12 @@ void PrintQuiz(QWidget* owner, TMyPrinter& printer, const std::vector<const TRea
 }
 
 void PrintAnswerKey(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions) {
-    TPrintoutChoice choice;
-    if (AskOptions(owner, questions, TPrintoutDialog::Key, choice))
-        PrintParts(owner, printer, questions, TPrintedParts{false, true, {}, ModeOf(choice)});
+    TPrintoutChoice choice{true, MinVersions};
+    if (!AskOptions(owner, questions, TPrintoutDialog::Key, choice))
+        return;
+    TPrintedParts parts = Chosen(choice, questions.size());
+    parts.Quiz = false;
+    PrintParts(owner, printer, questions, parts);
 }
 
 void PrintVersions(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions) {

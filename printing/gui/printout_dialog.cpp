@@ -1,14 +1,27 @@
 #include "printing/gui/printout_dialog.h"
 
+#include "platform/message_box.h"
 #include "printing/versions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIntValidator>
+#include <QLineEdit>
+
+#include <string>
 
 namespace {
 
 TControlTemplate BalancedBox(int y) {
     return {TControlKind::CheckBox, TPrintoutDialog::BalancedId, "&Balanced equations", 10, y, 150, 10};
+}
+
+// The set number's box, empty for a new set, with its label at x.
+TControlTemplate SetLabel(int x, int y) {
+    return {TControlKind::Static, -1, "Same orders as set:", x, y + 2, 80, 10};
+}
+TControlTemplate SetBox(int x, int y) {
+    return {TControlKind::Edit, TPrintoutDialog::SetId, "", x + 82, y, 40, 12, "Same orders as set"};
 }
 
 // The quiz and the key offer only the balanced choice.
@@ -32,15 +45,17 @@ const TDialogTemplate VersionsTemplate = {
     60,
     60,
     170,
-    78,
+    92,
     "MS Sans Serif",
     8,
     {
         {TControlKind::Static, -1, "Number of versions, each with its own answer key:", 10, 8, 150, 10},
         {TControlKind::DropDownList, TPrintoutDialog::CountId, "", 10, 20, 40, 60, "Number of versions"},
-        BalancedBox(40),
-        {TControlKind::DefPushButton, IDOK, "OK", 10, 56, 50, 16},
-        {TControlKind::PushButton, IDCANCEL, "Cancel", 110, 56, 50, 16},
+        SetLabel(10, 36),
+        SetBox(10, 36),
+        BalancedBox(54),
+        {TControlKind::DefPushButton, IDOK, "OK", 10, 70, 50, 16},
+        {TControlKind::PushButton, IDCANCEL, "Cancel", 110, 70, 50, 16},
     }};
 
 const TDialogTemplate PdfTemplate = {
@@ -48,20 +63,40 @@ const TDialogTemplate PdfTemplate = {
     60,
     60,
     170,
-    90,
+    104,
     "MS Sans Serif",
     8,
     {
         {TControlKind::CheckBox, TPrintoutDialog::KeyId, "Add the answer &key", 10, 8, 150, 10},
         {TControlKind::CheckBox, TPrintoutDialog::VersionsId, "&Versions of the quiz:", 10, 24, 90, 10},
         {TControlKind::DropDownList, TPrintoutDialog::CountId, "", 104, 22, 40, 60, "Number of versions"},
-        BalancedBox(40),
-        {TControlKind::DefPushButton, IDOK, "OK", 10, 68, 50, 16},
-        {TControlKind::PushButton, IDCANCEL, "Cancel", 110, 68, 50, 16},
+        SetLabel(22, 38),
+        SetBox(22, 38),
+        BalancedBox(56),
+        {TControlKind::DefPushButton, IDOK, "OK", 10, 82, 50, 16},
+        {TControlKind::PushButton, IDCANCEL, "Cancel", 110, 82, 50, 16},
     }};
 
 const TDialogTemplate QuizTemplate = BalancedTemplate("Print Quiz");
-const TDialogTemplate KeyTemplate = BalancedTemplate("Print Answer Key");
+
+// The key alone of the list's order, or, with a set number, the keys of that set's versions.
+const TDialogTemplate KeyTemplate = {
+    "Print Answer Key",
+    60,
+    60,
+    170,
+    78,
+    "MS Sans Serif",
+    8,
+    {
+        BalancedBox(8),
+        SetLabel(10, 22),
+        SetBox(10, 22),
+        {TControlKind::Static, -1, "Number of versions:", 10, 40, 80, 10},
+        {TControlKind::DropDownList, TPrintoutDialog::CountId, "", 92, 38, 40, 60, "Number of versions"},
+        {TControlKind::DefPushButton, IDOK, "OK", 10, 56, 50, 16},
+        {TControlKind::PushButton, IDCANCEL, "Cancel", 110, 56, 50, 16},
+    }};
 
 const TDialogTemplate& Template(TPrintoutDialog::TKind kind) {
     switch (kind) {
@@ -84,7 +119,7 @@ TPrintoutDialog::TPrintoutDialog(QWidget* parent, TKind kind, TPrintoutChoice* c
     auto* balanced = Control<QCheckBox>(BalancedId);
     balanced->setChecked(choice->Balanced);
     Bind(IDOK, [this] { CmOk(); });
-    if (kind == Quiz || kind == Key) {
+    if (kind == Quiz) {
         balanced->setFocus();
         return;
     }
@@ -92,23 +127,50 @@ TPrintoutDialog::TPrintoutDialog(QWidget* parent, TKind kind, TPrintoutChoice* c
     for (int n = MinVersions; n <= MaxVersions; ++n)
         count->addItem(QString::number(n), n);
     count->setCurrentIndex(std::max(0, count->findData(choice->Versions)));
+    auto* set = Control<QLineEdit>(SetId);
+    set->setValidator(new QIntValidator(0, MaxSet, set));
+    set->setMaxLength(static_cast<int>(std::to_string(MaxSet).size()));
+    if (choice->Set != 0)
+        set->setText(QString::number(choice->Set));
     if (kind == Pdf) {
         auto* key = Control<QCheckBox>(KeyId);
         auto* versions = Control<QCheckBox>(VersionsId);
         key->setChecked(choice->Key);
         versions->setChecked(choice->Versions != 0);
         count->setEnabled(versions->isChecked());
+        set->setEnabled(versions->isChecked());
         connect(versions, &QCheckBox::toggled, count, &QWidget::setEnabled);
+        connect(versions, &QCheckBox::toggled, set, &QWidget::setEnabled);
         key->setFocus();
+    } else if (kind == Key) {
+        // The number of versions counts only for a set's keys.
+        const auto setGiven = [count](const QString& text) { count->setEnabled(!text.isEmpty()); };
+        setGiven(set->text());
+        connect(set, &QLineEdit::textChanged, count, setGiven);
+        balanced->setFocus();
     } else {
         count->setFocus();
     }
 }
 
 void TPrintoutDialog::CmOk() {
+    int set = 0;
+    if (auto* box = Control<QLineEdit>(SetId); box && box->isEnabled() && !box->text().isEmpty()) {
+        set = box->text().toInt();
+        if (set < MinSet) {
+            platform::MessageBox(this,
+                                 QString("A set number is a number from %1 to %2.").arg(MinSet).arg(MaxSet),
+                                 "Information", MB_OK | MB_ICONINFORMATION);
+            box->setFocus();
+            return;
+        }
+    }
     Choice->Balanced = Control<QCheckBox>(BalancedId)->isChecked();
+    Choice->Set = set;
+    const int count = Kind == Quiz ? 0 : Control<QComboBox>(CountId)->currentData().toInt();
+    if (Kind == Key)
+        Choice->Versions = set != 0 ? count : 0;
     if (Kind == Versions || Kind == Pdf) {
-        const int count = Control<QComboBox>(CountId)->currentData().toInt();
         const bool pdf = Kind == Pdf;
         Choice->Key = !pdf || Control<QCheckBox>(KeyId)->isChecked();
         Choice->Versions = !pdf || Control<QCheckBox>(VersionsId)->isChecked() ? count : 0;

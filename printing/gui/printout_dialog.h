@@ -9,6 +9,7 @@ struct TPrintoutChoice {
     bool Key = false;
     int Versions = 0; // 0: the quiz once
     bool Balanced = false;
+    int Set = 0; // the set whose orders the versions take; 0: a new set
 };
 
 class TPrintoutDialog : public platform::TDialog {
@@ -17,14 +18,16 @@ public:
     // Each kind offers "Balanced equations" too.
     enum TKind {
         Quiz,     // "Print Quiz"
-        Key,      // "Print Answer Key"
-        Versions, // "Print Versions": the number of versions, each printed with its key
+        Key,      // "Print Answer Key": with a set number, the keys of that set's versions
+        Versions, // "Print Versions": the number of versions, each printed with its key, and the
+                  // set whose orders they take
         Pdf,      // "Save Quiz as PDF": the answer key and versions, each ticked or not
     };
     static constexpr int CountId = 101;
     static constexpr int KeyId = 102;
     static constexpr int VersionsId = 103;
     static constexpr int BalancedId = 104;
+    static constexpr int SetId = 105;
 
     // OK writes the choice to *choice; Cancel leaves it alone.
     TPrintoutDialog(QWidget* parent, TKind kind, TPrintoutChoice* choice);

@@ -105,23 +105,25 @@ TEST_F(PrintoutsTest, EveryPageIsNumberedAndTheQuizAloneIsAsPrintQuizPrintsIt) {
 }
 
 TEST_F(PrintoutsTest, EachVersionIsItsQuizThenItsKeyInItsOwnOrderUnderItsName) {
-    const TPrintedParts parts{true, true, {{0, 1, 2}, {2, 0, 1}}};
+    const TPrintedParts parts{true, true, {{0, 1, 2}, {2, 0, 1}}, TEquationMode::Plain, 4827};
     const TQuizPages printout = BuildPrintout({"Quiz 3", "Name: ____"}, Questions, parts);
     ASSERT_EQ(printout.Pages.size(), 4u);
-    const std::string named = "Name: ____" + std::string(72 - 10 - 9, ' ');
-    EXPECT_EQ(Sentence(printout, printout.Pages[0].First + 1), named + "Version A");
-    EXPECT_EQ(printout.Pages[0].Footer, "Version A    Page 1 of 1");
+    // The version and its set end at column 72: the middle dot is one character.
+    const std::string a = "Set 4827 \u00B7 Version A", b = "Set 4827 \u00B7 Version B";
+    const std::string named = "Name: ____" + std::string(72 - 10 - 20, ' ');
+    EXPECT_EQ(Sentence(printout, printout.Pages[0].First + 1), named + a);
+    EXPECT_EQ(printout.Pages[0].Footer, a + "    Page 1 of 1");
     // The key's one heading line names the version.
-    const std::string titled = "Quiz 3" + std::string(72 - 6 - 9, ' ');
-    EXPECT_EQ(Sentence(printout, printout.Pages[1].First), titled + "Version A");
+    const std::string titled = "Quiz 3" + std::string(72 - 6 - 20, ' ');
+    EXPECT_EQ(Sentence(printout, printout.Pages[1].First), titled + a);
     EXPECT_EQ(Sentence(printout, printout.Pages[1].First + 2), "Answer Key");
-    EXPECT_EQ(printout.Pages[1].Footer, "Answer Key, Version A    Page 1 of 1");
-    EXPECT_EQ(Sentence(printout, printout.Pages[2].First + 1), named + "Version B");
-    EXPECT_EQ(printout.Pages[2].Footer, "Version B    Page 1 of 1");
-    EXPECT_EQ(printout.Pages[3].Footer, "Answer Key, Version B    Page 1 of 1");
+    EXPECT_EQ(printout.Pages[1].Footer, "Answer Key, " + a + "    Page 1 of 1");
+    EXPECT_EQ(Sentence(printout, printout.Pages[2].First + 1), named + b);
+    EXPECT_EQ(printout.Pages[2].Footer, b + "    Page 1 of 1");
+    EXPECT_EQ(printout.Pages[3].Footer, "Answer Key, " + b + "    Page 1 of 1");
     // Version B asks the third question first, and its key follows its order.
     EXPECT_EQ(Sentence(printout, printout.Pages[2].First + 5), "1. HCl(aq) + NaOH(aq) ->");
-    EXPECT_EQ(Sentence(printout, printout.Pages[3].First), titled + "Version B");
+    EXPECT_EQ(Sentence(printout, printout.Pages[3].First), titled + b);
     EXPECT_THAT(Lines(printout, printout.Pages[3].First + 4, printout.Pages[3].First + 6),
                 ElementsAre("1. HCl(aq) + NaOH(aq) ->", "   H+ + OH- -> H2O", "   "));
 }

@@ -65,9 +65,36 @@ TEST(VersionOrdersTest, DifferentDrawsGiveDifferentOrders) {
     EXPECT_GT(seen.size(), 5u);
 }
 
-TEST(VersionNameTest, VersionsAreLetteredFromA) {
+// A set's orders are drawn from its number alone, with a mapping of the engine's output that
+// no library changes: the orders below are those of set 4827 wherever it is printed.
+TEST(SetOrdersTest, ASetNumberGivesItsOrdersAgainWhateverFollows) {
+    const std::vector<TVersionOrder> set = SetOrders(5, 4, 4827);
+    EXPECT_THAT(set, testing::ElementsAre(TVersionOrder{0, 1, 2, 3, 4}, TVersionOrder{2, 0, 4, 1, 3},
+                                          TVersionOrder{1, 0, 4, 2, 3}, TVersionOrder{1, 2, 4, 0, 3}));
+    // Beyond six questions orders are shuffled rather than chosen from all of them.
+    EXPECT_EQ(SetOrders(8, 2, 4827)[1], (TVersionOrder{5, 3, 1, 4, 7, 0, 2, 6}));
+    EXPECT_EQ(SetOrders(5, 4, 4827), set);
+    // Fewer versions of the same set are its first ones; another set has orders of its own.
+    const std::vector<TVersionOrder> two = SetOrders(5, 2, 4827);
+    EXPECT_TRUE(std::equal(two.begin(), two.end(), set.begin()));
+    EXPECT_NE(SetOrders(5, 4, 4828), set);
+    EXPECT_EQ(SetOrders(12, 3, 1000), SetOrders(12, 3, 1000));
+}
+
+TEST(SetOrdersTest, NewSetNumbersHaveFourDigits) {
+    std::mt19937 random(3);
+    std::set<int> drawn;
+    for (int i = 0; i < 2000; ++i)
+        drawn.insert(DrawSet(random));
+    EXPECT_GE(*drawn.begin(), 1000);
+    EXPECT_LE(*drawn.rbegin(), 9999);
+    EXPECT_GT(drawn.size(), 1500u);
+}
+
+TEST(VersionNameTest, VersionsAreLetteredFromAAndLabelledWithTheirSet) {
     EXPECT_EQ(VersionName(0), "Version A");
     EXPECT_EQ(VersionName(5), "Version F");
+    EXPECT_EQ(VersionLabel(4827, 1), "Set 4827 \u00B7 Version B");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -187,6 +188,7 @@ TEST_F(PrintoutsTest, EachVersionPrintsItsQuizThenItsKeyInOneJob) {
         EXPECT_EQ(count->currentText(), "2");
         EXPECT_EQ(count->count(), 5); // 2 to 6
         count->setCurrentIndex(count->findText("3"));
+        platform::ControlOf<QLineEdit>(dialog, TPrintoutDialog::SetId)->setText("4827");
         platform::Click(dialog, IDOK);
     });
     ExpectConfirmationAndHeading();
@@ -197,7 +199,7 @@ TEST_F(PrintoutsTest, EachVersionPrintsItsQuizThenItsKeyInOneJob) {
     ASSERT_EQ(pages.size(), 6u);
     std::vector<std::vector<std::size_t>> orders;
     for (std::size_t v = 0; v < 3; ++v) {
-        const std::string name = std::string("Version ") + static_cast<char>('A' + v);
+        const std::string name = std::string("Set 4827 \u00B7 Version ") + static_cast<char>('A' + v);
         const std::string& quiz = pages[2 * v];
         const std::string& key = pages[2 * v + 1];
         EXPECT_THAT(quiz, HasSubstr("Name: ________ " + name + "\n"));
@@ -228,10 +230,75 @@ TEST_F(PrintoutsTest, EveryPageOfAVersionSaysWhichOfHowManyItIs) {
     ASSERT_EQ(pages.size(), 10u);
     EXPECT_THAT(pages[1], HasSubstr("Version A Page 2 of 3"));
     EXPECT_THAT(pages[1], Not(HasSubstr("Name:")));
-    EXPECT_THAT(pages[4], HasSubstr("Answer Key, Version A Page 2 of 2"));
-    EXPECT_THAT(pages[5], HasSubstr("Name: ________ Version B"));
+    EXPECT_THAT(pages[4], testing::ContainsRegex("Answer Key, Set [0-9]{4} \u00B7 Version A Page 2 of 2"));
+    EXPECT_THAT(pages[5], testing::ContainsRegex("Name: ________ Set [0-9]{4} \u00B7 Version B\n"));
     EXPECT_THAT(pages[6], HasSubstr("Version B Page 2 of 3"));
     EXPECT_THAT(pages[7], HasSubstr("Version B Page 3 of 3"));
+}
+
+// The set number a job printed brings its orders back, for the versions and for their keys
+// alone; a number that is not a set's is refused in the dialog.
+TEST_F(PrintoutsTest, ASetNumberPrintsTheSameOrdersAgainAlsoInTheKeysAlone) {
+    for (int i = 4; i <= 8; ++i)
+        Add(("Question " + std::to_string(i) + ": HCl(aq) + NaOH(aq) ->").c_str(), {{"H", 1}, {"OH", -1}},
+            {{"H2O", 0}});
+    const auto options = [this](const QString& set, int versions) {
+        Hooks.ExpectDialog([set, versions](QDialog& dialog) {
+            auto* count = platform::ControlOf<QComboBox>(dialog, TPrintoutDialog::CountId);
+            auto* box = platform::ControlOf<QLineEdit>(dialog, TPrintoutDialog::SetId);
+            EXPECT_TRUE(box->text().isEmpty()) << "a new set unless one is given";
+            box->setText(set);
+            EXPECT_TRUE(count->isEnabled());
+            count->setCurrentIndex(count->findText(QString::number(versions)));
+            platform::Click(dialog, IDOK);
+        });
+        ExpectConfirmationAndHeading();
+    };
+    options("", 3);
+    Hooks.ExpectDialog(PrintToPdf(Pdf("first.pdf")));
+    PrintVersions(&Owner, Printer, Questions);
+    const std::vector<std::string> first = PdfPages(Pdf("first.pdf"));
+    ASSERT_EQ(first.size(), 6u);
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(first[0], found, std::regex("Set ([0-9]{4}) \u00B7 Version A")));
+    const QString set = QString::fromStdString(found[1]);
+    for (const std::string& page : first)
+        EXPECT_THAT(page, HasSubstr("Set " + found[1].str() + " \u00B7 Version "));
+
+    options(set, 3);
+    Hooks.ExpectDialog(PrintToPdf(Pdf("again.pdf")));
+    PrintVersions(&Owner, Printer, Questions);
+    EXPECT_EQ(PdfPages(Pdf("again.pdf")), first);
+
+    options(set, 3);
+    Hooks.ExpectDialog(PrintToPdf(Pdf("keys.pdf")));
+    PrintAnswerKey(&Owner, Printer, Questions);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    EXPECT_EQ(PdfPages(Pdf("keys.pdf")), (std::vector<std::string>{first[1], first[3], first[5]}));
+
+    // Without a set number the key is the list's, and the number of versions is not asked.
+    Hooks.ExpectDialog([](QDialog& dialog) {
+        EXPECT_FALSE(platform::ControlOf<QComboBox>(dialog, TPrintoutDialog::CountId)->isEnabled());
+        platform::Click(dialog, IDOK);
+    });
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectDialog(PrintToPdf(Pdf("key.pdf")));
+    PrintAnswerKey(&Owner, Printer, Questions);
+    const std::vector<std::string> key = PdfPages(Pdf("key.pdf"));
+    ASSERT_EQ(key.size(), 1u);
+    EXPECT_THAT(key[0], Not(HasSubstr("Set ")));
+    EXPECT_THAT(key[0], HasSubstr("Answer Key Page 1 of 1"));
+
+    Hooks.ExpectDialog([](QDialog& dialog) {
+        platform::ControlOf<QLineEdit>(dialog, TPrintoutDialog::SetId)->setText("999");
+        platform::Click(dialog, IDOK);
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for a set number";
+        platform::Click(dialog, IDCANCEL);
+    });
+    Hooks.ExpectMessage();
+    PrintVersions(&Owner, Printer, Questions);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    EXPECT_EQ(Hooks.Messages().back().Text, "A set number is a number from 1000 to 9999.");
 }
 
 // With nothing ticked each command says so before any dialog opens.
@@ -312,7 +379,7 @@ TEST_F(PrintoutsTest, SaveAsPdfWithVersionsAndNoKeyWritesTheVersionsAlone) {
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
     const std::vector<std::string> pages = PdfPages(Pdf("versions.pdf"));
     ASSERT_EQ(pages.size(), 4u);
-    EXPECT_THAT(pages[3], HasSubstr("Name: ________ Version D"));
+    EXPECT_THAT(pages[3], testing::ContainsRegex("Name: ________ Set [0-9]{4} \u00B7 Version D\n"));
     for (const std::string& page : pages)
         EXPECT_THAT(page, Not(HasSubstr("Answer Key")));
 }
