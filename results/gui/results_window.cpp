@@ -87,6 +87,8 @@ TResultsWindow::TResultsWindow(QWidget* parent, std::filesystem::path folder)
 
     Table = MakeTable(this, GradebookColumns());
     Table->setAccessibleName("Students");
+    // By name at first, A to Z (a table's own first order is Z to A).
+    Table->sortByColumn(0, Qt::AscendingOrder);
     Table->setSortingEnabled(true);
     Foot = new QLabel(this);
     Foot->setWordWrap(true);
@@ -147,6 +149,7 @@ void TResultsWindow::ShowGradebook() {
             Table->setItem(r, column++, NumberItem(number));
     }
     Table->setSortingEnabled(true);
+    Table->resizeColumnsToContents();
 }
 
 void TResultsWindow::OpenStudent(int row) {

@@ -70,8 +70,8 @@ TEST(ResultsWindow, ShowsARowPerStudentSortedByAnyColumnAndListsSkippedFiles) {
     TResultsWindow window(nullptr, folder.Folder);
     ASSERT_EQ(window.Table->columnCount(), static_cast<int>(GradebookColumns().size()));
     EXPECT_EQ(window.Table->horizontalHeaderItem(4)->text(), "Final points");
-    // Name, quizzes, questions, first check points, final points, asked for the answer.
-    window.Table->sortItems(0);
+    // Name, quizzes, questions, first check points, final points, asked for the answer; by name at
+    // first.
     EXPECT_THAT(Rows(*window.Table, 6), ElementsAre("Ana 2 3 6 8 1", "Bo, \"B\" 1 1 0 3 0"));
     // Numbers sort as numbers, not as texts.
     window.Table->sortItems(3, Qt::DescendingOrder);
