@@ -39,9 +39,9 @@ TPrintedParts ChosenParts(bool key, int versions, TEquationMode mode, std::size_
 }
 
 std::string PrintoutFileName(const TPrintedParts& parts) {
-    if (!parts.Versions.empty())
-        return "versions.pdf";
-    return parts.Quiz || !parts.Key ? "quiz.pdf" : "key.pdf";
+    if (!parts.Quiz && parts.Key)
+        return "key.pdf";
+    return parts.Versions.empty() ? "quiz.pdf" : "versions.pdf";
 }
 
 TQuizPages BuildPrintout(const std::vector<std::string>& heading,

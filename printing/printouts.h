@@ -25,8 +25,8 @@ struct TPrintedParts {
 // mode.
 TPrintedParts ChosenParts(bool key, int versions, TEquationMode mode, std::size_t questions, int set);
 
-// The name a file of these parts is offered under: "versions.pdf", "key.pdf" for the key alone,
-// else "quiz.pdf".
+// The name a file of these parts is offered under: "key.pdf" for keys alone (a set's too),
+// "versions.pdf" for versions, else "quiz.pdf".
 std::string PrintoutFileName(const TPrintedParts& parts);
 
 TQuizPages BuildPrintout(const std::vector<std::string>& heading,

@@ -162,6 +162,16 @@ TEST_F(PrintoutsTest, ABalancedPrintoutAsksForBalancedEquationsAndItsKeyGivesThe
     EXPECT_EQ(Lines(printout, keyB + 8, keyB + 8)[0], "   2 Ag+ + CrO4^2- -> Ag2CrO4");
 }
 
+TEST(PrintoutFileNameTest, AFileIsNamedForWhatItHolds) {
+    const TPrintedParts quiz, key{false, true, {}}, versions{true, true, {{0}, {0}}},
+        setKeys{false, true, {{0}, {0}}};
+    EXPECT_EQ(PrintoutFileName(quiz), "quiz.pdf");
+    EXPECT_EQ(PrintoutFileName(TPrintedParts{true, true, {}}), "quiz.pdf");
+    EXPECT_EQ(PrintoutFileName(key), "key.pdf");
+    EXPECT_EQ(PrintoutFileName(versions), "versions.pdf");
+    EXPECT_EQ(PrintoutFileName(setKeys), "key.pdf");
+}
+
 TEST(NamedHeadingTest, TheNameEndsAtColumn72OrFollowsALongLine) {
     EXPECT_THAT(NamedHeading({}, "Version C"), ElementsAre("Version C"));
     EXPECT_THAT(NamedHeading({"Quiz", "Name:"}, "Version A"),
