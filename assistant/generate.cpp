@@ -110,12 +110,13 @@ using TPair = std::pair<const TReagent*, const TReagent*>;
 
 // The pairs that may react, each written in the order teachers write it: the precipitating
 // cation's salt first, the acid first, the metal or halogen first.
+// The anion comes, as in most questions, from a salt of an alkali cation or from an acid.
 void PrecipitationPairs(const TReagents& r, std::vector<TPair>& pairs) {
-    for (std::size_t i = 0; i < r.Dissolved.size(); ++i)
-        for (std::size_t j = 0; j < r.Dissolved.size(); ++j)
-            if (i != j && Precipitates(r.Dissolved[i], r.Dissolved[j]) &&
-                (j > i || !Precipitates(r.Dissolved[j], r.Dissolved[i])))
-                pairs.emplace_back(&r.Dissolved[i], &r.Dissolved[j]);
+    for (const TReagent& withCation : r.Dissolved)
+        for (const TReagent& withAnion : r.Dissolved)
+            if (Precipitates(withCation, withAnion) &&
+                (IsAlkaliCation(withAnion.Cation) || withAnion.Cation == TIon{"H", 1}))
+                pairs.emplace_back(&withCation, &withAnion);
 }
 
 void ProtonPairs(const TReagents& r, std::vector<TPair>& pairs) {
@@ -154,16 +155,18 @@ std::string Written(const TReagent& reagent) { return reagent.Formula + "(" + re
 
 using TPools = std::map<std::int32_t, std::vector<TGeneratedQuestion>>;
 
-TPools MakePools() {
+using TFamily = void (*)(const TReagents&, std::vector<TPair>&);
+
+// The questions of one family of pairs, kept for the types the family is for: each pool is made
+// only when first asked for, as a derivation takes its time.
+TPools MakePools(TFamily family, std::initializer_list<std::int32_t> types) {
     TPools pools;
-    for (std::int32_t type : GeneratedTypes())
+    for (std::int32_t type : types)
         pools[type];
     const TReagents reagents = AllReagents();
-    std::set<std::string> made;
     std::vector<TPair> candidates;
-    PrecipitationPairs(reagents, candidates);
-    ProtonPairs(reagents, candidates);
-    DisplacementPairs(reagents, candidates);
+    family(reagents, candidates);
+    std::set<std::string> made;
     for (auto [a, b] : candidates) {
         // The same two reactants written the other way round are the same question.
         if (!made.insert(std::min(Written(*a), Written(*b)) + " " + std::max(Written(*a), Written(*b)))
@@ -179,9 +182,21 @@ TPools MakePools() {
     return pools;
 }
 
-const TPools& Pools() {
-    static const TPools pools = MakePools();
-    return pools;
+const TPools& PoolsOf(std::int32_t type) {
+    static const TPools none;
+    if (type == rtPrecipitation) {
+        static const TPools pools = MakePools(PrecipitationPairs, {rtPrecipitation});
+        return pools;
+    }
+    if (type == rtAcidBase || type == rtMiscellaneous) {
+        static const TPools pools = MakePools(ProtonPairs, {rtAcidBase, rtMiscellaneous});
+        return pools;
+    }
+    if (type == rtRedox) {
+        static const TPools pools = MakePools(DisplacementPairs, {rtRedox});
+        return pools;
+    }
+    return none;
 }
 
 // A number below bound from the generator, by the same arithmetic everywhere: the standard fixes
@@ -199,8 +214,9 @@ std::span<const std::int32_t> GeneratedTypes() {
 
 const std::vector<TGeneratedQuestion>& GeneratedPool(std::int32_t type) {
     static const std::vector<TGeneratedQuestion> none;
-    auto pool = Pools().find(type);
-    return pool == Pools().end() ? none : pool->second;
+    const TPools& pools = PoolsOf(type);
+    auto pool = pools.find(type);
+    return pool == pools.end() ? none : pool->second;
 }
 
 std::vector<TGeneratedQuestion> GenerateQuestions(std::span<const std::int32_t> types, std::size_t count,
