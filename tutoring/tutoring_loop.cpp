@@ -32,7 +32,7 @@ public:
                     return Result(true);
             }
             if (Points < MaxPoints && SpeciesRight) {
-                if (Ask([&] { return Dialogs.AskBalance(CorrectEquation.Text); }, false) ==
+                if (Ask([&] { return Dialogs.AskBalance(CorrectEquation.Text); }, false, crBalance) ==
                     TCorrectionEnd::Answer)
                     return Result(true);
                 ScoreAgain();

@@ -92,6 +92,8 @@ TBalanceDialog::TBalanceDialog(QWidget* parent, TAnswerWindow* answerWindow, con
 
     Bind(IDOK, [this] { EndDialog(IDOK); });
     Bind(HintButton, [this] {
+        if (!HintShown)
+            ++HintsShown;
         HintShown = true;
         ShowMessage();
     });

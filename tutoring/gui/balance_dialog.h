@@ -19,6 +19,9 @@ public:
                    TEquation& answer);
     ~TBalanceDialog() override;
 
+    // The hints "&Hint" has shown, for the quiz's record.
+    int HintsUsed() const { return HintsShown; }
+
     static constexpr int HintButton = 103;
     static constexpr int HelpButton = 104;
     // The list of the coefficient of formula index of side, reactants first.
@@ -37,4 +40,5 @@ private:
     TEquation& Answer;
     TAnswerWindow* AnswerWindow;
     bool HintShown = false;
+    int HintsShown = 0; // presses of "&Hint" that showed a hint not shown before
 };

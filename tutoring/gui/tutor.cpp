@@ -55,7 +55,9 @@ TCorrectionEnd TTutor::AskMissingSubstance(TSide side) {
 
 TCorrectionEnd TTutor::AskBalance(const TEquationText& correct) {
     TBalanceDialog dialog(&AnswerDialog, AnswerDialog.AnswerWindow, correct, *Answer);
-    return CorrectionEnd(dialog.Execute());
+    const int code = dialog.Execute();
+    Hints += dialog.HintsUsed();
+    return CorrectionEnd(code);
 }
 
 void TTutor::HideAnswerDialog() { AnswerDialog.hide(); }

@@ -234,6 +234,7 @@ TEST(TutoringLoop, ABalancedAnswerIsLedFromItsSpeciesToItsCoefficients) {
                             "balance There are 2 O on the left and 3 on the right."));
     EXPECT_EQ(result.Points, 3);
     EXPECT_TRUE(result.ReachedThree);
+    EXPECT_EQ(result.Corrections, crCharge | crBalance);
     EXPECT_EQ(EquationNotation(run.Answer), "Fe^3+ + 3 OH- -> Fe(OH)3");
 }
 

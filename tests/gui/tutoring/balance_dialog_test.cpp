@@ -86,6 +86,9 @@ TEST(BalanceDialog, EachChoiceIsWrittenAtOnceAndTheMessageIsAboutTheAnswerShown)
         EXPECT_EQ(Seen(dialog),
                   (TSeen{"There are 2 O on the left and 3 on the right.", "Fe^3+ + 2 OH- -> Fe(OH)3"}));
         Click(d, TBalanceDialog::HintButton);
+        Click(d, TBalanceDialog::HintButton);
+        EXPECT_EQ(dynamic_cast<TBalanceDialog&>(d).HintsUsed(), 1)
+            << "a hint already shown is not counted again";
         EXPECT_EQ(Description(&d), "There are 2 O on the left and 3 on the right.\n"
                                    "Change the coefficient of O H minus.");
         const TLines& lines = dialog.MessageWindow->Lines();
