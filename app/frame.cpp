@@ -109,11 +109,10 @@ void TFrame::CmEditReactions() {
 
 void TFrame::CmStartReactions() {
     AssignMenu(QuizMenu);
+    // The quiz asks from the library as the list holds it, so that the teacher's edits count at
+    // once, and each reaction of the list is the quiz's reaction of the same index.
+    QuizWindow->Quiz.Reload(CopyOf(ReactWindow->Editor.Reactions));
     SetClient(QuizWindow);
-    platform::MessageBox(this,
-                         "For your changes to the reaction list to take effect you must exit the program and "
-                         "then restart it.",
-                         "Information", MB_OK | MB_ICONINFORMATION);
 }
 
 void TFrame::CmHelpIndex() {

@@ -42,6 +42,14 @@ std::string QuestionKey(std::string_view question) {
     return key;
 }
 
+TReactionList CopyOf(const TReactionList& list) {
+    TReactionList copy;
+    copy.reserve(list.size());
+    for (const auto& record : list)
+        copy.push_back(std::make_unique<TReaction>(*record));
+    return copy;
+}
+
 std::vector<std::size_t> ListedOrder(const TReactionList& reactions, const TTypeSelection& shown) {
     std::vector<std::size_t> order;
     for (std::int32_t type = 0; type < ReactionTypeCount; ++type)

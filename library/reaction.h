@@ -54,6 +54,9 @@ bool operator==(const TReaction& a, const TReaction& b);
 
 using TReactionList = std::vector<std::unique_ptr<TReaction>>;
 
+// A list of copies of list's records, in the same order.
+TReactionList CopyOf(const TReactionList& list);
+
 // The indices of the records of the shown types in the order the editor lists them: grouped by
 // type in code order, in library order within a type. Other codes are never listed.
 std::vector<std::size_t> ListedOrder(const TReactionList& reactions, const TTypeSelection& shown);

@@ -103,6 +103,13 @@ bool TQuiz::End(TQuizDialogs& dialogs) const {
     return !Summary.Empty() && dialogs.ShowSummary(Summary.Text(), !Missed.empty());
 }
 
+void TQuiz::Reload(TReactionList reactions) {
+    ReactionList = std::move(reactions);
+    // Both held indices of the old library.
+    TakenList.clear();
+    Missed.clear();
+}
+
 std::string TQuestionPlace::Text() const {
     return "Question " + std::to_string(Number) + " of " + std::to_string(Count) + " \u00b7 " +
            std::to_string(Points) + (Points == 1 ? " point" : " points") + " so far";

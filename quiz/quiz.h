@@ -81,13 +81,16 @@ public:
     // Only the questions of the chosen types that this name missed the last time they were asked,
     // as the results show: the widgets set it with the types.
     bool MissedOnly = false;
-    const TReactionList ReactionList;
+    // The library the quiz asks from; each Start draws from it afresh.
+    TReactionList ReactionList;
     std::vector<TTaken> TakenList;
     // Of the current quiz, or the last one.
     TQuizSummary Summary;
 
     // Runs one whole quiz, and then each practice of its missed questions the student asks for.
     void CmStart(TQuizDialogs& dialogs, const TRandom& random);
+    // Puts reactions in the library's place for the quizzes from now on.
+    void Reload(TReactionList reactions);
     // "You have scored 6 out of 12 points.", or empty while nothing has been answered.
     std::string ScoreLine() const;
 

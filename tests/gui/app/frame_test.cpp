@@ -1,7 +1,10 @@
 #include "app/frame.h"
 
+#include "answer/gui/equation_dialog.h"
 #include "editor/gui/react_window.h"
+#include "environment.h"
 #include "library/gui/load_reactions.h"
+#include "library/gui/type_dialog.h"
 #include "library/reaction_file.h"
 #include "platform/help_viewer.h"
 #include "platform/test_hooks.h"
@@ -11,6 +14,7 @@
 #include "working_folder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -18,6 +22,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -125,28 +130,46 @@ TEST(Frame, TheFirstSaveAfterADamagedLoadKeepsTheDamagedFile) {
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
-TEST(Frame, SwitchesModesAndRemindsToRestartEveryTime) {
+// Leaving edit mode says nothing, whether or not anything was changed, and the next quiz asks from
+// the library as the list holds it, an edit of this visit included.
+TEST(Frame, SwitchesModesWithoutAWordAndTheQuizAsksFromTheEditedLibrary) {
     TWorkingFolder folder;
-    WriteLibrary(1);
+    WriteLibrary(2);
+    TEnvironmentVariable dataHome("XDG_DATA_HOME", (std::filesystem::current_path() / "data").string());
     TTestHooks hooks;
     TFrame frame(nullptr, "Writing Kem Tutor Equations");
     for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
         frame.Command(CM_EDITREACTIONS);
         EXPECT_THAT(BarTexts(frame),
                     ElementsAre("&Kem Tutor", "&Edit", "&Start Reactions", "&Display", "&Help"));
         EXPECT_TRUE(frame.ReactWindow->isVisibleTo(&frame));
         EXPECT_FALSE(frame.QuizWindow->isVisibleTo(&frame));
-        hooks.ExpectMessage(IDOK);
+        if (round == 1) {
+            TReactionEditor& editor = frame.ReactWindow->Editor;
+            TEdit change(TEdit::TKind::Change, *editor.ListedReactions[1]);
+            change.Changed = true;
+            std::strcpy(change.Form.Question, "Edited question");
+            change.Types = {0, 0, 1, 0, 0};
+            editor.Apply(change, editor.ListedReactions[1]);
+        }
         frame.Command(CM_STARTREACTIONS);
         EXPECT_THAT(BarTexts(frame), ElementsAre("&Kem Tutor", "&Edit Reactions", "&Help"));
         EXPECT_TRUE(frame.QuizWindow->isVisibleTo(&frame));
     }
-    ASSERT_EQ(hooks.Messages().size(), 2u);
-    EXPECT_EQ(hooks.Messages()[1].Text,
-              "For your changes to the reaction list to take effect you must exit the "
-              "program and then restart it.");
-    EXPECT_EQ(hooks.Messages()[1].Caption, "Information");
-    EXPECT_EQ(hooks.Messages()[1].Icon, MB_ICONINFORMATION);
+    EXPECT_TRUE(hooks.Messages().empty());
+
+    hooks.ExpectDialog([](QDialog& d) {
+        platform::ControlOf<QCheckBox>(d, TTypeDialog::TypeButtonId(rtRedox))->setChecked(true);
+        platform::Click(d, IDOK);
+    });
+    std::string asked;
+    hooks.ExpectDialog([&asked](QDialog& d) {
+        asked = dynamic_cast<TEquationDialog&>(d).Reaction.Question;
+        platform::Click(d, IDCANCEL);
+    });
+    frame.QuizWindow->CmStart();
+    EXPECT_EQ(asked, "Edited question");
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
