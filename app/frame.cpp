@@ -7,6 +7,7 @@
 #include "platform/modal.h"
 #include "platform/program_files.h"
 #include "quiz/gui/quiz_window.h"
+#include "quiz/gui/ticked_quiz_dialog.h"
 #include "resources/accelerators.h"
 #include "resources/menus.h"
 #include "results/gui/results_window.h"
@@ -91,6 +92,9 @@ bool TFrame::FrameCommand(int id) {
     case CM_EXIT:
         CmExit();
         return true;
+    case CM_QUIZTICKED:
+        CmQuizTicked();
+        return true;
     case CM_RESULTS:
         CmResults();
         return true;
@@ -113,6 +117,23 @@ void TFrame::CmStartReactions() {
     // once, and each reaction of the list is the quiz's reaction of the same index.
     QuizWindow->Quiz.Reload(CopyOf(ReactWindow->Editor.Reactions));
     SetClient(QuizWindow);
+}
+
+void TFrame::CmQuizTicked() {
+    const std::vector<std::size_t> ticked = ReactWindow->Editor.TickedIndices();
+    if (ticked.empty()) {
+        platform::MessageBox(this, NothingTickedText, "Information", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    TQuizChoices choices = RememberedQuizChoices();
+    TQuizOrder order = TQuizOrder::Given;
+    TTickedQuizDialog dialog(this, ticked.size(), &choices, &order);
+    if (dialog.Execute() != IDOK)
+        return;
+    QuizWindow->TakeChoices(choices);
+    CmStartReactions();
+    // The quiz's library is now the list's, so the list's indices are the quiz's.
+    QuizWindow->StartChosen(ticked, order);
 }
 
 void TFrame::CmHelpIndex() {

@@ -30,6 +30,8 @@ public:
     void CmHelpIndex();
     void CmUsingHelp();
     void CmExit();
+    // Asks how to quiz the ticked questions, then runs that quiz in quiz mode.
+    void CmQuizTicked();
     // Opens the results window over the library's results folder, or brings it to the front.
     void CmResults();
     // Asks for the folder the library's quizzes are recorded in and keeps it beside the library.

@@ -51,6 +51,14 @@ std::vector<const TReaction*> TReactionEditor::TickedReactions() const {
     return ticked;
 }
 
+std::vector<std::size_t> TReactionEditor::TickedIndices() const {
+    std::vector<std::size_t> ticked;
+    for (const std::size_t i : ListedOrder(Reactions, ShowTypes))
+        if (Ticked.contains(Reactions[i].get()))
+            ticked.push_back(i);
+    return ticked;
+}
+
 std::optional<std::size_t> TReactionEditor::AskRow(TEditorDialogs& dialogs,
                                                    std::optional<std::size_t> selected) const {
     std::string numberText =

@@ -111,6 +111,8 @@ public:
     void TickAll(bool ticked);
     // The records of the ticked rows, in row order.
     std::vector<const TReaction*> TickedReactions() const;
+    // Their places in the library, in the same order.
+    std::vector<std::size_t> TickedIndices() const;
 
     // The commands; each does nothing unless all types are shown. A completed one repaints and
     // saves; one ended by Cancel or No changes nothing.

@@ -28,7 +28,24 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
             TakenList[i].Taken =
                 TakenList[i].Taken || before.count(TextAsUtf8(ReactionList[i]->Question)) == 0;
     }
-    bool practice = MissedOnly;
+    Order.clear();
+    RunAndPractise(dialogs, random, MissedOnly);
+}
+
+void TQuiz::StartChosen(TQuizDialogs& dialogs, const TRandom& random, const std::vector<std::size_t>& chosen,
+                        TQuizOrder order) {
+    Order.clear();
+    for (const std::size_t i : chosen)
+        if (i < ReactionList.size())
+            Order.push_back(i);
+    TakenList.assign(ReactionList.size(), TTaken{true});
+    TakeAllBut(Order);
+    if (order == TQuizOrder::Shuffled)
+        Order.clear();
+    RunAndPractise(dialogs, random, false);
+}
+
+void TQuiz::RunAndPractise(TQuizDialogs& dialogs, const TRandom& random, bool practice) {
     while (Run(dialogs, random, practice)) {
         TakeAllBut(Missed);
         practice = true;
@@ -105,9 +122,10 @@ bool TQuiz::End(TQuizDialogs& dialogs) const {
 
 void TQuiz::Reload(TReactionList reactions) {
     ReactionList = std::move(reactions);
-    // Both held indices of the old library.
+    // They held indices of the old library.
     TakenList.clear();
     Missed.clear();
+    Order.clear();
 }
 
 std::string TQuestionPlace::Text() const {
@@ -146,6 +164,9 @@ int TQuiz::Untaken() const {
 }
 
 std::size_t TQuiz::Draw(const TRandom& random) const {
+    for (const std::size_t i : Order)
+        if (!TakenList[i].Taken)
+            return i;
     const std::size_t n = TakenList.size();
     std::size_t index;
     do

@@ -61,6 +61,9 @@ public:
     virtual void Repaint() = 0;
 };
 
+// How the questions of a quiz over chosen reactions come: in the order given, or drawn at random.
+enum class TQuizOrder { Given, Shuffled };
+
 class TQuiz {
 public:
     // Gives a non-negative pseudo-random integer; the draw takes it modulo the list's size.
@@ -89,6 +92,10 @@ public:
 
     // Runs one whole quiz, and then each practice of its missed questions the student asks for.
     void CmStart(TQuizDialogs& dialogs, const TRandom& random);
+    // The same without the type dialog, over the reactions at chosen (indices of ReactionList; any
+    // other is left out), asked in the order given or drawn at random.
+    void StartChosen(TQuizDialogs& dialogs, const TRandom& random, const std::vector<std::size_t>& chosen,
+                     TQuizOrder order);
     // Puts reactions in the library's place for the quizzes from now on.
     void Reload(TReactionList reactions);
     // "You have scored 6 out of 12 points.", or empty while nothing has been answered.
@@ -96,6 +103,8 @@ public:
 
 private:
     bool SelectTypes(TQuizDialogs& dialogs);
+    // The quiz, then each practice the student asks for.
+    void RunAndPractise(TQuizDialogs& dialogs, const TRandom& random, bool practice);
     // Keeps untaken only the reactions of Missed.
     void TakeAllBut(const std::vector<std::size_t>& missed);
     // Asks the untaken questions; true when the student then chose to practise the missed ones.
@@ -107,6 +116,8 @@ private:
 
     // The reactions of this quiz that ended below 3 or needed the tutor.
     std::vector<std::size_t> Missed;
+    // The order the questions are asked in, the untaken first; drawn at random while empty.
+    std::vector<std::size_t> Order;
 };
 
 // The completion message and the prompt of the quiz window.

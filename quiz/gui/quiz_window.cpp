@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <random>
 
 namespace {
@@ -41,15 +42,11 @@ public:
     // The name and the balanced choice are those of the last quiz, kept for the next when they
     // change.
     bool SelectTypes(TTypeSelection& selection) override {
-        TQuizChoices choices{RememberedStudentName(), RememberedChoice(BalancedQuizSetting)};
+        TQuizChoices choices = RememberedQuizChoices();
         TTypeDialog dialog(&Window, &selection, &choices);
         if (dialog.Execute() != IDOK)
             return false;
-        RememberStudentName(&Window, choices.Name);
-        RememberChoice(&Window, BalancedQuizSetting, choices.Balanced);
-        Window.Quiz.Name = choices.Name;
-        Window.Quiz.MissedOnly = choices.MissedOnly;
-        Window.Quiz.Mode = choices.Balanced ? TEquationMode::Balanced : TEquationMode::Plain;
+        Window.TakeChoices(choices);
         return true;
     }
     TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation& correct,
@@ -119,14 +116,36 @@ bool TQuizWindow::Command(int id) {
     return true;
 }
 
+TQuizChoices RememberedQuizChoices() {
+    return {RememberedStudentName(), RememberedChoice(BalancedQuizSetting)};
+}
+
+void TQuizWindow::TakeChoices(const TQuizChoices& choices) {
+    RememberStudentName(this, choices.Name);
+    RememberChoice(this, BalancedQuizSetting, choices.Balanced);
+    Quiz.Name = choices.Name;
+    Quiz.MissedOnly = choices.MissedOnly;
+    Quiz.Mode = choices.Balanced ? TEquationMode::Balanced : TEquationMode::Plain;
+}
+
 void TQuizWindow::CmStart() {
+    Run([this](TQuizDialogs& dialogs, const TQuiz::TRandom& random) { Quiz.CmStart(dialogs, random); });
+}
+
+void TQuizWindow::StartChosen(const std::vector<std::size_t>& chosen, TQuizOrder order) {
+    Run([&](TQuizDialogs& dialogs, const TQuiz::TRandom& random) {
+        Quiz.StartChosen(dialogs, random, chosen, order);
+    });
+}
+
+void TQuizWindow::Run(const std::function<void(TQuizDialogs&, const TQuiz::TRandom&)>& quiz) {
     std::mt19937 generator = NewGenerator();
     // Read at each Start: the teacher may have named another folder since.
     Quiz.Results = ResultsFolderOf(LibraryPath);
     const std::filesystem::path own = UserFolder();
     Quiz.OwnResults = own.empty() ? own : own / DefaultResultsFolder;
     TQuizDialogBoxes dialogs(*this);
-    Quiz.CmStart(dialogs, [&generator] { return static_cast<unsigned>(generator()); });
+    quiz(dialogs, [&generator] { return static_cast<unsigned>(generator()); });
 }
 
 void TQuizWindow::Invalidate() {

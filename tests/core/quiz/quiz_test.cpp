@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <random>
+#include <set>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,7 +51,10 @@ public:
     int Completed = 0;
     int Repaints = 0;
 
+    int TypeDialogs = 0;
+
     bool SelectTypes(TTypeSelection& selection) override {
+        ++TypeDialogs;
         EXPECT_EQ(selection, (TTypeSelection{})); // every Start begins with nothing chosen
         if (Cancel)
             return false;
@@ -453,6 +457,48 @@ TEST(Quiz, OnlyTheQuestionsThisNameMissedLastTimeAreAskedWhenChosen) {
     quiz.CmStart(nobody, Seeded(1));
     EXPECT_TRUE(nobody.Asked.empty());
     EXPECT_EQ(nobody.Completed, 1);
+}
+
+// A quiz over chosen reactions asks exactly those, of any type, without the type dialog: in the
+// order given, or each time in an order of its own; an index past the library is left out. Its
+// practice asks the missed ones in the same order.
+TEST(Quiz, AQuizOverChosenReactionsAsksExactlyThoseInTheOrderGivenOrShuffled) {
+    const std::vector<std::string> given = {"Question 3", "Question 0", "Question 4"};
+    std::set<std::vector<std::string>> shuffledOrders;
+    for (unsigned seed = 0; seed < 10; ++seed)
+        for (const TQuizOrder order : {TQuizOrder::Given, TQuizOrder::Shuffled}) {
+            TQuiz quiz(Library({0, 1, 4, 9, 2}));
+            TFakeQuizDialogs dialogs;
+            dialogs.Answers = {
+                {TQuestionEnd::BelowThree, 1}, {TQuestionEnd::Three, 3}, {TQuestionEnd::Three, 3, true}};
+            dialogs.Practise = {true};
+            quiz.StartChosen(dialogs, Seeded(seed), {3, 0, 4, 7}, order);
+            EXPECT_EQ(dialogs.TypeDialogs, 0);
+            ASSERT_EQ(dialogs.Asked.size(), 5u);
+            const std::vector<std::string> first(dialogs.Asked.begin(), dialogs.Asked.begin() + 3);
+            EXPECT_EQ(dialogs.Places[2], "Question 3 of 3 · 4 points so far");
+            if (order == TQuizOrder::Given) {
+                EXPECT_EQ(first, given);
+                EXPECT_EQ(std::vector<std::string>(dialogs.Asked.begin() + 3, dialogs.Asked.end()),
+                          (std::vector<std::string>{"Question 3", "Question 4"}));
+            } else {
+                EXPECT_TRUE(std::is_permutation(first.begin(), first.end(), given.begin()));
+                shuffledOrders.insert(first);
+            }
+        }
+    EXPECT_GT(shuffledOrders.size(), 1u);
+}
+
+// A library put in the old one's place is the one the next quiz asks from.
+TEST(Quiz, TheNextQuizAsksFromAReloadedLibrary) {
+    TQuiz quiz(Library({0, 0}));
+    TFakeQuizDialogs dialogs;
+    dialogs.Choice = {0, 1, 0, 0, 0};
+    quiz.CmStart(dialogs, Seeded(1));
+    EXPECT_TRUE(dialogs.Asked.empty());
+    quiz.Reload(Library({0, 0, 1}));
+    quiz.CmStart(dialogs, Seeded(1));
+    EXPECT_EQ(dialogs.Asked, std::vector<std::string>{"Question 2"});
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/qt_text.h"
 #include "printing/gui/heading_dialog.h"
 #include "printing/gui/printout_dialog.h"
+#include "quiz/gui/ticked_quiz_dialog.h"
 #include "tutoring/gui/balance_dialog.h"
 #include "tutoring/gui/change_charge_dialog.h"
 #include "tutoring/gui/split_it_dialog.h"
@@ -91,6 +92,7 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
     TEquation unbalanced = Answer("Fe^3+ + OH- -> Fe(OH)3");
     std::string heading = "Name: ____";
     TPrintoutChoice choice;
+    TQuizOrder order = TQuizOrder::Shuffled;
 
     const TCase cases[] = {
         {"the charge dialog",
@@ -154,6 +156,9 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
          {}},
         {"the versions dialog",
          [&] { return std::make_unique<TPrintoutDialog>(nullptr, TPrintoutDialog::Versions, &choice); },
+         {}},
+        {"the quiz of the ticked questions",
+         [&] { return std::make_unique<TTickedQuizDialog>(nullptr, 12, &quizChoices, &order); },
          {}},
         {"the PDF dialog",
          [&] { return std::make_unique<TPrintoutDialog>(nullptr, TPrintoutDialog::Pdf, &choice); },

@@ -3,18 +3,22 @@
 #include "answer/gui/equation_dialog.h"
 #include "editor/gui/react_window.h"
 #include "environment.h"
+#include "gui/press_keys.h"
 #include "library/gui/load_reactions.h"
 #include "library/gui/type_dialog.h"
 #include "library/reaction_file.h"
+#include "make_reaction.h"
 #include "platform/help_viewer.h"
 #include "platform/test_hooks.h"
 #include "quiz/gui/quiz_window.h"
+#include "quiz/gui/ticked_quiz_dialog.h"
 #include "resources/accelerators.h"
 #include "resources/commands.h"
 #include "working_folder.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -171,6 +175,90 @@ TEST(Frame, SwitchesModesWithoutAWordAndTheQuizAsksFromTheEditedLibrary) {
     frame.QuizWindow->CmStart();
     EXPECT_EQ(asked, "Edited question");
     EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+// "Quiz the Ticked Questions" asks, over edit mode, how to quiz the ticked questions; OK changes to
+// quiz mode and asks exactly those, in the list's order (grouped by type, not the file's) or
+// shuffled, under the name given. Cancel stays in edit mode, and with nothing ticked it says so and
+// starts nothing.
+TEST(Frame, QuizTheTickedQuestionsAsksExactlyTheTickedInTheOrderChosen) {
+    const struct {
+        const char* Name;
+        std::vector<std::size_t> TickedRows;
+        int Ends; // the button that closes the dialog; 0 for none shown
+        int Order;
+        std::vector<std::string> Asked; // in order, or as a set when shuffled
+    } cases[] = {
+        {"nothing ticked", {}, 0, 0, {}},
+        {"cancelled", {2, 0}, IDCANCEL, TTickedQuizDialog::ListOrderId, {}},
+        {"the list's order", {2, 0, 3}, IDOK, TTickedQuizDialog::ListOrderId, {"P1", "B", "R"}},
+        {"shuffled", {2, 0, 3}, IDOK, TTickedQuizDialog::ShuffledId, {"B", "P1", "R"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TWorkingFolder folder;
+        TReactionList list;
+        for (const auto& [question, type] :
+             {std::pair{"B", rtAcidBase}, {"P1", rtPrecipitation}, {"P2", rtPrecipitation}, {"R", rtRedox}})
+            list.push_back(MakeReaction(question, type, {{"Ag", 1}, {"Cl", -1}}, {{"AgCl", 0}}));
+        ASSERT_TRUE(WriteReactionFile(ReactionFileName, list).Sound);
+        TEnvironmentVariable dataHome("XDG_DATA_HOME", (std::filesystem::current_path() / "data").string());
+        TTestHooks hooks;
+        TFrame frame(nullptr, "Writing Kem Tutor Equations");
+        frame.Command(CM_EDITREACTIONS);
+        for (std::size_t row : c.TickedRows)
+            frame.ReactWindow->Editor.SetTicked(row, true);
+        if (c.Ends == 0)
+            hooks.ExpectMessage(IDOK);
+        else
+            hooks.ExpectDialog([&c](QDialog& d) {
+                EXPECT_EQ(d.windowTitle(), "Quiz the Ticked Questions");
+                QStringList texts;
+                for (const QLabel* label : d.findChildren<QLabel*>())
+                    texts << label->text();
+                EXPECT_TRUE(texts.contains(
+                    QString("The quiz asks the %1 ticked questions.").arg(c.TickedRows.size())));
+                platform::ControlOf<QLineEdit>(d, TTickedQuizDialog::NameId)->setText("  Ana   B. ");
+                platform::Click(d, c.Order);
+                // A shuffled quiz is also a balanced one here: the equation needs no coefficient.
+                platform::ControlOf<QCheckBox>(d, TTickedQuizDialog::BalancedId)
+                    ->setChecked(c.Order == TTickedQuizDialog::ShuffledId);
+                platform::Click(d, c.Ends);
+            });
+        std::vector<std::string> asked;
+        for (std::size_t question = 0; question < c.Asked.size(); ++question) {
+            hooks.ExpectDialog([&asked, &frame](QDialog& d) {
+                EXPECT_TRUE(frame.QuizWindow->isVisibleTo(&frame));
+                asked.push_back(dynamic_cast<TEquationDialog&>(d).Reaction.Question);
+                PressKeys(d, TKeyboardDialog::Answer, "Ag 1+ + Cl 1- -> Ag Cl");
+                platform::Click(d, IDOK);
+            });
+            hooks.ExpectMessage(IDOK); // Congratulations
+        }
+        if (!c.Asked.empty()) {
+            hooks.ExpectMessage(IDOK); // all done
+            hooks.ExpectMessage(IDOK); // the summary
+        }
+        frame.Command(CM_QUIZTICKED);
+        EXPECT_THAT(hooks.Problems(), IsEmpty());
+        EXPECT_EQ(frame.QuizWindow->isVisibleTo(&frame), c.Ends == IDOK);
+        if (c.Ends == 0) {
+            ASSERT_EQ(hooks.Messages().size(), 1u);
+            EXPECT_EQ(hooks.Messages()[0].Text, NothingTickedText);
+            EXPECT_EQ(hooks.Messages()[0].Caption, "Information");
+        }
+        if (c.Order == TTickedQuizDialog::ShuffledId) {
+            EXPECT_THAT(asked, testing::UnorderedElementsAreArray(c.Asked));
+        } else {
+            EXPECT_EQ(asked, c.Asked);
+        }
+        if (c.Ends == IDOK) {
+            EXPECT_EQ(frame.QuizWindow->Quiz.Name, "Ana B.");
+            EXPECT_EQ(frame.QuizWindow->Quiz.Mode, c.Order == TTickedQuizDialog::ShuffledId
+                                                       ? TEquationMode::Balanced
+                                                       : TEquationMode::Plain);
+        }
+    }
 }
 
 TEST(Frame, MenuCommandsAreOfferedToTheCurrentClientThenTheFrame) {
