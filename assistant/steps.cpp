@@ -183,27 +183,31 @@ std::optional<TSteps> QuestionSteps(const TReaction& reaction) {
     return steps;
 }
 
+void DrawStepRow(TDC& text, TDC& formula, const TStepRow& row, int& x, int y, int shift) {
+    for (const TStepPiece& piece : row) {
+        if (!piece.Species) {
+            PutText(piece.FormulaFont ? formula : text, x, y, piece.Text);
+            continue;
+        }
+        const int from = x;
+        int pen = y;
+        PutCoefficient(formula, x, pen, piece.Coefficient);
+        SpeciesFormula(piece.Species->Formula, piece.Species->Charge).Draw(formula, x, pen, shift);
+        if (!piece.State.empty())
+            PutText(formula, x, y, "(" + piece.State + ")");
+        // Through the letters, below the raised charge.
+        if (piece.Spectator) {
+            const int middle = y + formula.GetTextExtent("X").Height * 3 / 5;
+            formula.Line(from, middle, x, middle);
+        }
+    }
+}
+
 TSize DrawStepRows(TDC& text, TDC& formula, const std::vector<TStepRow>& rows) {
     TSize size;
     for (const TStepRow& row : rows) {
         int x = 0;
-        for (const TStepPiece& piece : row) {
-            if (!piece.Species) {
-                PutText(piece.FormulaFont ? formula : text, x, size.Height, piece.Text);
-                continue;
-            }
-            const int from = x;
-            int y = size.Height;
-            PutCoefficient(formula, x, y, piece.Coefficient);
-            SpeciesFormula(piece.Species->Formula, piece.Species->Charge).Draw(formula, x, y);
-            if (!piece.State.empty())
-                PutText(formula, x, size.Height, "(" + piece.State + ")");
-            // Through the letters, below the raised charge.
-            if (piece.Spectator) {
-                const int middle = size.Height + formula.GetTextExtent("X").Height * 3 / 5;
-                formula.Line(from, middle, x, middle);
-            }
-        }
+        DrawStepRow(text, formula, row, x, size.Height);
         size.Width = std::max(size.Width, x);
         size.Height += RowAdvance(text, formula, row);
     }

@@ -7,6 +7,7 @@
 
 #include "assistant/suggest.h"
 #include "chem/dc.h"
+#include "chem/symbol.h"
 #include "library/reaction.h"
 
 #include <optional>
@@ -55,8 +56,11 @@ std::optional<TSteps> QuestionSteps(const TReaction& reaction);
 // written as its ions, Ag+ and NO3-.".
 TStepRow SubstanceRow(const TTreatment& substance);
 
-// Draws the rows from (0, 0), text in text's font and formulas in formula's, each row one and a
-// half letter heights of the taller font below the last, and returns the size they take.
+// Draws row from the pen (x, y), text in text's font and formulas in formula's, count digits
+// lowered and charges raised by shift; x ends past the row.
+void DrawStepRow(TDC& text, TDC& formula, const TStepRow& row, int& x, int y, int shift = ScriptShift);
+// Draws the rows from (0, 0), each row one and a half letter heights of the taller font below the
+// last, and returns the size they take.
 TSize DrawStepRows(TDC& text, TDC& formula, const std::vector<TStepRow>& rows);
 // The rows as a screen reader gets them, one a line, species in the library text notation and
 // each struck-through one named a spectator ("Na+ (spectator)").

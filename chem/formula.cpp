@@ -46,7 +46,7 @@ void TFormula::ChargeText(char* dest) const {
     dest[n] = '\0';
 }
 
-void TFormula::Draw(TDC& dc, int& x, int& y) const { DrawSymbols(dc, Symbols, x, y); }
+void TFormula::Draw(TDC& dc, int& x, int& y, int shift) const { DrawSymbols(dc, Symbols, x, y, shift); }
 
 std::string TFormula::Text() const {
     std::string text;

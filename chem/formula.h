@@ -33,8 +33,9 @@ struct TFormula {
     void SplitText(char* formulaField, char* chargeField) const;
     // All superscript symbols, as one NUL-terminated text in a 10-byte destination.
     void ChargeText(char* dest) const;
-    // Draws the symbols in order with the same pen, a charge of one as its sign alone.
-    void Draw(TDC& dc, int& x, int& y) const;
+    // Draws the symbols in order with the same pen, a charge of one as its sign alone, counts
+    // lowered and charges raised by shift.
+    void Draw(TDC& dc, int& x, int& y, int shift = ScriptShift) const;
 
     int Length() const { return static_cast<int>(Symbols.size()); }
     // The characters of all symbols, in order.

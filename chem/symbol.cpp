@@ -2,15 +2,15 @@
 
 #include "chem/dc.h"
 
-void TSymbol::Draw(TDC& dc, int& x, int& y) const {
+void TSymbol::Draw(TDC& dc, int& x, int& y, int shift) const {
     const std::string_view text(&Char, 1);
     switch (Kind) {
     case skNormal:
         return PutText(dc, x, y, text);
     case skSubscript:
-        return PutText(dc, x, y + ScriptShift, text, TScript::Subscript);
+        return PutText(dc, x, y + shift, text, TScript::Subscript);
     case skSuperscript:
-        return PutText(dc, x, y - ScriptShift, text, TScript::Superscript);
+        return PutText(dc, x, y - shift, text, TScript::Superscript);
     default:
         // A kind no key makes takes its room and shows nothing.
         x += dc.GetTextExtent(text).Width;
@@ -32,8 +32,8 @@ bool IsDrawn(std::span<const TSymbol> symbols, std::size_t i) {
              (i == 0 || !IsRaised(symbols, i - 1)));
 }
 
-void DrawSymbols(TDC& dc, std::span<const TSymbol> symbols, int& x, int& y) {
+void DrawSymbols(TDC& dc, std::span<const TSymbol> symbols, int& x, int& y, int shift) {
     for (std::size_t i = 0; i < symbols.size(); ++i)
         if (IsDrawn(symbols, i))
-            symbols[i].Draw(dc, x, y);
+            symbols[i].Draw(dc, x, y, shift);
 }

@@ -27,13 +27,13 @@ struct TSymbol {
     TSymbol(char c, std::int32_t kind) : Char(c), Kind(kind) {}
     bool operator==(const TSymbol&) const = default;
 
-    // Draws the character at the pen, ScriptShift lower or higher by kind, and advances x by its width.
-    void Draw(TDC& dc, int& x, int& y) const;
+    // Draws the character at the pen, shift lower or higher by kind, and advances x by its width.
+    void Draw(TDC& dc, int& x, int& y, int shift = ScriptShift) const;
 };
 
 // Draws symbols in order with the same pen. A charge of one is drawn as its sign alone, as the
 // display form writes it: the 1 of a raised "1+" or "1-" (the charge keys' labels) is not drawn
 // and takes no room.
-void DrawSymbols(TDC& dc, std::span<const TSymbol> symbols, int& x, int& y);
+void DrawSymbols(TDC& dc, std::span<const TSymbol> symbols, int& x, int& y, int shift = ScriptShift);
 // Whether DrawSymbols draws symbol i of symbols: every one but the 1 of a charge of one.
 bool IsDrawn(std::span<const TSymbol> symbols, std::size_t i);
