@@ -29,8 +29,10 @@ std::vector<std::string> NamedHeading(std::vector<std::string> heading, const st
     return heading;
 }
 
-TPrintedParts ChosenParts(bool key, int versions, TEquationMode mode, std::size_t questions, int set) {
+TPrintedParts ChosenParts(bool key, bool steps, int versions, TEquationMode mode, std::size_t questions,
+                          int set) {
     TPrintedParts parts{true, key, {}, mode};
+    parts.Steps = key && steps;
     if (versions != 0) {
         parts.Versions = SetOrders(questions, versions, set);
         parts.Set = set;
@@ -55,7 +57,7 @@ TQuizPages BuildPrintout(const std::vector<std::string>& heading,
             printout.Append(std::move(quiz));
         }
         if (parts.Key) {
-            TQuizPages key = BuildAnswerKey(heading, questions, parts.Mode);
+            TQuizPages key = BuildAnswerKey(heading, questions, parts.Mode, parts.Steps);
             NumberPages(key, AnswerKeyTitle);
             printout.Append(std::move(key));
         }
@@ -72,7 +74,8 @@ TQuizPages BuildPrintout(const std::vector<std::string>& heading,
             printout.Append(std::move(quiz));
         }
         if (parts.Key) {
-            TQuizPages key = BuildAnswerKey(NamedHeading(KeyHeading(heading), name), ordered, parts.Mode);
+            TQuizPages key =
+                BuildAnswerKey(NamedHeading(KeyHeading(heading), name), ordered, parts.Mode, parts.Steps);
             NumberPages(key, std::string(AnswerKeyTitle) + ", " + name);
             printout.Append(std::move(key));
         }

@@ -18,12 +18,15 @@ struct TPrintedParts {
     TEquationMode Mode = TEquationMode::Plain;
     // The number of the set the versions' orders come from, printed beside each version.
     int Set = 0;
+    // Whether each key gives the steps of the questions the assistant derives.
+    bool Steps = false;
 };
 
-// The parts of a job the teacher chose: the quiz, its key when key is set, and, when versions is
-// not 0, that many versions in the orders of set (each with its key when key is set), all in
-// mode.
-TPrintedParts ChosenParts(bool key, int versions, TEquationMode mode, std::size_t questions, int set);
+// The parts of a job the teacher chose: the quiz, its key when key is set (with the steps when
+// steps is set), and, when versions is not 0, that many versions in the orders of set (each with
+// its key when key is set), all in mode.
+TPrintedParts ChosenParts(bool key, bool steps, int versions, TEquationMode mode, std::size_t questions,
+                          int set);
 
 // The name a file of these parts is offered under: "key.pdf" for keys alone (a set's too),
 // "versions.pdf" for versions, else "quiz.pdf".

@@ -3,6 +3,7 @@
 #include "chem/charge.h"
 #include "chem/equation_line.h"
 #include "library/text_encoding.h"
+#include "printing/key_steps.h"
 
 #include <algorithm>
 
@@ -54,11 +55,19 @@ public:
     void EndEntry(int count) {
         Counter += count;
         if (Counter > PageLineCount) {
-            const auto next = static_cast<std::int32_t>(Quiz.Sentences.size());
-            Quiz.Pages.back().Last = next - 1;
-            Quiz.Pages.push_back({next, next});
+            NewPage();
             Counter = 1;
         }
+    }
+    // Puts entry whole on this page, or on the next when it would take this one past
+    // StepsPageLines and this one has an entry already. A question with its steps takes about
+    // thirty lines at most: two reactants give few substances.
+    void AddWhole(std::vector<TSentence> entry) {
+        if (EntryOnPage && LinesOnPage() + entry.size() > StepsPageLines)
+            NewPage();
+        for (TSentence& line : entry)
+            Add(std::move(line));
+        EntryOnPage = true;
     }
     TQuizPages Finish() {
         std::vector<TStart>& pages = Quiz.Pages;
@@ -70,8 +79,19 @@ public:
     }
 
 private:
+    void NewPage() {
+        const auto next = static_cast<std::int32_t>(Quiz.Sentences.size());
+        Quiz.Pages.back().Last = next - 1;
+        Quiz.Pages.push_back({next, next});
+        EntryOnPage = false;
+    }
+    std::size_t LinesOnPage() const {
+        return Quiz.Sentences.size() - static_cast<std::size_t>(Quiz.Pages.back().First);
+    }
+
     TQuizPages Quiz;
     int Counter = 0;
+    bool EntryOnPage = false;
 };
 
 } // namespace
@@ -93,19 +113,29 @@ TQuizPages BuildLines(const std::vector<std::string>& heading, const std::vector
 }
 
 TQuizPages BuildAnswerKey(const std::vector<std::string>& heading,
-                          const std::vector<const TReaction*>& questions, TEquationMode mode) {
+                          const std::vector<const TReaction*>& questions, TEquationMode mode, bool steps) {
     TPageMaker maker(KeyHeading(heading), AnswerKeyTitle);
     int number = 1;
     for (const TReaction* reaction : questions) {
         // The rest of a long question and the equation stand under the question's text, past its
         // number.
         const std::string indent(std::to_string(number).size() + 2, ' ');
-        const std::vector<std::string> lines = QuestionLines(number, *reaction, indent);
-        for (const std::string& line : lines)
-            maker.Add({line});
-        maker.Add({indent, KeyEquation(*reaction, mode)});
-        maker.Add({AnswerRoom});
-        maker.EndEntry(static_cast<int>(lines.size()) + 2);
+        std::vector<TSentence> entry;
+        for (std::string& line : QuestionLines(number, *reaction, indent))
+            entry.push_back({std::move(line)});
+        const int counted = static_cast<int>(entry.size()) + 2;
+        entry.push_back({indent, KeyEquation(*reaction, mode)});
+        if (const std::optional<TSteps> derived = steps ? QuestionSteps(*reaction) : std::nullopt)
+            for (TSentence& line : StepLines(*derived, indent))
+                entry.push_back(std::move(line));
+        entry.push_back({AnswerRoom});
+        if (steps) {
+            maker.AddWhole(std::move(entry));
+        } else {
+            for (TSentence& line : entry)
+                maker.Add(std::move(line));
+            maker.EndEntry(counted);
+        }
         ++number;
     }
     return maker.Finish();
@@ -155,14 +185,17 @@ void TQuizPages::PrintPage(TDC& dc, TDC& formulas) {
         int y = 5 * h;
         for (std::int32_t i = page.First; i <= page.Last; ++i) {
             const TSentence& line = Sentences[static_cast<std::size_t>(i)];
-            if (!line.Equation) {
+            if (!line.Equation && !line.Steps) {
                 dc.TextOut(x, y, line.Text);
                 y += h;
                 continue;
             }
             dc.TextOut(x, y + d, line.Text);
             int pen = x + dc.GetTextExtent(line.Text).Width;
-            DrawEquationLine(formulas, *line.Equation, pen, y + d, d);
+            if (line.Equation)
+                DrawEquationLine(formulas, *line.Equation, pen, y + d, d);
+            else
+                DrawStepRow(dc, formulas, *line.Steps, pen, y + d, d);
             y += equationHeight;
         }
         if (!page.Footer.empty())

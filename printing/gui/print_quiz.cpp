@@ -78,7 +78,7 @@ TEquationMode ModeOf(const TPrintoutChoice& choice) {
 TPrintedParts Chosen(const TPrintoutChoice& choice, std::size_t questions) {
     std::mt19937 random(std::random_device{}());
     const int set = choice.Set != 0 ? choice.Set : DrawSet(random);
-    return ChosenParts(choice.Key, choice.Versions, ModeOf(choice), questions, set);
+    return ChosenParts(choice.Key, choice.Steps, choice.Versions, ModeOf(choice), questions, set);
 }
 
 void PrintParts(QWidget* owner, TMyPrinter& printer, const std::vector<const TReaction*>& questions,

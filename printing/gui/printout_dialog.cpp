@@ -16,6 +16,12 @@ TControlTemplate BalancedBox(int y) {
     return {TControlKind::CheckBox, TPrintoutDialog::BalancedId, "&Balanced equations", 10, y, 150, 10};
 }
 
+// The key's steps under each question the assistant derives.
+TControlTemplate StepsBox(int x, int y) {
+    return {TControlKind::CheckBox,     TPrintoutDialog::StepsId, "with the &steps", x, y, 160 - x, 10,
+            "Answer key with the steps"};
+}
+
 // The set number's box, empty for a new set, with its label at x.
 TControlTemplate SetLabel(int x, int y) {
     return {TControlKind::Static, -1, "Same orders as set:", x, y + 2, 80, 10};
@@ -45,7 +51,7 @@ const TDialogTemplate VersionsTemplate = {
     60,
     60,
     170,
-    92,
+    106,
     "MS Sans Serif",
     8,
     {
@@ -54,8 +60,9 @@ const TDialogTemplate VersionsTemplate = {
         SetLabel(10, 36),
         SetBox(10, 36),
         BalancedBox(54),
-        {TControlKind::DefPushButton, IDOK, "OK", 10, 70, 50, 16},
-        {TControlKind::PushButton, IDCANCEL, "Cancel", 110, 70, 50, 16},
+        StepsBox(10, 68),
+        {TControlKind::DefPushButton, IDOK, "OK", 10, 84, 50, 16},
+        {TControlKind::PushButton, IDCANCEL, "Cancel", 110, 84, 50, 16},
     }};
 
 const TDialogTemplate PdfTemplate = {
@@ -63,18 +70,19 @@ const TDialogTemplate PdfTemplate = {
     60,
     60,
     170,
-    104,
+    118,
     "MS Sans Serif",
     8,
     {
         {TControlKind::CheckBox, TPrintoutDialog::KeyId, "Add the answer &key", 10, 8, 150, 10},
-        {TControlKind::CheckBox, TPrintoutDialog::VersionsId, "&Versions of the quiz:", 10, 24, 90, 10},
-        {TControlKind::DropDownList, TPrintoutDialog::CountId, "", 104, 22, 40, 60, "Number of versions"},
-        SetLabel(22, 38),
-        SetBox(22, 38),
-        BalancedBox(56),
-        {TControlKind::DefPushButton, IDOK, "OK", 10, 82, 50, 16},
-        {TControlKind::PushButton, IDCANCEL, "Cancel", 110, 82, 50, 16},
+        StepsBox(22, 20),
+        {TControlKind::CheckBox, TPrintoutDialog::VersionsId, "&Versions of the quiz:", 10, 38, 90, 10},
+        {TControlKind::DropDownList, TPrintoutDialog::CountId, "", 104, 36, 40, 60, "Number of versions"},
+        SetLabel(22, 52),
+        SetBox(22, 52),
+        BalancedBox(70),
+        {TControlKind::DefPushButton, IDOK, "OK", 10, 96, 50, 16},
+        {TControlKind::PushButton, IDCANCEL, "Cancel", 110, 96, 50, 16},
     }};
 
 const TDialogTemplate QuizTemplate = BalancedTemplate("Print Quiz");
@@ -85,17 +93,18 @@ const TDialogTemplate KeyTemplate = {
     60,
     60,
     170,
-    78,
+    92,
     "MS Sans Serif",
     8,
     {
         BalancedBox(8),
-        SetLabel(10, 22),
-        SetBox(10, 22),
-        {TControlKind::Static, -1, "Number of versions:", 10, 40, 80, 10},
-        {TControlKind::DropDownList, TPrintoutDialog::CountId, "", 92, 38, 40, 60, "Number of versions"},
-        {TControlKind::DefPushButton, IDOK, "OK", 10, 56, 50, 16},
-        {TControlKind::PushButton, IDCANCEL, "Cancel", 110, 56, 50, 16},
+        StepsBox(10, 22),
+        SetLabel(10, 36),
+        SetBox(10, 36),
+        {TControlKind::Static, -1, "Number of versions:", 10, 54, 80, 10},
+        {TControlKind::DropDownList, TPrintoutDialog::CountId, "", 92, 52, 40, 60, "Number of versions"},
+        {TControlKind::DefPushButton, IDOK, "OK", 10, 70, 50, 16},
+        {TControlKind::PushButton, IDCANCEL, "Cancel", 110, 70, 50, 16},
     }};
 
 const TDialogTemplate& Template(TPrintoutDialog::TKind kind) {
@@ -127,6 +136,7 @@ TPrintoutDialog::TPrintoutDialog(QWidget* parent, TKind kind, TPrintoutChoice* c
     for (int n = MinVersions; n <= MaxVersions; ++n)
         count->addItem(QString::number(n), n);
     count->setCurrentIndex(std::max(0, count->findData(choice->Versions)));
+    Control<QCheckBox>(StepsId)->setChecked(choice->Steps);
     auto* set = Control<QLineEdit>(SetId);
     set->setValidator(new QIntValidator(0, MaxSet, set));
     set->setMaxLength(static_cast<int>(std::to_string(MaxSet).size()));
@@ -136,6 +146,9 @@ TPrintoutDialog::TPrintoutDialog(QWidget* parent, TKind kind, TPrintoutChoice* c
         auto* key = Control<QCheckBox>(KeyId);
         auto* versions = Control<QCheckBox>(VersionsId);
         key->setChecked(choice->Key);
+        auto* steps = Control<QCheckBox>(StepsId);
+        steps->setEnabled(key->isChecked());
+        connect(key, &QCheckBox::toggled, steps, &QWidget::setEnabled);
         versions->setChecked(choice->Versions != 0);
         count->setEnabled(versions->isChecked());
         set->setEnabled(versions->isChecked());
@@ -166,6 +179,8 @@ void TPrintoutDialog::CmOk() {
         }
     }
     Choice->Balanced = Control<QCheckBox>(BalancedId)->isChecked();
+    auto* steps = Control<QCheckBox>(StepsId);
+    Choice->Steps = steps && steps->isEnabled() && steps->isChecked();
     Choice->Set = set;
     const int count = Kind == Quiz ? 0 : Control<QComboBox>(CountId)->currentData().toInt();
     if (Kind == Key)

@@ -7,6 +7,7 @@
 #include "printing/heading_file.h"
 
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,8 @@ void TQuizPrint::PrintPage(QPainter& painter) {
     painter.save();
     const int lineHeight = int(std::lround(PageSize.height() / 72.0));
     painter.setFont(PrintingFont(lineHeight, painter.device()));
+    // A spectator's stroke as heavy as the letters it strikes through, not a hairline.
+    painter.setPen(QPen(painter.pen().color(), std::max(1, lineHeight / 16)));
     platform::TQtDC dc(painter);
     platform::TQtDC formulas(painter, FittedFont(platform::FormulaFont(), lineHeight, painter.device()));
     Quiz.PrintPage(dc, formulas);

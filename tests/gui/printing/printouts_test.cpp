@@ -98,6 +98,84 @@ TEST_F(PrintoutsTest, TheKeyPrintsEachQuestionNumberedWithItsEquation) {
     EXPECT_THAT(pages[0], HasSubstr("Answer Key Page 1 of 1"));
 }
 
+// With the steps, the key gives under each question the assistant derives its three equations
+// and a line for each substance, the question kept with them on its page; a question it does not
+// derive has its equation alone.
+TEST_F(PrintoutsTest, TheKeyWithTheStepsGivesTheWorkUnderEachDerivedQuestion) {
+    Add("CuSO4(aq) + excess NH3(aq) -> (deep blue solution)", {{"Cu", 2}, {"NH3", 0}}, {{"Cu(NH3)4", 2}});
+    Hooks.ExpectDialog([](QDialog& dialog) {
+        auto* steps = platform::ControlOf<QCheckBox>(dialog, TPrintoutDialog::StepsId);
+        EXPECT_EQ(steps->text(), "with the &steps");
+        EXPECT_FALSE(steps->isChecked());
+        steps->setChecked(true);
+        platform::Click(dialog, IDOK);
+    });
+    ExpectConfirmationAndHeading();
+    Hooks.ExpectDialog(PrintToPdf(Pdf("steps.pdf")));
+    PrintAnswerKey(&Owner, Printer, Questions);
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    const std::vector<std::string> pages = PdfPages(Pdf("steps.pdf"));
+    // Two derived questions fill page 1; the third starts page 2 with its steps.
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_THAT(pages[0], HasSubstr("Answer Key\n"));
+    EXPECT_THAT(pages[0], HasSubstr("Answer Key Page 1 of 2"));
+    EXPECT_THAT(pages[1], HasSubstr("Answer Key Page 2 of 2"));
+    EXPECT_THAT(pages[1], testing::StartsWith("3. Zn(s) + CuSO4(aq) ->\n"));
+    const std::string first = Squeezed(pages[0]);
+    EXPECT_THAT(first, HasSubstr("1.AgNO3(aq)+NaCl(aq)->\n" + Drawn("Ag+ + Cl- -> AgCl") +
+                                 "\nMolecularequation:\nAgNO3(aq)+NaCl(aq)->AgCl(s)+NaNO3(aq)\n"
+                                 "Completeionicequation,thespectatorionsstruckthrough:\n"
+                                 "Ag+(aq)+NO3-(aq)+Na+(aq)+Cl-(aq)->AgCl(s)+NO3-(aq)+Na+(aq)\n"
+                                 "Netionicequation:\nAg+(aq)+Cl-(aq)->AgCl(s)\nEachsubstance:\n"));
+    EXPECT_THAT(first, HasSubstr("BaSO4isinsolubleinwater,itprecipitates:writtenasthesolid.\n"));
+    const std::string second = Squeezed(pages[1]);
+    EXPECT_THAT(second, HasSubstr("Zn(s)+Cu2+(aq)->Zn2+(aq)+Cu(s)\n"));
+    EXPECT_THAT(second, HasSubstr("Cuisametalsetfree:writtenastheelement.\n"));
+    // The question the assistant does not derive ends the page with its equation alone.
+    EXPECT_THAT(second, HasSubstr("4.CuSO4(aq)+excessNH3(aq)->(deepbluesolution)\n" +
+                                  Drawn("Cu^2+ + NH3 -> Cu(NH3)4^2+") + "\n\n"));
+    EXPECT_EQ(second.find("Molecular", second.find("4.CuSO4")), std::string::npos);
+}
+
+// "with the steps" is offered wherever a key is printed, unticked; in Save Quiz as PDF only with
+// the answer key.
+TEST_F(PrintoutsTest, TheStepsAreOfferedWhereverAKeyIsPrinted) {
+    const struct {
+        TPrintoutDialog::TKind Kind;
+        bool Key, Steps; // ticked in the dialog (Key in Save Quiz as PDF alone)
+        bool Chosen;
+    } cases[] = {
+        {TPrintoutDialog::Key, true, true, true},        {TPrintoutDialog::Versions, true, true, true},
+        {TPrintoutDialog::Versions, true, false, false}, {TPrintoutDialog::Pdf, true, true, true},
+        {TPrintoutDialog::Pdf, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Kind));
+        TPrintoutChoice choice;
+        Hooks.ExpectDialog([&c](QDialog& dialog) {
+            auto* steps = platform::ControlOf<QCheckBox>(dialog, TPrintoutDialog::StepsId);
+            ASSERT_NE(steps, nullptr);
+            EXPECT_FALSE(steps->isChecked());
+            if (auto* key = platform::ControlOf<QCheckBox>(dialog, TPrintoutDialog::KeyId)) {
+                EXPECT_FALSE(steps->isEnabled()) << "no key, no steps";
+                key->setChecked(c.Key);
+            }
+            EXPECT_EQ(steps->isEnabled(), c.Key);
+            steps->setChecked(c.Steps);
+            platform::Click(dialog, IDOK);
+        });
+        TPrintoutDialog(&Owner, c.Kind, &choice).Execute();
+        EXPECT_EQ(choice.Steps, c.Chosen);
+    }
+    Hooks.ExpectDialog([](QDialog& dialog) {
+        EXPECT_EQ(platform::ControlOf<QCheckBox>(dialog, TPrintoutDialog::StepsId), nullptr);
+        platform::Click(dialog, IDOK);
+    });
+    TPrintoutChoice quiz;
+    TPrintoutDialog(&Owner, TPrintoutDialog::Quiz, &quiz).Execute();
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+}
+
 // Each command's options offer "Balanced equations"; ticked, every quiz page asks for balanced
 // equations and every key gives the coefficients, an equation without a single smallest balance
 // as stored. The box then opens ticked for every command, in this run or the next.
