@@ -16,6 +16,10 @@
 //   ions, redox), the table says Uncovered: such a compound is not written as a solid or as ions.
 //   Solubilities checked against the CRC Handbook of Chemistry and Physics, "Aqueous Solubility
 //   of Inorganic Compounds at Various Temperatures".
+// - Oxalates, which the rules of that text leave out: insoluble but for those of the alkali
+//   cations and ammonium, by the same handbook's "Solubility Product Constants" (CaC2O4 2.3e-9,
+//   Ag2C2O4 5.4e-12, CuC2O4 4.4e-10, ZnC2O4 1.4e-9, FeC2O4 3.2e-7, MnC2O4 1.7e-7, Hg2C2O4
+//   1.8e-13; those of Sr, Ba, Pb, Cd, Co and Ni likewise below 1e-6).
 // - Oxidising and reducing species: the standard potentials of the same handbook's
 //   "Electrochemical Series"; which hydroxides dissolve in acetic acid, from their solubility
 //   products ("Solubility Product Constants") with the acid's pKa: Mg(OH)2 (Ksp 5.6e-12) does,
@@ -44,14 +48,15 @@ constexpr TIon F{"F", -1}, Cl{"Cl", -1}, Br{"Br", -1}, I{"I", -1}, OH{"OH", -1},
 constexpr TIon NO3{"NO3", -1}, NO2{"NO2", -1}, ClO4{"ClO4", -1}, ClO3{"ClO3", -1}, ClO{"ClO", -1};
 constexpr TIon CN{"CN", -1}, C2H3O2{"C2H3O2", -1}, CHO2{"CHO2", -1}, C7H5O2{"C7H5O2", -1};
 constexpr TIon HCO3{"HCO3", -1}, CO3{"CO3", -2}, SO4{"SO4", -2}, SO3{"SO3", -2}, S{"S", -2};
-constexpr TIon CrO4{"CrO4", -2}, PO4{"PO4", -3};
+constexpr TIon CrO4{"CrO4", -2}, C2O4{"C2O4", -2}, PO4{"PO4", -3};
 // Molecules of the tables that oxidise or reduce.
 constexpr TIon HClO{"HClO", 0}, HNO2{"HNO2", 0}, HCHO2{"HCHO2", 0}, H2S{"H2S", 0}, NH3{"NH3", 0};
+constexpr TIon H2C2O4{"H2C2O4", 0};
 
 constexpr TIon CationTable[] = {Li,  Na,  K,  Rb, Cs, NH4, Mg, Ca, Sr, Ba,  Al, Cr, Mn,
                                 Fe2, Fe3, Co, Ni, Cu, Zn,  Cd, Ag, Hg, Hg2, Sn, Pb};
-constexpr TIon AnionTable[] = {F,  Cl,     Br,   I,      OH,   O,   NO3, NO2, ClO4, ClO3, ClO,
-                               CN, C2H3O2, CHO2, C7H5O2, HCO3, CO3, SO4, SO3, S,    CrO4, PO4};
+constexpr TIon AnionTable[] = {F,      Cl,   Br,     I,    OH,  O,   NO3, NO2, ClO4, ClO3, ClO, CN,
+                               C2H3O2, CHO2, C7H5O2, HCO3, CO3, SO4, SO3, S,   CrO4, C2O4, PO4};
 
 constexpr TIon AlkaliMetalCations[] = {Li, Na, K, Rb, Cs};
 // Ammonium is not among them: halogens take it to chloramines and nitrogen.
@@ -91,6 +96,9 @@ const std::vector<TSolubilityRule>& SolubilityRules() {
         {CO3, Insoluble, {}, {}, {Al, Cr, Fe3, Hg, Hg2, Sn}},
         {S, Insoluble, {}, {Ca, Sr, Ba}, {Mg, Al, Cr, Fe3, Hg2}},
         {PO4, Insoluble, {}, {}, {Hg, Hg2}},
+        // Oxalates: MgC2O4 (Ksp 4.8e-6) is on the border, Al, Cr and Fe(III) form complex ions
+        // with oxalate, and the tables do not say what Hg(II) and Sn(II) give.
+        {C2O4, Insoluble, {}, {}, {Mg, Al, Cr, Fe3, Hg, Sn}},
         // Oxides are solids that only acids take up; Cr2O3 hardly even they.
         {O, Insoluble, {}, {}, {Cr}},
         {NO2, Uncovered, {}, {}, {}},
@@ -111,13 +119,15 @@ constexpr TStrongAcid StrongAcidTable[] = {
 
 // Permanganate, dichromate, chlorite, bromate, iodate and hydrogen peroxide oxidise as strongly,
 // but no salt or acid of the tables holds them: a question with them is not read at all.
-constexpr TIon Reducers[] = {Cl, Br, I, S, H2S, SO3, Fe2, Sn, Hg2, CN, CHO2, HCHO2};
+constexpr TIon Reducers[] = {Cl, Br, I, S, H2S, SO3, Fe2, Sn, Hg2, CN, CHO2, HCHO2, C2O4, H2C2O4};
 // Hypochlorite also takes ammonia and the ammonium ion to chloramines.
-constexpr TIon HypochloriteReduces[] = {Cl,  Br, I,    S,     H2S, SO3,  Fe2, Sn,
-                                        Hg2, CN, CHO2, HCHO2, NO2, HNO2, NH4, NH3};
-constexpr TIon ChlorateReduces[] = {Cl, Br, I, S, H2S, SO3, Fe2, Sn, Hg2, CN, CHO2, HCHO2, NO2, HNO2};
-// Dilute nitric and perchloric acids leave chloride alone.
-constexpr TIon AcidReduces[] = {Br, I, S, H2S, SO3, Fe2, Sn, Hg2, NO2, HNO2};
+constexpr TIon HypochloriteReduces[] = {Cl, Br,   I,     S,    H2S,    SO3, Fe2,  Sn,  Hg2,
+                                        CN, CHO2, HCHO2, C2O4, H2C2O4, NO2, HNO2, NH4, NH3};
+constexpr TIon ChlorateReduces[] = {Cl,  Br, I,    S,     H2S,  SO3,    Fe2, Sn,
+                                    Hg2, CN, CHO2, HCHO2, C2O4, H2C2O4, NO2, HNO2};
+// Dilute nitric and perchloric acids leave chloride alone; whether they oxidise oxalic acid
+// depends on heat and strength, so that is not answered either way.
+constexpr TIon AcidReduces[] = {Br, I, S, H2S, SO3, Fe2, Sn, Hg2, NO2, HNO2, C2O4, H2C2O4};
 constexpr TIon StrongReducers[] = {S, H2S, SO3, Fe2, Sn};
 constexpr TIon IronReduces[] = {I, S, H2S, SO3, Sn};
 constexpr TIon CopperReduces[] = {I, SO3, Sn, CN};
@@ -159,8 +169,11 @@ constexpr TConjugatePair WeakBaseTable[] = {
     {{"C6H5NH3", 1}, {"C6H5NH2", 0}, 4.60},
 };
 
+// Oxalic acid's last pKa, 4.19, from Ka2 = 6.4e-5 in the acid-dissociation table of the same
+// text as the solubility rules (appendix D).
 constexpr TConjugatePair PolyproticTable[] = {
     {{"H3PO4", 0}, PO4, 12.35},
+    {H2C2O4, C2O4, 4.19},
 };
 
 // Some sulfides dissolve in acids (FeS, ZnS) and others do not (CuS, HgS, Ag2S): StrongAcidDissolves.
@@ -205,11 +218,14 @@ constexpr TOtherFormula OtherFormulaTable[] = {
 constexpr TOtherFormula OtherIonFormulaTable[] = {{"CH3COO", "C2H3O2"}, {"CH3CO2", "C2H3O2"}};
 
 constexpr TSubstanceName SubstanceNameTable[] = {
-    {"HF", "hydrofluoric acid"},   {"HNO2", "nitrous acid"},     {"HCHO2", "formic acid"},
-    {"HC7H5O2", "benzoic acid"},   {"HC2H3O2", "acetic acid"},   {"HClO", "hypochlorous acid"},
-    {"HCN", "hydrocyanic acid"},   {"H3PO4", "phosphoric acid"}, {"NH3", "ammonia"},
-    {"CH3NH2", "methylamine"},     {"C2H5NH2", "ethylamine"},    {"(CH3)2NH", "dimethylamine"},
-    {"(CH3)3N", "trimethylamine"}, {"C5H5N", "pyridine"},        {"C6H5NH2", "aniline"},
+    {"HF", "hydrofluoric acid"},   {"HNO2", "nitrous acid"},
+    {"HCHO2", "formic acid"},      {"HC7H5O2", "benzoic acid"},
+    {"HC2H3O2", "acetic acid"},    {"HClO", "hypochlorous acid"},
+    {"HCN", "hydrocyanic acid"},   {"H3PO4", "phosphoric acid"},
+    {"H2C2O4", "oxalic acid"},     {"NH3", "ammonia"},
+    {"CH3NH2", "methylamine"},     {"C2H5NH2", "ethylamine"},
+    {"(CH3)2NH", "dimethylamine"}, {"(CH3)3N", "trimethylamine"},
+    {"C5H5N", "pyridine"},         {"C6H5NH2", "aniline"},
 };
 
 constexpr THalogen HalogenTable[] = {{"Cl2", Cl}, {"Br2", Br}, {"I2", I}};

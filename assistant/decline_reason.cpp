@@ -85,8 +85,10 @@ std::string PairReason(const TUnit& a, const TUnit& b, const std::vector<TQuesti
                                SolubilityOf(IonOf(x->Species), IonOf(y->Species)) == TSolubility::Insoluble;
         if (insoluble && (x->Excess || y->Excess))
             return std::string(ComplexIonReason);
+        // The amounts decide only where a proton passes between the two.
         const bool polyprotic =
-            PairWithAcid(PolyproticAcids(), x->Species) || PairWithBase(PolyproticAcids(), x->Species);
+            (PairWithAcid(PolyproticAcids(), x->Species) || PairWithBase(PolyproticAcids(), x->Species)) &&
+            (AcidBase(*x, *y) || AcidBase(*y, *x));
         const bool dibasic = std::any_of(GasFormers().begin(), GasFormers().end(), [&](const TGasFormer& g) {
             return g.Dibasic && x->Excess && x->Species == SpeciesOf(g.Base);
         });

@@ -192,10 +192,11 @@ bool Inert(const TUnit& a, const TUnit& b) {
                            : StrongAcidOf(ion) && ion != a.Anion &&
                                  SolubilityOf(a.Cation, ion) == TSolubility::Soluble;
     // A weak acid leaves alone the strong acids' anions, the hydrogen ion and the cations whose
-    // salt with its anion dissolves.
+    // salt with its anion dissolves. Sulfate takes a proton (HSO4- has a pKa of 1.99) from the
+    // first step of phosphoric and oxalic acids in part.
     if (a.Kind == TUnitKind::Molecule && DonorOf(a)) {
         if (IsAnion(b))
-            return StrongAcidOf(ion) != nullptr;
+            return StrongAcidOf(ion) != nullptr && !(DonorOf(a)->Polyprotic && ion == TIon{"SO4", -2});
         return IsHydrogenIon(b) ||
                SolubilityOf(ion, IonOf(DonorOf(a)->Products.front())) == TSolubility::Soluble;
     }

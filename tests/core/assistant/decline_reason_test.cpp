@@ -33,6 +33,8 @@ TEST(DeclineReasonTest, EachClassOfDeclineGivesItsReason) {
         {"Zn(s) + HNO3(aq) ->",
          "an oxidising and a reducing species meet: a redox reaction beyond single displacement"},
         {"H3PO4(aq) + NaOH(aq) ->", "the amounts decide the products: say which is in excess"},
+        // Oxalate takes protons as the amounts go, but it meets no acid here.
+        {"MgCl2(aq) + Na2C2O4(aq) ->", "what MgCl2 and Na2C2O4 do together is beyond the assistant's tables"},
         {"AgNO3(aq) + excess NaCl(aq) ->", "complex ions are beyond the assistant"},
         {"Cu(s) + CuSO4(aq) ->", "what Cu and CuSO4 do together is beyond the assistant's tables"},
         {"(NH4)2CO3(aq) + NaCl(aq) ->",
