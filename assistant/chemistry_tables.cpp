@@ -70,6 +70,15 @@ constexpr TIon SlakingOxideCations[] = {Ca, Sr, Ba};
 constexpr std::pair<TIon, TIon> AlkaliExceptions[] = {{Li, CO3}, {Li, PO4},  {Li, F},
                                                       {K, ClO4}, {Rb, ClO4}, {Cs, ClO4}};
 
+// Ammonium sulfide, carbonate and phosphate as the solubility rules' ammonium salts, the ions
+// they are made of; ammonium oxalate's ions leave each other alone (pKa 9.25 against 4.19).
+constexpr std::pair<TIon, TIon> AmmoniumSaltsAsIons[] = {{NH4, S}, {NH4, CO3}, {NH4, PO4}, {NH4, C2O4}};
+// The carbonates and phosphates that precipitate from solutions of the ammonium salts: those of
+// the alkaline earths below magnesium, as the carbonate group of qualitative analysis (same
+// text, chapter 17) precipitates them with ammonium carbonate.
+constexpr std::pair<TIon, TIon> AmmoniumPrecipitates[] = {{Ca, CO3}, {Sr, CO3}, {Ba, CO3},
+                                                          {Ca, PO4}, {Sr, PO4}, {Ba, PO4}};
+
 // Every compound of an alkali cation is soluble; for the others, by anion: what holds unless
 // the cation is named in one of the lists.
 struct TSolubilityRule {
@@ -246,6 +255,17 @@ bool IsAlkaliCation(const TIon& cation) {
 }
 
 bool IsRedoxInertCation(const TIon& cation) { return In(RedoxInertCations, cation); }
+
+bool WrittenAsIons(const TIon& cation, const TIon& anion) {
+    return std::find(std::begin(AmmoniumSaltsAsIons), std::end(AmmoniumSaltsAsIons),
+                     std::pair{cation, anion}) != std::end(AmmoniumSaltsAsIons);
+}
+
+bool PrecipitatesWithAmmonium(const TIon& cation, const TIon& anion) {
+    return (anion != CO3 && anion != PO4) ||
+           std::find(std::begin(AmmoniumPrecipitates), std::end(AmmoniumPrecipitates),
+                     std::pair{cation, anion}) != std::end(AmmoniumPrecipitates);
+}
 
 TSolubility SolubilityOf(const TIon& cation, const TIon& anion) {
     if (!In(Cations(), cation) && !IsAlkaliCation(cation))

@@ -27,6 +27,14 @@ enum class TSolubility {
     Uncovered,
 };
 TSolubility SolubilityOf(const TIon& cation, const TIon& anion);
+// The ammonium salts of basic anions that general chemistry writes as their ions, (NH4)2S,
+// (NH4)2CO3, (NH4)3PO4 and (NH4)2C2O4, though in the first three the ions trade protons in part.
+bool WrittenAsIons(const TIon& cation, const TIon& anion);
+// Whether the anion of such an ammonium salt precipitates the cation as its plain salt. The
+// ammonia in the solutions of the carbonate and the phosphate takes up some cations as complex
+// ions (Cu2+, Zn2+, Ni2+, Ag+) and precipitates others as ammonium double salts (MgNH4PO4), and
+// ammonium keeps MgCO3 from forming; sulfides and oxalates precipitate as they are.
+bool PrecipitatesWithAmmonium(const TIon& cation, const TIon& anion);
 // Group 1 cations, ammonium and the cations of the weak bases: soluble with nearly every anion
 // (SolubilityOf knows the exceptions), and no part of any reaction but a proton's.
 bool IsAlkaliCation(const TIon& cation);

@@ -32,7 +32,7 @@ struct TUnitMaker {
     bool Excess = false;
 
     TUnit operator()(TSpecies species, TUnitKind kind) const {
-        return TUnit{std::move(species), kind, Reactant, Excess, {}, {}};
+        return TUnit{std::move(species), kind, Reactant, Excess, {}, {}, {}};
     }
 };
 
@@ -56,10 +56,13 @@ std::optional<TReactantUnits> SaltUnits(const std::string& formula, const std::s
     // A salt the tables call slightly soluble, or one that water hydrolyses, decomposes or
     // turns by redox into something else, is neither dissolved ions nor a plain solid.
     TSolubility solubility = SolubilityOf(cation, anion);
-    if (state == "aq" && solubility == TSolubility::Soluble)
-        return Treated(formula,
-                       {unit(SpeciesOf(cation), TUnitKind::Ion), unit(SpeciesOf(anion), TUnitKind::Ion)},
-                       IonsReason, state);
+    if (state == "aq" && solubility == TSolubility::Soluble) {
+        std::vector<TUnit> ions{unit(SpeciesOf(cation), TUnitKind::Ion),
+                                unit(SpeciesOf(anion), TUnitKind::Ion)};
+        ions[0].Partner = anion;
+        ions[1].Partner = cation;
+        return Treated(formula, std::move(ions), IonsReason, state);
+    }
     if (state == "s" && solubility == TSolubility::Insoluble) {
         TUnit solid = unit({formula, 0}, TUnitKind::Solid);
         solid.Cation = cation;
@@ -91,6 +94,9 @@ TTreatment ProductTreatment(const TSpecies& species, const std::vector<TReaction
 } // namespace
 
 bool ReactWithEachOther(const TUnit& a, const TUnit& b) {
+    if (WrittenAsIons(IonOf(a.Species), IonOf(b.Species)) ||
+        WrittenAsIons(IonOf(b.Species), IonOf(a.Species)))
+        return false;
     for (auto [x, y] : {std::pair{&a, &b}, std::pair{&b, &a}})
         if (std::optional<TPairResult> r = AcidBase(*x, *y); r && r->Outcome != TOutcome::None)
             return true;

@@ -173,6 +173,9 @@ std::optional<TPairResult> Precipitation(const TUnit& cation, const TUnit& anion
     // An excess of a reagent may take the precipitate up again as a complex ion.
     if (cation.Excess || anion.Excess)
         return Uncovered;
+    if (anion.Partner == TIon{"NH4", 1} &&
+        !PrecipitatesWithAmmonium(IonOf(cation.Species), IonOf(anion.Species)))
+        return Uncovered;
     return TPairResult{TOutcome::Reaction,
                        {{SaltFormula(IonOf(cation.Species), IonOf(anion.Species)), 0}},
                        TStepKind::Precipitation};
@@ -303,7 +306,7 @@ bool MeetsReducer(const std::vector<TUnit>& units, bool heated) {
 }
 
 TUnit FormedUnit(const TSpecies& s) {
-    return {s, s.Charge != 0 ? TUnitKind::Ion : TUnitKind::Molecule, NoReactant, false, {}, {}};
+    return {s, s.Charge != 0 ? TUnitKind::Ion : TUnitKind::Molecule, NoReactant, false, {}, {}, {}};
 }
 
 bool GivesProton(const TSpecies& species) { return DonorOf(FormedUnit(species)).has_value(); }

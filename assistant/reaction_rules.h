@@ -30,6 +30,8 @@ struct TUnit {
     bool Excess = false;
     TIon Cation; // of a solid salt
     TIon Anion;
+    // Of an ion of a dissolved salt: the salt's other ion.
+    TIon Partner = {};
 };
 
 // None: the pair is known to leave each other alone; Uncovered: what happens is not in the tables.

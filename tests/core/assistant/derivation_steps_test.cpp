@@ -144,8 +144,10 @@ TEST(DerivationStepsTest, UnitsOfDifferentReactantsPairOnceEachAndThoseOfOneReac
         {"Ba(OH)2(aq) + MgSO4(aq) ->",
          std::vector<std::string>{"Ba^2+ + SO4^2- -> BaSO4", "OH- + Mg^2+ -> Mg(OH)2"}},
         {"Zn(s) + CuSO4(aq) ->", std::vector<std::string>{"Zn + Cu^2+ -> Zn^2+ + Cu"}},
-        // Ammonium and carbonate react within the salt.
-        {"(NH4)2CO3(aq) + CaCl2(aq) ->", std::nullopt},
+        // Ammonium carbonate is written as its ions, as general chemistry writes it; ammonium
+        // and cyanide react within the salt.
+        {"(NH4)2CO3(aq) + CaCl2(aq) ->", std::vector<std::string>{"CO3^2- + Ca^2+ -> CaCO3"}},
+        {"NH4CN(aq) + AgNO3(aq) ->", std::nullopt},
         // What copper(II) and ammonia make is not in the tables.
         {"CuSO4(aq) + NH3(aq) ->", std::nullopt},
     };

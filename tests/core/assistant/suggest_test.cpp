@@ -190,7 +190,7 @@ TEST(SuggestTest, QuestionsOutsideTheTablesAreDeclined) {
              "NaCl(s) + AgNO3(aq) ->",
              "Na2O(s) + H2O(l) ->",
              // A salt whose ions react with each other.
-             "(NH4)2CO3(aq) + CaCl2(aq) ->",
+             "NH4CN(aq) + AgNO3(aq) ->",
              // Complex ions, amphoteric hydroxides, oxides and hydrolysis instead of the salt.
              "CuSO4(aq) + excess NH3(aq) ->",
              "CuSO4(aq) + NH3(aq) ->",
