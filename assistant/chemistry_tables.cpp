@@ -8,12 +8,15 @@
 // - Solubility rules and the activity series of metals in aqueous solution: the solubility
 //   guidelines for common ionic compounds in water and the activity series in Brown, LeMay,
 //   Bursten, Murphy, Woodward, "Chemistry: The Central Science", chapter 4 (aqueous reactions).
-//   Where a compound is only slightly soluble or on the border (CaSO4, SrSO4, Ag2SO4, Hg2SO4,
+//   Where a compound is only slightly soluble or on the border (CaSO4, Ag2SO4, Hg2SO4,
 //   PbCl2, PbBr2, BaF2, Ca(OH)2, Sr(OH)2, and among the salts of the "always soluble" ions Li2CO3,
 //   Li3PO4, LiF and the perchlorates of K, Rb and Cs), or where what forms is not the plain salt
 //   (Ag2O and HgO for the hydroxides, hydroxide and gas for the carbonates and sulfides of Al,
 //   Cr and Fe(III), CuI and I2 for CuI2, FeI2 and I2 for FeI3, basic salts for HgSO4, complex
-//   ions, redox), the table says Uncovered: such a compound is not written as a solid or as ions.
+//   ions, redox), the table says Uncovered: such a compound is not written as a solid or as ions,
+//   but for the strong bases Ca(OH)2 and Sr(OH)2 (that text's strong bases are the group 1
+//   hydroxides and Ca(OH)2, Sr(OH)2 and Ba(OH)2) and silver acetate where a question has them
+//   dissolved.
 //   Solubilities checked against the CRC Handbook of Chemistry and Physics, "Aqueous Solubility
 //   of Inorganic Compounds at Various Temperatures".
 // - Oxalates, which the rules of that text leave out: insoluble but for those of the alkali
@@ -70,6 +73,10 @@ constexpr TIon SlakingOxideCations[] = {Ca, Sr, Ba};
 constexpr std::pair<TIon, TIon> AlkaliExceptions[] = {{Li, CO3}, {Li, PO4},  {Li, F},
                                                       {K, ClO4}, {Rb, ClO4}, {Cs, ClO4}};
 
+// Calcium and strontium hydroxide are strong bases though only slightly soluble (Ca(OH)2 Ksp
+// 5.0e-6); silver acetate dissolves to about 1 g in 100 g of water (Ksp 1.9e-3).
+constexpr std::pair<TIon, TIon> DissolvedAsWritten[] = {{Ca, OH}, {Sr, OH}, {Ag, C2H3O2}};
+
 // Ammonium sulfide, carbonate and phosphate as the solubility rules' ammonium salts, the ions
 // they are made of; ammonium oxalate's ions leave each other alone (pKa 9.25 against 4.19).
 constexpr std::pair<TIon, TIon> AmmoniumSaltsAsIons[] = {{NH4, S}, {NH4, CO3}, {NH4, PO4}, {NH4, C2O4}};
@@ -98,7 +105,7 @@ const std::vector<TSolubilityRule>& SolubilityRules() {
         {Cl, Soluble, {Ag, Hg2}, {}, {Hg, Pb}},
         {Br, Soluble, {Ag, Hg2}, {}, {Hg, Pb}},
         {I, Soluble, {Ag, Pb, Hg2}, {}, {Hg, Cu, Fe3}},
-        {SO4, Soluble, {Ba, Pb}, {}, {Ca, Sr, Ag, Hg2, Hg}},
+        {SO4, Soluble, {Ba, Sr, Pb}, {}, {Ca, Ag, Hg2, Hg}},
         {F, Uncovered, {Mg, Ca, Sr, Pb}, {Ag}, {Ba}},
         {CrO4, Uncovered, {Ag, Pb, Ba, Hg2}, {Mg}, {}},
         {OH, Insoluble, {}, {Ba}, {Ca, Sr, Ag, Hg, Hg2}},
@@ -255,6 +262,11 @@ bool IsAlkaliCation(const TIon& cation) {
 }
 
 bool IsRedoxInertCation(const TIon& cation) { return In(RedoxInertCations, cation); }
+
+bool DissolvesAsWritten(const TIon& cation, const TIon& anion) {
+    return std::find(std::begin(DissolvedAsWritten), std::end(DissolvedAsWritten),
+                     std::pair{cation, anion}) != std::end(DissolvedAsWritten);
+}
 
 bool WrittenAsIons(const TIon& cation, const TIon& anion) {
     return std::find(std::begin(AmmoniumSaltsAsIons), std::end(AmmoniumSaltsAsIons),

@@ -27,6 +27,11 @@ enum class TSolubility {
     Uncovered,
 };
 TSolubility SolubilityOf(const TIon& cation, const TIon& anion);
+// The slightly or moderately soluble compounds that a question may write dissolved, (aq): calcium
+// and strontium hydroxide, strong bases, and silver acetate. Their solutions are written as their
+// ions; where those ions meet from two solutions, whether the compound precipitates depends on
+// the amounts, and SolubilityOf says Uncovered.
+bool DissolvesAsWritten(const TIon& cation, const TIon& anion);
 // The ammonium salts of basic anions that general chemistry writes as their ions, (NH4)2S,
 // (NH4)2CO3, (NH4)3PO4 and (NH4)2C2O4, though in the first three the ions trade protons in part.
 bool WrittenAsIons(const TIon& cation, const TIon& anion);

@@ -58,6 +58,9 @@ std::string StateReason(const std::string& written, const std::string& formula) 
                     [&](const THalogen& h) { return h.Element == formula; }))
         return quoted + " is known to the assistant dissolved, as a gas or as a liquid, not (s)";
     const TInWater water = InWater(formula);
+    const std::optional<std::pair<TIon, TIon>> salt = SaltIons(formula);
+    if (salt && DissolvesAsWritten(salt->first, salt->second))
+        return quoted + " is known to the assistant in solution: write it (aq)";
     if (water.Kind == TWaterKind::Insoluble)
         return quoted + " does not dissolve in water: write it (s)";
     if (water.Kind != TWaterKind::Unknown)

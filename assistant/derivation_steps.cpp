@@ -13,6 +13,10 @@
 namespace {
 
 constexpr std::string_view IonsReason = "a soluble ionic compound, a strong electrolyte: written as its ions";
+constexpr std::string_view StrongBaseReason =
+    "a strong base, ionised completely in water: written as its ions";
+constexpr std::string_view ModeratelySolubleReason =
+    "a moderately soluble salt, a strong electrolyte in solution: written as its ions";
 constexpr std::string_view StrongAcidReason =
     "a strong acid, ionised completely in water: written as its ions";
 constexpr std::string_view WeakAcidReason = "a weak acid, mostly not ionised in water: written as a molecule";
@@ -45,6 +49,13 @@ std::optional<TReactantUnits> Treated(const std::string& formula, std::vector<TU
     return r;
 }
 
+// Why a dissolved salt is written as its ions.
+std::string_view DissolvedReason(const TIon& cation, const TIon& anion) {
+    if (!DissolvesAsWritten(cation, anion))
+        return IonsReason;
+    return anion == Water.Base ? StrongBaseReason : ModeratelySolubleReason;
+}
+
 // A salt as its ions where it dissolves, as the solid where it does not; nothing where the tables
 // know no such salt.
 std::optional<TReactantUnits> SaltUnits(const std::string& formula, const std::string& state,
@@ -56,12 +67,12 @@ std::optional<TReactantUnits> SaltUnits(const std::string& formula, const std::s
     // A salt the tables call slightly soluble, or one that water hydrolyses, decomposes or
     // turns by redox into something else, is neither dissolved ions nor a plain solid.
     TSolubility solubility = SolubilityOf(cation, anion);
-    if (state == "aq" && solubility == TSolubility::Soluble) {
+    if (state == "aq" && (solubility == TSolubility::Soluble || DissolvesAsWritten(cation, anion))) {
         std::vector<TUnit> ions{unit(SpeciesOf(cation), TUnitKind::Ion),
                                 unit(SpeciesOf(anion), TUnitKind::Ion)};
         ions[0].Partner = anion;
         ions[1].Partner = cation;
-        return Treated(formula, std::move(ions), IonsReason, state);
+        return Treated(formula, std::move(ions), DissolvedReason(cation, anion), state);
     }
     if (state == "s" && solubility == TSolubility::Insoluble) {
         TUnit solid = unit({formula, 0}, TUnitKind::Solid);
@@ -291,7 +302,11 @@ void WriteMolecular(const std::vector<TReactionStep>& steps, TDerivation& deriva
     if (cations.size() == 1 && anions.size() == 1) {
         std::string salt = SaltFormula(IonOf(cations[0]), IonOf(anions[0]));
         derivation.Molecular.Products.push_back({salt, 0});
-        derivation.Treatments.push_back({salt, true, {cations[0], anions[0]}, std::string(IonsReason), "aq"});
+        derivation.Treatments.push_back({salt,
+                                         true,
+                                         {cations[0], anions[0]},
+                                         std::string(DissolvedReason(IonOf(cations[0]), IonOf(anions[0]))),
+                                         "aq"});
     } else if (!cations.empty() || !anions.empty()) {
         derivation.Molecular.Products.clear();
         std::erase_if(derivation.Treatments, [](const TTreatment& t) { return t.Product; });

@@ -69,7 +69,7 @@ TReagents AllReagents() {
             if (anion == TIon{"O", -2})
                 continue;
             TSolubility solubility = SolubilityOf(cation, anion);
-            if (solubility == TSolubility::Soluble)
+            if (solubility == TSolubility::Soluble || DissolvesAsWritten(cation, anion))
                 r.Dissolved.push_back(Ionic(cation, anion, "aq"));
             else if (solubility == TSolubility::Insoluble)
                 r.Solids.push_back(Ionic(cation, anion, "s"));

@@ -203,9 +203,13 @@ bool Inert(const TUnit& a, const TUnit& b) {
         return IsHydrogenIon(b) ||
                SolubilityOf(ion, IonOf(DonorOf(a)->Products.front())) == TSolubility::Soluble;
     }
-    // A weak base gives some hydroxide: it leaves alone the cations whose hydroxide dissolves.
+    // A weak base gives some hydroxide: it leaves alone the cations whose hydroxide dissolves,
+    // and, if it is no stronger than ammonia, those whose hydroxide is a strong base: too little
+    // hydroxide to precipitate Ca(OH)2 or Sr(OH)2.
     if (a.Kind == TUnitKind::Molecule && AcceptorOf(a))
-        return IsAnion(b) || SolubilityOf(ion, Water.Base) == TSolubility::Soluble;
+        return IsAnion(b) || SolubilityOf(ion, Water.Base) == TSolubility::Soluble ||
+               (DissolvesAsWritten(ion, Water.Base) &&
+                AcceptorOf(a)->PKa <= PairWithBase(WeakBases(), {"NH3", 0})->PKa);
     return false;
 }
 

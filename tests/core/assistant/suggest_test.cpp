@@ -118,6 +118,17 @@ TEST(SuggestTest, TheDerivationGivesEachEquationAndEachSubstancesTreatment) {
     derivation = Derive("Ba(OH)2(aq) + NH4NO3(aq) ->");
     ASSERT_EQ(derivation.Verdict, TVerdict::Reaction);
     EXPECT_EQ(Notation(derivation.Molecular), "Ba(OH)2 + NH4NO3 -> NH3 + H2O + Ba(NO3)2");
+
+    // Slightly soluble, but dissolved as the question has them: not called soluble.
+    derivation = Derive("Ca(OH)2(aq) + HCl(aq) ->");
+    ASSERT_EQ(derivation.Verdict, TVerdict::Reaction);
+    EXPECT_EQ(derivation.Treatments[0].Written, (std::vector<TSpecies>{{"Ca", 2}, {"OH", -1}}));
+    EXPECT_EQ(derivation.Treatments[0].Reason,
+              "a strong base, ionised completely in water: written as its ions");
+    derivation = Derive("AgC2H3O2(aq) + NaCl(aq) ->");
+    ASSERT_EQ(derivation.Verdict, TVerdict::Reaction);
+    EXPECT_EQ(derivation.Treatments[0].Reason,
+              "a moderately soluble salt, a strong electrolyte in solution: written as its ions");
 }
 
 TEST(SuggestTest, NoReactionGivesTheReactantsAndWhyEachIsWrittenSo) {
