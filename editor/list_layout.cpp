@@ -55,15 +55,17 @@ int VerticalRange(std::size_t rowCount, int h, int viewHeight) {
 
 void DrawHeading(TDC& dc) { dc.TextOut(30, 10, ListHeading); }
 
-void DrawListedRow(TDC& dc, const TReaction& record, std::size_t row, int h) {
+int DrawListedRow(TDC& dc, const TReaction& record, std::size_t row, int h) {
     const int y = RowTop(row, h);
-    dc.TextOut(2 * h, y, NumberedQuestion(record, row));
+    int questionEnd = 2 * h;
+    PutText(dc, questionEnd, y, NumberedQuestion(record, row));
     TEquationText line = EquationText(record);
     for (TSide side : {TSide::Reactants, TSide::Products})
         for (int i = 0; i < SlotsPerSide; ++i)
             ChargeToDisplay(line.Charge(side, i));
     int x = 2 * h;
     DrawEquationLine(dc, line, x, y + h, h / 5, TSeparators::AfterEverySlot);
+    return std::max(questionEnd, x);
 }
 
 std::string RowText(const TReaction& record, std::size_t row) {

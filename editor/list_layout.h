@@ -34,8 +34,9 @@ int VerticalRange(std::size_t rowCount, int h, int viewHeight);
 // Draws the heading.
 void DrawHeading(TDC& dc);
 // Draws row i: "i+1.  " and the question, and below it the equation with every slot but the
-// last of each side followed by " + ", charges in the display form.
-void DrawListedRow(TDC& dc, const TReaction& record, std::size_t row, int h);
+// last of each side followed by " + ", charges in the display form. Returns where the longer
+// line ends.
+int DrawListedRow(TDC& dc, const TReaction& record, std::size_t row, int h);
 // What row i shows, as text: its number and question, a new line, its equation in the library
 // text notation.
 std::string RowText(const TReaction& record, std::size_t row);

@@ -193,10 +193,41 @@ void TReactionEditor::ReplaceLibrary(TReactionList list) {
     RebuildList();
 }
 
-void TReactionEditor::Commit(TEditorDialogs& dialogs, const TEdit& edit, TReaction* record) {
-    Apply(edit, record);
+void TReactionEditor::CmAddGenerated(TEditorDialogs& dialogs, std::uint64_t freshSeed) {
+    if (!AllTypesShown())
+        return;
+    TGenerateChoice choice = GenerateChoice;
+    choice.Seed = freshSeed;
+    if (!dialogs.AskGenerateChoice(choice))
+        return;
+    GenerateChoice = choice;
+    const TGeneratedOffer offer = OfferGenerated(Reactions, choice);
+    if (offer.Reactions.empty())
+        return dialogs.ShowExclamation(OfferText(offer), "Information");
+    std::vector<bool> kept(offer.Reactions.size(), true);
+    if (!dialogs.ChooseGenerated(offer, kept) || std::find(kept.begin(), kept.end(), true) == kept.end())
+        return;
+    for (std::size_t i = 0; i < offer.Reactions.size(); ++i) {
+        if (!kept[i])
+            continue;
+        TEdit edit(TEdit::TKind::Add);
+        edit.Form = FormOf(offer.Reactions[i]);
+        ChargesToSigned(edit.Form);
+        edit.Types = SelectionFromType(offer.Reactions[i].Type);
+        ApplyUnsaved(edit, nullptr);
+    }
     dialogs.Repaint();
+    SaveLibrary(dialogs);
+}
+
+void TReactionEditor::ApplyUnsaved(const TEdit& edit, TReaction* record) {
+    Apply(edit, record);
     Unsaved.push_back(edit);
+}
+
+void TReactionEditor::Commit(TEditorDialogs& dialogs, const TEdit& edit, TReaction* record) {
+    ApplyUnsaved(edit, record);
+    dialogs.Repaint();
     SaveLibrary(dialogs);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The teacher's working copy of the reaction library, its listed rows with their check boxes,
-// and the editing commands Add, Change and Delete.
+// and the editing commands Add, Add Generated Reactions, Change and Delete.
 
 #include "base/message_sink.h"
+#include "editor/generated_reactions.h"
 #include "editor/reaction_form.h"
 #include "library/library_file.h"
 #include "library/reaction.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -57,6 +59,12 @@ public:
                               const std::vector<std::string>& initialKeys) = 0;
     // The type dialog with text at its top; false when cancelled, types then untouched.
     virtual bool ChooseType(TTypeSelection& types, const std::string& text) = 0;
+    // The dialog of the types, count and seed of generated questions, which the teacher edits;
+    // false when cancelled.
+    virtual bool AskGenerateChoice(TGenerateChoice& choice) = 0;
+    // The questions offered, each with a box ticked as kept says, under OfferText; the teacher
+    // unticks those not wanted. False when cancelled.
+    virtual bool ChooseGenerated(const TGeneratedOffer& offer, std::vector<bool>& kept) = 0;
     // The ChangedOnDiskText box.
     virtual TChangedOnDisk AskReloadOrOverwrite() = 0;
     // Reads the reaction file afresh into the empty list, reporting a failure; false when it could
@@ -124,6 +132,10 @@ public:
     // The number box starts with the selected row's number, if any.
     void CmDelete(TEditorDialogs& dialogs, std::optional<std::size_t> selected);
     void CmDelete(TEditorDialogs& dialogs) { CmDelete(dialogs, std::nullopt); }
+    // Asks for the types, count and seed (starting from the last choice, with freshSeed), offers
+    // the questions made that the library does not have, and adds those kept, each under its
+    // type, with one save. The offer's text says when it is empty.
+    void CmAddGenerated(TEditorDialogs& dialogs, std::uint64_t freshSeed);
 
     // Makes the edit on record (Change and Delete; ignored for Add): an added record joins the
     // end of the library and of its type's group; a changed one keeps its place in the library.
@@ -140,6 +152,8 @@ private:
     bool AcceptRepeat(TEditorDialogs& dialogs, const std::string& question, const TReaction* except) const;
     // Makes the edit on the row's record, repaints and saves the library.
     void Commit(TEditorDialogs& dialogs, const TEdit& edit, TReaction* record);
+    // Makes the edit, keeping it to be saved (or made again on a reload) with the next save.
+    void ApplyUnsaved(const TEdit& edit, TReaction* record);
     // Saves the library: where the file was changed by another program meanwhile, only as the
     // teacher chooses.
     void SaveLibrary(TEditorDialogs& dialogs);
@@ -150,4 +164,6 @@ private:
     std::unordered_set<const TReaction*> Ticked;
     // The edits made since the file was last written, in order.
     std::vector<TEdit> Unsaved;
+    // What the last "Add Generated Reactions" asked for.
+    TGenerateChoice GenerateChoice = DefaultGenerateChoice();
 };

@@ -14,6 +14,7 @@ inline constexpr int CM_TICKALL = 205;
 inline constexpr int CM_UNTICKALL = 206;
 inline constexpr int CM_RESULTSFOLDER = 207;
 inline constexpr int CM_QUIZTICKED = 208;
+inline constexpr int CM_ADDGENERATED = 209;
 inline constexpr int CM_START = 301;
 inline constexpr int CM_EDITREACTIONS = 401;
 inline constexpr int CM_STARTREACTIONS = 501;

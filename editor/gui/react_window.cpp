@@ -2,6 +2,7 @@
 
 #include "chem/spoken.h"
 #include "editor/gui/change_dialog.h"
+#include "editor/gui/generate_dialogs.h"
 #include "editor/gui/new_question_dialog.h"
 #include "editor/list_layout.h"
 #include "library/gui/load_reactions.h"
@@ -20,6 +21,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStringList>
+
+#include <random>
 
 namespace {
 
@@ -61,6 +64,14 @@ public:
     }
     bool ChooseType(TTypeSelection& types, const std::string& text) override {
         TTypeDialog dialog(&Window, &types, text);
+        return dialog.Execute() == IDOK;
+    }
+    bool AskGenerateChoice(TGenerateChoice& choice) override {
+        TGenerateDialog dialog(&Window, &choice);
+        return dialog.Execute() == IDOK;
+    }
+    bool ChooseGenerated(const TGeneratedOffer& offer, std::vector<bool>& kept) override {
+        TGeneratedDialog dialog(&Window, offer, &kept);
         return dialog.Execute() == IDOK;
     }
     TChangedOnDisk AskReloadOrOverwrite() override {
@@ -138,6 +149,9 @@ bool TReactWindow::Command(int id) {
     case CM_ADD:
         CmAdd();
         return true;
+    case CM_ADDGENERATED:
+        CmAddGenerated();
+        return true;
     case CM_CHANGE:
         CmChange();
         return true;
@@ -174,6 +188,7 @@ bool TReactWindow::Command(int id) {
 bool TReactWindow::CommandEnabled(int id) const {
     switch (id) {
     case CM_ADD:
+    case CM_ADDGENERATED:
         return CeAdd();
     case CM_CHANGE:
         return CeChange();
@@ -245,6 +260,13 @@ void TReactWindow::PlaceFindBar() {
 void TReactWindow::CmAdd() {
     TEditorDialogBoxes dialogs(*this);
     Editor.CmAdd(dialogs);
+}
+
+void TReactWindow::CmAddGenerated() {
+    TEditorDialogBoxes dialogs(*this);
+    // A seed of a few digits, easy to note down and type again.
+    constexpr unsigned SeedRange = 1000000;
+    Editor.CmAddGenerated(dialogs, std::random_device()() % SeedRange);
 }
 
 void TReactWindow::CmChange() {

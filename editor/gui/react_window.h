@@ -57,6 +57,8 @@ public:
     bool CommandEnabled(int id) const override;
 
     void CmAdd();
+    // Adds questions the assistant makes, as the teacher chooses them.
+    void CmAddGenerated();
     void CmChange();
     void CmDelete();
     void CmDisplay();
@@ -69,8 +71,8 @@ public:
     void CmTickAll(bool ticked);
     // Change for this row, without the number dialog: a double-click on it, or Enter.
     void ChangeRow(std::size_t row);
-    // Adding, changing and deleting need every type listed, so that the row numbers cover the
-    // whole library.
+    // Adding (also generated questions), changing and deleting need every type listed, so that the row
+    // numbers cover the whole library.
     bool CeAdd() const { return Editor.AllTypesShown(); }
     bool CeChange() const { return Editor.AllTypesShown(); }
     bool CeDelete() const { return Editor.AllTypesShown(); }

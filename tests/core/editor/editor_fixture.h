@@ -58,6 +58,11 @@ struct TScriptedEditorDialogs : TEditorDialogs {
     std::deque<TReactionList> OnDisk; // what each reload reads
     std::deque<std::optional<TEntry>> Entries;
     std::deque<std::optional<int>> Types; // the type ticked; -1 leaves the dialog's choice
+    // What each generate dialog is left holding; nullopt meaning Cancel.
+    std::deque<std::optional<TGenerateChoice>> GenerateChoices;
+    // The rows each offer has unticked; nullopt meaning Cancel.
+    std::deque<std::optional<std::vector<std::size_t>>> Unticked;
+    std::vector<TGeneratedOffer> Offers; // every offer shown
     std::vector<std::string> Log;
     std::vector<std::size_t> SavedSizes;
 
@@ -82,6 +87,26 @@ struct TScriptedEditorDialogs : TEditorDialogs {
     bool ConfirmRepeatedQuestion(const std::string& text) override {
         Log.push_back("repeat? [" + text + "]");
         return Take(Repeats);
+    }
+    // The log shows the choice the dialog opens with: "generate 0 2 count 10 seed 7".
+    bool AskGenerateChoice(TGenerateChoice& choice) override {
+        std::string shown = "generate";
+        for (std::int32_t type : choice.Types)
+            shown += " " + std::to_string(type);
+        Log.push_back(shown + " count " + std::to_string(choice.Count) + " seed " +
+                      std::to_string(choice.Seed));
+        return TakeInto(GenerateChoices, choice);
+    }
+    bool ChooseGenerated(const TGeneratedOffer& offer, std::vector<bool>& kept) override {
+        Log.push_back("offer " + std::to_string(offer.Reactions.size()) + " [" + OfferText(offer) + "]");
+        Offers.push_back(offer);
+        EXPECT_EQ(kept, std::vector<bool>(offer.Reactions.size(), true));
+        std::vector<std::size_t> unticked;
+        if (!TakeInto(Unticked, unticked))
+            return false;
+        for (std::size_t row : unticked)
+            kept.at(row) = false;
+        return true;
     }
     TChangedOnDisk AskReloadOrOverwrite() override {
         Log.push_back("reload or overwrite?");
@@ -140,7 +165,7 @@ struct TScriptedEditorDialogs : TEditorDialogs {
     bool Done() const {
         return Numbers.empty() && ChangeAll.empty() && Deletes.empty() && Repeats.empty() &&
                Entries.empty() && Types.empty() && Unchanged.empty() && ReloadOrOverwrite.empty() &&
-               OnDisk.empty();
+               OnDisk.empty() && GenerateChoices.empty() && Unticked.empty();
     }
 
 private:
@@ -152,5 +177,18 @@ private:
         T next = std::move(queue.front());
         queue.pop_front();
         return next;
+    }
+    // The same for a queue of optional values, copied into a value (gcc takes a moved optional of
+    // a vector for uninitialized); false for nullopt.
+    template <class T> bool TakeInto(std::deque<std::optional<T>>& queue, T& into) {
+        if (queue.empty()) {
+            ADD_FAILURE() << "nothing queued after " << (Log.empty() ? "" : Log.back());
+            return false;
+        }
+        const bool given = queue.front().has_value();
+        if (given)
+            into = *queue.front();
+        queue.pop_front();
+        return given;
     }
 };

@@ -15,7 +15,12 @@ constexpr int H = TFakeDC::CharHeight; // 16, so d = 3
 TEST(ListLayout, ARowDrawsItsNumberAndQuestionThenItsEquationWithRaisedChargesAndLoweredCounts) {
     TFakeDC dc;
     const auto record = MakeReaction("AgNO3 + NaCl", 0, {{"Ag", 1}, {"Cl", -1}}, {{"AgCl", 0}});
-    DrawListedRow(dc, *record, 1, H);
+    // It ends where the longer line does: the equation, 17 characters past 32.
+    EXPECT_EQ(DrawListedRow(dc, *record, 1, H), 32 + 17 * 8);
+    TFakeDC other;
+    EXPECT_EQ(
+        DrawListedRow(other, *MakeReaction("AgNO3(aq) + NaCl(aq) ->", 0, {{"Ag", 0}}, {{"Ag", 0}}), 1, H),
+        32 + 27 * 8);
     const int y = 10 + H + 3 * H; // row 1
     using S = TScript;
     EXPECT_THAT(dc.Items,

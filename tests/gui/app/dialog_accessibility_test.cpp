@@ -8,6 +8,7 @@
 #include "chem/spoken.h"
 #include "core/answer/keys.h"
 #include "editor/gui/change_dialog.h"
+#include "editor/gui/generate_dialogs.h"
 #include "editor/gui/new_question_dialog.h"
 #include "library/gui/type_dialog.h"
 #include "platform/qt_text.h"
@@ -93,6 +94,11 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
     std::string heading = "Name: ____";
     TPrintoutChoice choice;
     TQuizOrder order = TQuizOrder::Shuffled;
+    TGenerateChoice generate = DefaultGenerateChoice();
+    TGeneratedOffer offer;
+    offer.Reactions = {reaction, ferric};
+    offer.LeftOut = 2;
+    std::vector<bool> kept = {true, false};
 
     const TCase cases[] = {
         {"the charge dialog",
@@ -166,6 +172,11 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
         {"the PDF dialog",
          [&] { return std::make_unique<TPrintoutDialog>(nullptr, TPrintoutDialog::Pdf, &choice); },
          {}},
+        {"the generate dialog", [&] { return std::make_unique<TGenerateDialog>(nullptr, &generate); }, {}},
+        {"the generated questions",
+         [&] { return std::make_unique<TGeneratedDialog>(nullptr, offer, &kept); },
+         {{"Generated questions",
+           "1.  AgNO3(aq) + NaCl(aq) ->\nAg+ + Cl- -> AgCl\n2.  Question\nFe^3+ + OH- -> Fe(OH)3"}}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -47,7 +47,7 @@ TEST(EditMode, WithATypeHiddenAddChangeAndDeleteAreDisabledInTheMenuAndOnTheirKe
     QApplication::setActiveWindow(&frame);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     frame.Command(CM_EDITREACTIONS);
-    for (int command : {CM_ADD, CM_CHANGE, CM_DELETE})
+    for (int command : {CM_ADD, CM_CHANGE, CM_DELETE, CM_ADDGENERATED})
         EXPECT_TRUE(MenuAction(frame, command)->isEnabled());
     hooks.ExpectDialog([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Select Reaction Types");
@@ -57,7 +57,7 @@ TEST(EditMode, WithATypeHiddenAddChangeAndDeleteAreDisabledInTheMenuAndOnTheirKe
     });
     frame.Command(CM_DISPLAY);
     EXPECT_TRUE(frame.ReactWindow->Editor.ListedReactions.empty());
-    for (int command : {CM_ADD, CM_CHANGE, CM_DELETE})
+    for (int command : {CM_ADD, CM_CHANGE, CM_DELETE, CM_ADDGENERATED})
         EXPECT_FALSE(MenuAction(frame, command)->isEnabled()) << command;
     // Their keys open nothing.
     for (Qt::Key key : {Qt::Key_Insert, Qt::Key_F4, Qt::Key_Delete})
