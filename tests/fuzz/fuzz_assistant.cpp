@@ -1,8 +1,8 @@
 // The assistant on any text, read as a question, an equation and a formula: a suggestion is
 // always an equation the library holds and that balances, filed under a type the library holds,
-// a verdict of no reaction comes with no equation and a decline with its reason in one line; the steps to a
-// suggestion give each equation a coefficient for every species or none. The same text said in words keeps
-// its lines.
+// a verdict of no reaction comes with no equation and a decline with its reason in one line; the
+// steps to a suggestion give each equation a coefficient for every species or none, and fit a page
+// of a key. The same text said in words keeps its lines.
 
 #include "assistant/balance.h"
 #include "assistant/formula_atoms.h"
@@ -11,6 +11,7 @@
 #include "assistant/suggest.h"
 #include "chem/spoken.h"
 #include "library/text_format.h"
+#include "printing/key_steps.h"
 
 #include <algorithm>
 #include <string_view>
@@ -33,6 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
                 if (!fits(steps->Molecular, steps->MolecularCoefficients) ||
                     !fits(steps->Complete, steps->CompleteCoefficients) ||
                     !fits(steps->Net, steps->NetCoefficients) || steps->Rows().empty())
+                    __builtin_trap();
+                // A key keeps a question with its steps on one page: two lines of question, its
+                // equation, the steps and an empty line always fit one.
+                if (StepLines(*steps, "    ").size() + 4 > StepsPageLines)
                     __builtin_trap();
             }
     } else if (!derivation.Net.Reactants.empty() || !derivation.Complete.Reactants.empty()) {
