@@ -134,6 +134,12 @@ std::size_t Utf8CutLength(std::string_view text, std::size_t maxBytes) {
     return length;
 }
 
+std::size_t Utf8Length(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return !IsContinuation(static_cast<unsigned char>(byte));
+    }));
+}
+
 std::size_t Utf8PrefixLength(std::string_view text, std::size_t characters) {
     std::size_t length = 0;
     for (std::size_t started = 0; length < text.size(); ++length) {

@@ -23,6 +23,8 @@ std::string Quoted(std::string_view text);
 bool Unescape(std::string_view text, std::string& out, std::string& fault);
 // The longest length up to maxBytes that does not cut a UTF-8 character of text in two.
 std::size_t Utf8CutLength(std::string_view text, std::size_t maxBytes);
+// The characters of UTF-8 text: the bytes that do not continue a character.
+std::size_t Utf8Length(std::string_view text);
 // The length in bytes of the first characters characters of UTF-8 text (all of it when shorter).
 std::size_t Utf8PrefixLength(std::string_view text, std::size_t characters);
 // text itself when it is valid UTF-8, else text read as Windows-1252 and written in UTF-8.

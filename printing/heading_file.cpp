@@ -47,22 +47,32 @@ THeadingOutcome ReadText(const std::string& path, std::size_t limit, std::string
 } // namespace
 
 THeadingOutcome ReadHeadingForEditing(const std::string& path, std::string& heading) {
-    return ReadText(path, HeadingReadLimit, heading);
+    return ReadText(path, HeadingFileLimit, heading);
 }
 
 std::string FitHeading(std::string_view heading) {
-    return std::string(heading.substr(0, Utf8PrefixLength(heading, HeadingLimit)));
+    std::string fitted;
+    for (std::size_t line = 0; line < HeadingMaxLines; ++line) {
+        const std::size_t end = std::min(heading.find('\n'), heading.size());
+        fitted += heading.substr(0, Utf8PrefixLength(heading.substr(0, end), HeadingLineLimit));
+        if (end == heading.size())
+            break;
+        heading.remove_prefix(end + 1);
+        if (line + 1 < HeadingMaxLines)
+            fitted += '\n';
+    }
+    return fitted;
 }
 
-std::size_t HeadingLength(std::string_view heading) {
-    return static_cast<std::size_t>(std::count_if(heading.begin(), heading.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-std::string HeadingRoomText(std::string_view heading) {
-    const std::size_t length = std::min(HeadingLength(heading), HeadingLimit);
-    return std::to_string(HeadingLimit - length) + " of " + std::to_string(HeadingLimit) + " characters left";
+std::string HeadingRoomText(std::string_view heading, std::size_t line) {
+    for (std::size_t i = 0; i < line; ++i) {
+        const std::size_t end = heading.find('\n');
+        heading = end == std::string_view::npos ? std::string_view() : heading.substr(end + 1);
+    }
+    const std::size_t length = Utf8Length(heading.substr(0, heading.find('\n')));
+    const std::size_t room = HeadingLineLimit - std::min(length, HeadingLineLimit);
+    return "Line " + std::to_string(line + 1) + ": " + std::to_string(room) +
+           (room == 1 ? " character left" : " characters left");
 }
 
 THeadingOutcome WriteHeading(const std::string& path, std::string_view heading) {
@@ -78,21 +88,40 @@ THeadingOutcome WriteHeading(const std::string& path, std::string_view heading) 
 
 THeadingOutcome ReadHeadingForPrinting(const std::string& path, std::vector<std::string>& lines) {
     std::string text;
-    THeadingOutcome outcome = ReadText(path, HeadingPrintLimit, text);
+    THeadingOutcome outcome = ReadText(path, HeadingFileLimit, text);
     if (!outcome.Sound)
         return outcome;
     std::string_view rest = text;
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
-        std::string_view line = rest.substr(0, end);
+        std::string& printed = lines.emplace_back();
+        for (char ch : rest.substr(0, end))
+            printed += ch == '\t' ? std::string_view("     ") : std::string_view(&ch, 1);
         rest.remove_prefix(std::min(end + 1, rest.size()));
-        do {
-            const std::size_t piece = Utf8PrefixLength(line, HeadingPrintColumns);
-            std::string& printed = lines.emplace_back();
-            for (char ch : line.substr(0, piece))
-                printed += ch == '\t' ? std::string_view("     ") : std::string_view(&ch, 1);
-            line.remove_prefix(piece);
-        } while (!line.empty());
     }
     return outcome;
+}
+
+std::vector<std::string> PrintedHeading(const std::vector<std::string>& lines) {
+    std::vector<std::string> printed;
+    for (std::string_view line : lines) {
+        const std::size_t before = printed.size();
+        // The first HeadingPrintColumns characters fit, and so does a space right after them.
+        for (std::size_t fits; (fits = Utf8PrefixLength(line, HeadingPrintColumns)) < line.size();) {
+            std::size_t cut = fits, next = fits;
+            if (const std::size_t space = line.rfind(' ', fits); space != std::string_view::npos) {
+                if (const std::size_t last = line.find_last_not_of(' ', space);
+                    last != std::string_view::npos) {
+                    cut = last + 1;
+                    next = std::min(line.find_first_not_of(' ', space), line.size());
+                }
+            }
+            printed.emplace_back(line.substr(0, cut));
+            line.remove_prefix(next);
+        }
+        // What is left of a broken line, when not only spaces; an empty line stays a line.
+        if (!line.empty() || printed.size() == before)
+            printed.emplace_back(line);
+    }
+    return printed;
 }

@@ -1,5 +1,8 @@
 #include "printing/printouts.h"
 
+#include "library/text_encoding.h"
+#include "printing/heading_file.h"
+
 #include <algorithm>
 
 namespace {
@@ -8,23 +11,20 @@ namespace {
 constexpr std::size_t NameEndColumn = 72;
 constexpr std::size_t NameGap = 3;
 
-// The characters of UTF-8 text: the bytes that do not continue a character.
-std::size_t Characters(const std::string& text) {
-    std::size_t characters = 0;
-    for (char ch : text)
-        characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    return characters;
-}
-
 } // namespace
 
 std::vector<std::string> NamedHeading(std::vector<std::string> heading, const std::string& name) {
+    const std::size_t length = Utf8Length(name);
     if (heading.empty()) {
         heading.push_back(name);
         return heading;
     }
+    if (Utf8Length(heading.back()) + NameGap + length > HeadingPrintColumns) {
+        heading.push_back(std::string(NameEndColumn - std::min(NameEndColumn, length), ' ') + name);
+        return heading;
+    }
     std::string& last = heading.back();
-    const std::size_t room = NameEndColumn - std::min(NameEndColumn, Characters(last) + Characters(name));
+    const std::size_t room = NameEndColumn - std::min(NameEndColumn, Utf8Length(last) + length);
     last += std::string(std::max(room, NameGap), ' ') + name;
     return heading;
 }
@@ -48,16 +48,18 @@ std::string PrintoutFileName(const TPrintedParts& parts) {
 
 TQuizPages BuildPrintout(const std::vector<std::string>& heading,
                          const std::vector<const TReaction*>& questions, const TPrintedParts& parts) {
+    const std::vector<std::string> quizHeading = PrintedHeading(heading);
+    const std::vector<std::string> keyHeading = PrintedHeading(KeyHeading(heading));
     TQuizPages printout;
     printout.PageCount = 0;
     if (parts.Versions.empty()) {
         if (parts.Quiz) {
-            TQuizPages quiz = BuildLines(heading, questions, parts.Mode);
+            TQuizPages quiz = BuildLines(quizHeading, questions, parts.Mode);
             NumberPages(quiz, {});
             printout.Append(std::move(quiz));
         }
         if (parts.Key) {
-            TQuizPages key = BuildAnswerKey(heading, questions, parts.Mode, parts.Steps);
+            TQuizPages key = BuildAnswerKey(keyHeading, questions, parts.Mode, parts.Steps);
             NumberPages(key, AnswerKeyTitle);
             printout.Append(std::move(key));
         }
@@ -69,13 +71,12 @@ TQuizPages BuildPrintout(const std::vector<std::string>& heading,
         for (std::size_t position : parts.Versions[v])
             ordered.push_back(questions.at(position));
         if (parts.Quiz) {
-            TQuizPages quiz = BuildLines(NamedHeading(heading, name), ordered, parts.Mode);
+            TQuizPages quiz = BuildLines(NamedHeading(quizHeading, name), ordered, parts.Mode);
             NumberPages(quiz, name);
             printout.Append(std::move(quiz));
         }
         if (parts.Key) {
-            TQuizPages key =
-                BuildAnswerKey(NamedHeading(KeyHeading(heading), name), ordered, parts.Mode, parts.Steps);
+            TQuizPages key = BuildAnswerKey(NamedHeading(keyHeading, name), ordered, parts.Mode, parts.Steps);
             NumberPages(key, std::string(AnswerKeyTitle) + ", " + name);
             printout.Append(std::move(key));
         }

@@ -32,9 +32,11 @@ TPrintedParts ChosenParts(bool key, bool steps, int versions, TEquationMode mode
 // "versions.pdf" for versions, else "quiz.pdf".
 std::string PrintoutFileName(const TPrintedParts& parts);
 
+// The printout of the heading's lines (as ReadHeadingForPrinting gives them) and questions.
 TQuizPages BuildPrintout(const std::vector<std::string>& heading,
                          const std::vector<const TReaction*>& questions, const TPrintedParts& parts);
 
-// The heading with name (UTF-8) on its last line, after the line's text; the name alone when the
-// heading is empty.
+// The printed heading with name (UTF-8) on its last line, ending at column 72 or after the line's
+// text; on a line of its own, ending at column 72, where the last line leaves no room for it
+// within HeadingPrintColumns; the name alone when the heading is empty.
 std::vector<std::string> NamedHeading(std::vector<std::string> heading, const std::string& name);

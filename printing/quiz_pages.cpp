@@ -114,7 +114,7 @@ TQuizPages BuildLines(const std::vector<std::string>& heading, const std::vector
 
 TQuizPages BuildAnswerKey(const std::vector<std::string>& heading,
                           const std::vector<const TReaction*>& questions, TEquationMode mode, bool steps) {
-    TPageMaker maker(KeyHeading(heading), AnswerKeyTitle);
+    TPageMaker maker(heading, AnswerKeyTitle);
     int number = 1;
     for (const TReaction* reaction : questions) {
         // The rest of a long question and the equation stand under the question's text, past its

@@ -83,8 +83,8 @@ inline constexpr const char* BalancedInstruction =
 // under the instruction of mode.
 TQuizPages BuildLines(const std::vector<std::string>& heading, const std::vector<const TReaction*>& questions,
                       TEquationMode mode = TEquationMode::Plain);
-// The answer key of the same questions: the heading's first line (the key needs no lines for a
-// student's name), AnswerKeyTitle, then each question numbered and split as on the quiz, the
+// The answer key of the same questions: the printed lines of its heading (KeyHeading's),
+// AnswerKeyTitle, then each question numbered and split as on the quiz, the
 // rest of a long question under its text, its correct equation in mode on the next line (in the
 // balanced mode with its coefficients where it has a single smallest balance, else as stored)
 // and an empty line after it. With steps, each question the assistant derives has its steps
@@ -93,7 +93,8 @@ TQuizPages BuildLines(const std::vector<std::string>& heading, const std::vector
 TQuizPages BuildAnswerKey(const std::vector<std::string>& heading,
                           const std::vector<const TReaction*>& questions,
                           TEquationMode mode = TEquationMode::Plain, bool steps = false);
-// The lines of heading an answer key prints: its first line only.
+// The lines of heading an answer key prints: its first line only, as the key needs no lines for
+// a student's name.
 std::vector<std::string> KeyHeading(const std::vector<std::string>& heading);
 // Puts "Page n of m" at the foot of every page, after label and four spaces when there is one.
 void NumberPages(TQuizPages& part, std::string_view label);

@@ -11,21 +11,21 @@ class QPlainTextEdit;
 class THeadingDialog : public platform::TDialog {
     Q_OBJECT
 public:
-    // The box starts with *heading. OK leaves the edited heading in *heading, with a line break
-    // wherever the box wrapped a line, cut to HeadingLimit characters; Cancel leaves it as it was.
+    // The box starts with *heading as it holds it (FitHeading). OK, or Ctrl+Enter, leaves the
+    // edited heading in *heading, a line break only where the teacher made one; Cancel leaves it
+    // as it was. Enter in the box starts a new line.
     THeadingDialog(QWidget* parent, std::string* heading);
 
     static constexpr int EditId = 101; // the heading's box
-    static constexpr int RoomId = 102; // the characters left
+    static constexpr int RoomId = 102; // the characters left in the cursor's line
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Takes out what was just put in beyond HeadingLimit and shows the room left.
+    // Takes out what was just put in beyond the heading's lines and shows the room left.
     void KeepToLimit(int position, int added);
-    // text with a line break at every place where the box wraps a line of it.
-    QString FormattedText(const QString& text) const;
+    void ShowRoom();
     void CmOk();
 
     std::string* Heading;

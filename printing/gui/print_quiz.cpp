@@ -41,13 +41,12 @@ bool ConfirmAndEditHeading(QWidget* owner) {
         ReportHeadingFault(owner, read.Reason);
         return false;
     }
-    std::string edited = FitHeading(heading);
     {
-        THeadingDialog dialog(owner, &edited);
+        THeadingDialog dialog(owner, &heading);
         if (dialog.Execute() != IDOK)
             return false;
     }
-    if (const THeadingOutcome written = WriteHeading(HeadingFileName, edited); !written.Sound) {
+    if (const THeadingOutcome written = WriteHeading(HeadingFileName, heading); !written.Sound) {
         ReportHeadingFault(owner, written.Reason);
         return false;
     }

@@ -24,13 +24,19 @@ QFont FittedFont(QFont font, int lineHeight, QPaintDevice* device) {
     return font;
 }
 
-// The fixed-pitch font whose lines are lineHeight apart on device.
+// The fixed-pitch font whose lines are lineHeight apart on device, and narrower where its
+// characters are wide, so that a heading line fits between margins of five characters.
 QFont PrintingFont(int lineHeight, QPaintDevice* device) {
     QFont font = platform::MapFont("Courier New", 0);
     font.setFixedPitch(true);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
-    return FittedFont(font, lineHeight, device);
+    font = FittedFont(font, lineHeight, device);
+    const auto columns = static_cast<int>(HeadingPrintColumns) + 10;
+    const double width = QFontMetricsF(font, device).horizontalAdvance(QString(columns, 'X'));
+    if (width > device->width())
+        font.setPixelSize(std::max(1, int(font.pixelSize() * device->width() / width)));
+    return font;
 }
 
 } // namespace

@@ -64,41 +64,101 @@ TEST_F(HeadingFileTest, CarriageReturnsAndAFinalBreakAreIgnored) {
     }
 }
 
-TEST_F(HeadingFileTest, PrintedLinesTakeAtMost72CharactersAndTabsAsFiveSpaces) {
-    const std::string line72(72, 'x');
-    EXPECT_THAT(Printed(line72 + "\r\nB"), ElementsAre(line72, "B"));
-    EXPECT_THAT(Printed(line72 + "12345678"), ElementsAre(line72, "12345678"));
+TEST_F(HeadingFileTest, PrintedLinesAreTheFilesLinesWithTabsAsFiveSpaces) {
+    const std::string line150(150, 'x');
+    EXPECT_THAT(Printed(line150 + "\r\nB"), ElementsAre(line150, "B"));
     EXPECT_THAT(Printed("Name:\tDate:"), ElementsAre("Name:     Date:"));
-    // Characters are counted, not bytes, and a tab counts as one before it is widened.
-    const std::string accents = std::string(71, 'x') + "\xC3\xA9" + "\t";
-    EXPECT_THAT(Printed(accents + "z"), ElementsAre(std::string(71, 'x') + "\xC3\xA9", "     z"));
 }
 
-TEST_F(HeadingFileTest, WrapBreaksAreWrittenAsLineEnds) {
+// Only a line longer than a page's heading line is broken: at its last space that fits, or in a
+// word longer than a line after its 100th character; the spaces at a break are not printed.
+TEST(PrintedHeadingTest, OnlyALineThatDoesNotFitIsBroken) {
+    const std::string full(100, 'x'), word(60, 'w');
+    const std::string accented = std::string(99, 'a') + "\xC3\xA9";
+    struct TCase {
+        std::vector<std::string> Lines;
+        std::vector<std::string> Printed;
+    } cases[] = {
+        {{"Quiz 3", "", full}, {"Quiz 3", "", full}},
+        {{full + " " + word}, {full, word}},
+        {{word + "   " + word}, {word, word}},
+        {{word + " " + word + "  "}, {word, word + "  "}},
+        {{full + "yz"}, {full, "yz"}},
+        {{accented + "bc"}, {accented, "bc"}},
+        {{full + "   "}, {full}},
+        {{std::string(50, ' ') + full}, {std::string(50, ' ') + std::string(50, 'x'), std::string(50, 'x')}},
+        {{}, {}},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(PrintedHeading(c.Lines), c.Printed) << testing::PrintToString(c.Lines);
+}
+
+// A file of an older copy holds a break wherever its 60-character box wrapped the line; it reads,
+// prints and goes back as those lines.
+TEST_F(HeadingFileTest, AFileOfAnOlderCopyReadsAsItsLines) {
+    const std::string file =
+        "Chemistry 11 (Mme \r\nB\xC3\xA9langer)\r\nName: " + std::string(54, '_') + "\r\nDate:";
+    const std::string heading = Edited(file);
+    EXPECT_EQ(heading, "Chemistry 11 (Mme \nB\xC3\xA9langer)\nName: " + std::string(54, '_') + "\nDate:");
+    EXPECT_EQ(FitHeading(heading), heading);
+    EXPECT_THAT(Printed(file), ElementsAre("Chemistry 11 (Mme ", "B\xC3\xA9langer)",
+                                           "Name: " + std::string(54, '_'), "Date:"));
+    EXPECT_TRUE(WriteHeading(Path, heading).Sound);
+    EXPECT_EQ(ReadFileText(Path), file);
+}
+
+TEST_F(HeadingFileTest, LineBreaksAreWrittenAsLineEnds) {
     EXPECT_TRUE(WriteHeading(Path, "Name: ____\nClass: ___").Sound);
     EXPECT_EQ(ReadFileText(Path), "Name: ____\r\nClass: ___");
     EXPECT_THAT(Printed(ReadFileText(Path)), ElementsAre("Name: ____", "Class: ___"));
-}
-
-TEST_F(HeadingFileTest, EditingReadsAtMost249Characters) {
-    EXPECT_EQ(Edited(std::string(300, 'a')), std::string(249, 'a'));
-    std::string greek;
-    for (int i = 0; i < 300; ++i)
-        greek += "\xCE\xB1";
-    EXPECT_EQ(Edited(greek), greek.substr(0, 2 * 249));
 }
 
 TEST_F(HeadingFileTest, AHeadingThatIsNotUtf8IsReadAsWindows1252) {
     EXPECT_EQ(Edited("Caf\xE9\r\n\x93Quiz\x94"), "Caf\xC3\xA9\n\xE2\x80\x9CQuiz\xE2\x80\x9D");
 }
 
-// A heading longer than the dialog holds is cut to 120 characters, never inside a character.
-TEST_F(HeadingFileTest, AHeadingIsFittedTo120CharactersAtACharacterBoundary) {
-    EXPECT_EQ(FitHeading(std::string(200, 'a')), std::string(120, 'a'));
-    EXPECT_EQ(FitHeading("short\nheading"), "short\nheading");
-    const std::string accented = std::string(119, 'a') + "\xC3\xA9" + "b";
-    EXPECT_EQ(FitHeading(accented), std::string(119, 'a') + "\xC3\xA9");
-    EXPECT_EQ(FitHeading(Edited(std::string(249, 'b'))), std::string(120, 'b'));
+// The dialog holds 10 lines of 100 characters: a longer line is cut, never inside a character, and
+// the lines after the tenth are left out.
+TEST_F(HeadingFileTest, AHeadingIsFittedToTenLinesOf100Characters) {
+    const std::string full(100, 'a');
+    std::string ten, twelve;
+    for (int i = 0; i < 12; ++i)
+        (i < 10 ? ten : twelve) += std::to_string(i) + "\n";
+    twelve = ten + twelve;
+    ten.pop_back();
+    struct TCase {
+        std::string Heading;
+        std::string Fitted;
+    } cases[] = {
+        {"short\nheading", "short\nheading"},
+        {full + "b\n" + full, full + "\n" + full},
+        {std::string(99, 'a') + "\xC3\xA9" + "b", std::string(99, 'a') + "\xC3\xA9"},
+        {twelve, ten},
+        {ten + "\n", ten},
+        {"\n\n", "\n\n"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(FitHeading(c.Heading), c.Fitted) << c.Heading;
+    std::string huge(100000, 'b');
+    EXPECT_EQ(FitHeading(Edited(huge)), std::string(100, 'b'));
+}
+
+TEST(HeadingRoomTest, TheRoomLeftIsTheLinesOwn) {
+    struct TCase {
+        std::string Heading;
+        std::size_t Line;
+        std::string Room;
+    } cases[] = {
+        {"", 0, "Line 1: 100 characters left"},
+        {"Name\nDate: ____", 1, "Line 2: 90 characters left"},
+        {"Name\nDate: ____", 0, "Line 1: 96 characters left"},
+        {"Name\n", 1, "Line 2: 100 characters left"},
+        {std::string(99, 'x'), 0, "Line 1: 1 character left"},
+        {"\xC3\xA9t\xC3\xA9", 0, "Line 1: 97 characters left"},
+        {"A\nB\nC\nD\nE\nF\nG\nH\nI\n" + std::string(100, 'J'), 9, "Line 10: 0 characters left"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(HeadingRoomText(c.Heading, c.Line), c.Room) << c.Heading;
 }
 
 TEST_F(HeadingFileTest, WhatIsNotARegularFileCannotBeOpened) {

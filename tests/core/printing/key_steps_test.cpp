@@ -43,7 +43,7 @@ TEST_F(KeyStepsTest, ADerivedQuestionHasItsStepsAndAnUnderivedOneItsEquationAlon
     const std::vector<const TReaction*> questions{
         Add("Pb(NO3)2(aq) + KI(aq) ->", "Pb^2+ + I- -> PbI2"),
         Add("CuSO4(aq) + excess NH3(aq) -> (deep blue solution)", "Cu^2+ + NH3 -> Cu(NH3)4^2+")};
-    const TQuizPages key = BuildAnswerKey({"Quiz 3", "Name: ____"}, questions, TEquationMode::Plain, true);
+    const TQuizPages key = BuildAnswerKey({"Quiz 3"}, questions, TEquationMode::Plain, true);
     EXPECT_THAT(
         Lines(key, 0, key.Sentences.size() - 1),
         ElementsAre("Quiz 3", " ", "Answer Key", "  ", "1. Pb(NO3)2(aq) + KI(aq) ->", "   Pb^2+ + I- -> PbI2",

@@ -59,7 +59,8 @@ TEST_F(PrintoutsTest, TheKeyGivesEachQuestionAsTheQuizNumbersItWithItsEquationBe
     EXPECT_THAT(key.Pages, ElementsAre(Page(0, 9, "")));
 
     // The key keeps only the heading's first line: it has no student to name.
-    const TQuizPages titled = BuildAnswerKey({"Quiz 3", "Name: ____", "Date: ____"}, {Questions[0]});
+    const TQuizPages titled =
+        BuildPrintout({"Quiz 3", "Name: ____", "Date: ____"}, {Questions[0]}, TPrintedParts{false, true, {}});
     EXPECT_THAT(Lines(titled, 0, 4),
                 ElementsAre("Quiz 3", " ", "Answer Key", "  ", "1. AgNO3(aq) + NaCl(aq) ->"));
     EXPECT_THAT(BuildAnswerKey({}, {Questions[0]}).Sentences[1].Text, "Answer Key");
@@ -162,6 +163,41 @@ TEST_F(PrintoutsTest, ABalancedPrintoutAsksForBalancedEquationsAndItsKeyGivesThe
     EXPECT_EQ(Lines(printout, keyB + 8, keyB + 8)[0], "   2 Ag+ + CrO4^2- -> Ag2CrO4");
 }
 
+// Every printout gives the heading's lines as the teacher broke them, a line broken only where it
+// is longer than a page's line; the key gives the whole of the first, and a version's name goes
+// under a last line that leaves no room for it.
+TEST_F(PrintoutsTest, TheHeadingsLinesArePrintedAsTheTeacherBrokeThem) {
+    const std::string title = "Chemistry 11 (Mme B\xC3\xA9langer)";
+    const std::string name = "Name: " + std::string(60, '_') + "  Date: " + std::string(26, '_'); // 100
+    const std::string wide = std::string(70, 'x') + " " + std::string(40, 'y');
+    const TPrintedParts versions{true, true, {{0}}, TEquationMode::Plain, 4827};
+    const std::string a = "Set 4827 \u00B7 Version A";
+    const std::string alone = std::string(72 - 20, ' ') + a;
+    struct TCase {
+        std::vector<std::string> Heading;
+        TPrintedParts Parts;
+        std::vector<std::string> Quiz, Key; // the first lines of each
+    } cases[] = {
+        {{title, name}, {}, {title, name, " "}, {}},
+        {{wide, "Class:"},
+         {true, true, {}},
+         {std::string(70, 'x'), std::string(40, 'y'), "Class:"},
+         {std::string(70, 'x'), std::string(40, 'y'), " "}},
+        {{title, name},
+         versions,
+         {title, name, alone, " "},
+         {title + std::string(72 - 27 - 20, ' ') + a, " "}},
+    };
+    for (const TCase& c : cases) {
+        const TQuizPages printout = BuildPrintout(c.Heading, {Questions[0]}, c.Parts);
+        EXPECT_EQ(Lines(printout, 0, static_cast<int>(c.Quiz.size()) - 1), c.Quiz) << c.Heading[0];
+        if (c.Key.empty())
+            continue;
+        const int key = printout.Pages.at(1).First;
+        EXPECT_EQ(Lines(printout, key, key + static_cast<int>(c.Key.size()) - 1), c.Key) << c.Heading[0];
+    }
+}
+
 TEST(PrintoutFileNameTest, AFileIsNamedForWhatItHolds) {
     const TPrintedParts quiz, key{false, true, {}}, versions{true, true, {{0}, {0}}},
         setKeys{false, true, {{0}, {0}}};
@@ -172,12 +208,14 @@ TEST(PrintoutFileNameTest, AFileIsNamedForWhatItHolds) {
     EXPECT_EQ(PrintoutFileName(setKeys), "key.pdf");
 }
 
-TEST(NamedHeadingTest, TheNameEndsAtColumn72OrFollowsALongLine) {
+TEST(NamedHeadingTest, TheNameEndsAtColumn72OrFollowsOrGoesUnderALongLine) {
     EXPECT_THAT(NamedHeading({}, "Version C"), ElementsAre("Version C"));
     EXPECT_THAT(NamedHeading({"Quiz", "Name:"}, "Version A"),
                 ElementsAre("Quiz", "Name:" + std::string(58, ' ') + "Version A"));
-    const std::string wide(70, 'x');
+    const std::string wide(70, 'x'), full(90, 'x');
     EXPECT_THAT(NamedHeading({wide}, "Version B"), ElementsAre(wide + "   Version B"));
+    // Where the name does not fit beside the last line on a page, it goes under it.
+    EXPECT_THAT(NamedHeading({full}, "Version B"), ElementsAre(full, std::string(63, ' ') + "Version B"));
     // Characters, not bytes, are counted.
     EXPECT_EQ(NamedHeading({"\xC3\xA9"}, "Version A")[0], "\xC3\xA9" + std::string(62, ' ') + "Version A");
 }

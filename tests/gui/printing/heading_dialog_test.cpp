@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -54,82 +56,91 @@ TEST_F(HeadingDialogTest, CancelLeavesTheHeadingAsItWas) {
     EXPECT_EQ(Heading, "Name: ____");
 }
 
-// The box is 60 characters of a fixed-pitch font wide; OK writes a line break where it wrapped,
-// at the last space that fits or, in a word longer than the line, after its 60th character.
-TEST_F(HeadingDialogTest, LinesTheBoxWrapsComeBackWithABreakWhereTheyWrapped) {
-    const std::string name = "Name: " + std::string(40, '_') + "  Date: "; // 56 characters
-    struct TCase {
-        std::string Typed;
-        std::string Heading;
-    } cases[] = {
-        {name + std::string(10, '_'), name + "\n" + std::string(10, '_')},
-        {std::string(70, 'x'), std::string(60, 'x') + "\n" + std::string(10, 'x')},
-        {std::string(60, '-'), std::string(60, '-')},
-    };
-    for (const TCase& c : cases) {
-        Run([&](THeadingDialog& dialog, QPlainTextEdit& edit) {
-            const QFontMetrics metrics(edit.font());
-            EXPECT_EQ(metrics.horizontalAdvance(QString(60, 'i')),
-                      metrics.horizontalAdvance(QString(60, 'M')));
-            EXPECT_GE(edit.viewport()->width(), metrics.horizontalAdvance(QString(60, 'M')));
-            QTest::keyClicks(&edit, QString::fromStdString(c.Typed));
-            platform::Click(dialog, IDOK);
-        });
-        EXPECT_EQ(Heading, c.Heading);
-        Heading.clear();
-    }
+// The box shows ten lines of 100 characters without wrapping one; OK gives back the teacher's own
+// breaks only.
+TEST_F(HeadingDialogTest, OnlyTheTeachersLineBreaksComeBack) {
+    const QString title = "Chemistry 11 (Mme Belanger)";
+    const QString full = "Name: " + QString(60, '_') + "  Date: " + QString(26, '_');
+    EXPECT_EQ(Run([&](THeadingDialog& dialog, QPlainTextEdit& edit) {
+                  edit.clear();
+                  QTest::keyClicks(&edit, title);
+                  QTest::keyClick(&edit, Qt::Key_Return);
+                  QTest::keyClicks(&edit, full);
+                  const QFontMetrics metrics(edit.font());
+                  EXPECT_GE(edit.viewport()->height(), 10 * metrics.lineSpacing());
+                  for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+                      EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+                  platform::Click(dialog, IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(Heading, (title + "\n" + full).toStdString());
 }
 
-// The heading holds 120 characters, a break where the box wraps a line counted as OK writes it:
-// the box takes no more than OK gives back, and says how much room is left.
-TEST_F(HeadingDialogTest, WrapBreaksCountTowardsTheHeadingsLength) {
-    Heading = std::string(100, 'a');
+// The room shown is that of the line the cursor is on, and a screen reader hears it with the box.
+TEST_F(HeadingDialogTest, TheRoomLeftIsShownForTheCursorsLine) {
+    Heading = "Quiz 3\nName: ____";
     Run([](THeadingDialog& dialog, QPlainTextEdit& edit) {
         auto* room = dialog.Control<QLabel>(THeadingDialog::RoomId);
         ASSERT_NE(room, nullptr);
-        EXPECT_EQ(room->text(), "19 of 120 characters left");
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(&edit)->text(QAccessible::Description),
-                  "19 of 120 characters left");
-        QTest::keyClicks(&edit, QString(5, 'b'));
-        EXPECT_EQ(room->text(), "14 of 120 characters left");
-        QTest::keyClicks(&edit, QString(15, 'b'));
-        EXPECT_EQ(edit.toPlainText().size(), 119);
-        EXPECT_EQ(room->text(), "0 of 120 characters left");
-        platform::Click(dialog, IDOK);
-    });
-    EXPECT_EQ(Heading, std::string(60, 'a') + "\n" + std::string(40, 'a') + std::string(19, 'b'));
-}
-
-TEST_F(HeadingDialogTest, TheBoxHoldsAt120CharactersHoweverTheyComeIn) {
-    Heading = std::string(100, 'a');
-    Run([](THeadingDialog& dialog, QPlainTextEdit& edit) {
-        QTest::keyClicks(&edit, QString(30, 'b'));
-        EXPECT_EQ(edit.toPlainText(), QString(100, 'a') + QString(19, 'b'));
-        edit.selectAll();
-        QApplication::clipboard()->setText(QString(200, 'c'));
-        edit.paste();
-        EXPECT_EQ(edit.toPlainText(), QString(119, 'c')); // 60, a wrap, 59
-        edit.moveCursor(QTextCursor::Start);
-        QTest::keyClicks(&edit, "d");
-        EXPECT_EQ(edit.toPlainText(), QString(119, 'c'));
-        // Line breaks of the teacher's own count once each.
-        edit.clear();
-        QApplication::clipboard()->setText(QString("Name\n").repeated(30));
-        edit.paste();
-        EXPECT_EQ(edit.toPlainText(), QString("Name\n").repeated(24));
+        const auto expectRoom = [&](const char* text) {
+            EXPECT_EQ(room->text(), text);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(&edit)->text(QAccessible::Description), text);
+        };
+        expectRoom("Line 2: 90 characters left");
+        QTest::keyClicks(&edit, "__");
+        expectRoom("Line 2: 88 characters left");
+        QTest::keyClick(&edit, Qt::Key_Up);
+        expectRoom("Line 1: 94 characters left");
+        QTest::keyClick(&edit, Qt::Key_Return);
+        expectRoom("Line 2: 100 characters left");
         platform::Click(dialog, IDCANCEL);
     });
 }
 
-TEST_F(HeadingDialogTest, EnterPressesOkAndCtrlEnterStartsANewLine) {
+// Whatever is typed or pasted beyond ten lines of 100 characters is taken out, and no more; a
+// heading given longer than that is cut to it.
+TEST_F(HeadingDialogTest, TheBoxHoldsTenLinesOf100CharactersHoweverTheyComeIn) {
+    Heading = std::string(150, 'a') + "\n" + std::string(11, '\n');
+    Run([](THeadingDialog& dialog, QPlainTextEdit& edit) {
+        const QString ten = QString(100, 'a') + QString(9, '\n');
+        EXPECT_EQ(edit.toPlainText(), ten);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        EXPECT_EQ(edit.toPlainText(), ten);
+        edit.moveCursor(QTextCursor::Start);
+        QTest::keyClicks(&edit, "b");
+        EXPECT_EQ(edit.toPlainText(), ten);
+
+        edit.selectAll();
+        QApplication::clipboard()->setText(QString(200, 'c'));
+        edit.paste();
+        EXPECT_EQ(edit.toPlainText(), QString(100, 'c'));
+        // A break put into a full line splits it, and the rest fits again.
+        edit.moveCursor(QTextCursor::Start);
+        QApplication::clipboard()->setText("Quiz\n");
+        edit.paste();
+        EXPECT_EQ(edit.toPlainText(), "Quiz\n" + QString(100, 'c'));
+
+        edit.clear();
+        QApplication::clipboard()->setText(QString("Name\r\n").repeated(30));
+        edit.paste();
+        EXPECT_EQ(edit.toPlainText(), QString("Name\n").repeated(9) + "Name");
+        platform::Click(dialog, IDCANCEL);
+    });
+}
+
+// Enter, on the keypad or with Shift too, starts a new line; Ctrl+Enter presses OK.
+TEST_F(HeadingDialogTest, EnterStartsANewLineAndCtrlEnterPressesOk) {
     Heading = "Name";
     EXPECT_EQ(Run([](THeadingDialog&, QPlainTextEdit& edit) {
-                  QTest::keyClick(&edit, Qt::Key_Return, Qt::ControlModifier);
-                  QTest::keyClicks(&edit, "Date");
                   QTest::keyClick(&edit, Qt::Key_Return);
+                  QTest::keyClicks(&edit, "Date");
+                  QTest::keyClick(&edit, Qt::Key_Enter, Qt::KeypadModifier);
+                  QTest::keyClick(&edit, Qt::Key_Return, Qt::ShiftModifier);
+                  QTest::keyClicks(&edit, "Class");
+                  QTest::keyClick(&edit, Qt::Key_Return, Qt::ControlModifier);
               }),
               IDOK);
-    EXPECT_EQ(Heading, "Name\nDate");
+    EXPECT_EQ(Heading, "Name\nDate\n\nClass");
 }
 
 TEST_F(HeadingDialogTest, EveryControlIsNamedForAScreenReader) {

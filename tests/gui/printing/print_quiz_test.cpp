@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -152,16 +153,16 @@ TEST_F(PrintQuizTest, NoEndsTheCommandAtOnce) {
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
 }
 
-// A heading longer than the dialog holds is cut to 120 characters for the dialog, the break where
-// the box wraps the first line counted, and Cancel leaves the file untouched.
+// A heading longer than the dialog holds is cut to ten lines of 100 characters for the dialog,
+// and Cancel leaves the file untouched.
 TEST_F(PrintQuizTest, CancelInTheHeadingDialogLeavesTheFileAndPrintsNothing) {
-    const std::string longHeading = std::string(90, 'a') + "\r\n" + std::string(90, 'b') + "\r\n";
+    const std::string longHeading = std::string(150, 'a') + "\r\n" + std::string(90, 'b') + "\r\n";
     WriteFileText("kemtutor.hed", longHeading);
     ExpectOptions();
     Hooks.ExpectMessage(IDYES);
     Hooks.ExpectDialog([](QDialog& dialog) {
         EXPECT_EQ(platform::ControlOf<QPlainTextEdit>(dialog, THeadingDialog::EditId)->toPlainText(),
-                  QString(90, 'a') + "\n" + QString(28, 'b'));
+                  QString(100, 'a') + "\n" + QString(90, 'b') + "\n");
         platform::Click(dialog, IDCANCEL);
     });
     PrintQuiz(&Owner, Printer, Ticked(1));
@@ -169,23 +170,31 @@ TEST_F(PrintQuizTest, CancelInTheHeadingDialogLeavesTheFileAndPrintsNothing) {
     EXPECT_EQ(ReadFileText("kemtutor.hed"), longHeading);
 }
 
+// The heading typed in the box is written with the teacher's breaks only, and each of its lines
+// is printed whole on a line of its own, a line of 100 characters too.
 TEST_F(PrintQuizTest, OkWritesTheEditedHeadingThatIsThenPrinted) {
+    const std::string title = "Chemistry 11 (Mme B\xC3\xA9langer)";
+    const std::string name = "Name: " + std::string(60, '_') + "  Date: " + std::string(26, '_');
     ExpectOptions();
     Hooks.ExpectMessage(IDYES);
-    Hooks.ExpectDialog([](QDialog& dialog) {
+    Hooks.ExpectDialog([&](QDialog& dialog) {
         auto* edit = platform::ControlOf<QPlainTextEdit>(dialog, THeadingDialog::EditId);
-        edit->setPlainText("Quiz 3\n" + QString(70, '='));
-        platform::Click(dialog, IDOK);
+        edit->setPlainText(QString::fromStdString(title));
+        edit->moveCursor(QTextCursor::End);
+        for (const std::string& line : {std::string(), name, std::string("Class:")}) {
+            QTest::keyClicks(edit, QString::fromStdString(line));
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
     });
     Hooks.ExpectDialog(PrintToPdf(Pdf("edited.pdf")));
     PrintQuiz(&Owner, Printer, Ticked(1));
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
-    EXPECT_EQ(ReadFileText("kemtutor.hed"),
-              "Quiz 3\r\n" + std::string(60, '=') + "\r\n" + std::string(10, '='));
+    EXPECT_EQ(ReadFileText("kemtutor.hed"), title + "\r\n" + name + "\r\nClass:\r\n");
     const std::vector<std::string> pages = PdfPages(Pdf("edited.pdf"));
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_THAT(pages[0], HasSubstr("Quiz 3"));
-    EXPECT_THAT(pages[0], HasSubstr(std::string(60, '=') + "\n"));
+    EXPECT_THAT(pages[0], StartsWith(title + "\n" + "Name: " + std::string(60, '_') +
+                                     " Date: " + std::string(26, '_') + "\nClass:\n"));
 }
 
 TEST_F(PrintQuizTest, AHeadingFileThatCannotBeReadOrWrittenStopsTheCommand) {
