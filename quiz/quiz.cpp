@@ -29,7 +29,7 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
                 TakenList[i].Taken || before.count(TextAsUtf8(ReactionList[i]->Question)) == 0;
     }
     Order.clear();
-    RunAndPractise(dialogs, random, MissedOnly);
+    RunAndPractise(dialogs, random, MissedOnly ? TPractice::Missed : TPractice::None);
 }
 
 void TQuiz::StartChosen(TQuizDialogs& dialogs, const TRandom& random, const std::vector<std::size_t>& chosen,
@@ -42,13 +42,13 @@ void TQuiz::StartChosen(TQuizDialogs& dialogs, const TRandom& random, const std:
     TakeAllBut(Order);
     if (order == TQuizOrder::Shuffled)
         Order.clear();
-    RunAndPractise(dialogs, random, false);
+    RunAndPractise(dialogs, random, TPractice::None);
 }
 
-void TQuiz::RunAndPractise(TQuizDialogs& dialogs, const TRandom& random, bool practice) {
+void TQuiz::RunAndPractise(TQuizDialogs& dialogs, const TRandom& random, TPractice practice) {
     while (Run(dialogs, random, practice)) {
         TakeAllBut(Missed);
-        practice = true;
+        practice = TPractice::Missed;
     }
 }
 
@@ -63,7 +63,7 @@ void TQuiz::TakeAllBut(const std::vector<std::size_t>& missed) {
     Summary.Mode = Mode;
 }
 
-bool TQuiz::Run(TQuizDialogs& dialogs, const TRandom& random, bool practice) {
+bool TQuiz::Run(TQuizDialogs& dialogs, const TRandom& random, TPractice practice) {
     Missed.clear();
     dialogs.Repaint(); // the old score line is gone
     TQuestionPlace place{0, Untaken(), 0};

@@ -104,11 +104,11 @@ public:
 private:
     bool SelectTypes(TQuizDialogs& dialogs);
     // The quiz, then each practice the student asks for.
-    void RunAndPractise(TQuizDialogs& dialogs, const TRandom& random, bool practice);
+    void RunAndPractise(TQuizDialogs& dialogs, const TRandom& random, TPractice practice);
     // Keeps untaken only the reactions of Missed.
     void TakeAllBut(const std::vector<std::size_t>& missed);
     // Asks the untaken questions; true when the student then chose to practise the missed ones.
-    bool Run(TQuizDialogs& dialogs, const TRandom& random, bool practice);
+    bool Run(TQuizDialogs& dialogs, const TRandom& random, TPractice practice);
     bool End(TQuizDialogs& dialogs) const;
     bool AllTaken() const;
     int Untaken() const;

@@ -20,6 +20,12 @@ void TGradebook::Add(const TQuizRecord& quiz) {
         found->second.Name = quiz.Name;
     }
     TStudentRow& row = found->second;
+    if (quiz.Practice == TPractice::Generated) {
+        ++row.Practices;
+        for (const TQuestionRecord& question : quiz.Questions)
+            row.Practice.Add(question);
+        return;
+    }
     ++row.Quizzes;
     for (const TQuestionRecord& question : quiz.Questions) {
         row.All.Add(question);

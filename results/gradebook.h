@@ -18,6 +18,8 @@ struct TTally {
     void Add(const TQuestionRecord& question);
 };
 
+// A practice of generated questions is counted apart from the quizzes of the library: it is the
+// student's own extra work, and its questions are not the teacher's.
 struct TStudentRow {
     std::string Name;
     // Quizzes in which a question was answered.
@@ -26,6 +28,9 @@ struct TStudentRow {
     int AskedForAnswer = 0;
     // By type code; questions of other codes count in All only.
     std::array<TTally, ReactionTypeCount> Types{};
+    // Practices of generated questions in which a question was answered, and their questions.
+    int Practices = 0;
+    TTally Practice;
 };
 
 // The days from From to To, both included, as "YYYY-MM-DD"; an empty end is open. A quiz is in

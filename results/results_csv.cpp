@@ -61,6 +61,8 @@ std::vector<std::string> GradebookColumns() {
     for (const std::string_view type : ReactionTypeNames)
         for (const char* column : {" questions", " first check points", " final points"})
             columns.push_back(std::string(type) + column);
+    columns.insert(columns.end(), {"Practices", "Practice questions", "Practice first check points",
+                                   "Practice final points"});
     return columns;
 }
 
@@ -70,6 +72,8 @@ std::vector<int> GradebookNumbers(const TStudentRow& row) {
     numbers.push_back(row.AskedForAnswer);
     for (const TTally& tally : row.Types)
         AppendTally(numbers, tally);
+    numbers.push_back(row.Practices);
+    AppendTally(numbers, row.Practice);
     return numbers;
 }
 
@@ -90,6 +94,18 @@ std::string GradebookCsv(const std::vector<TStudentRow>& rows) {
     return out;
 }
 
+std::string_view PracticeName(TPractice practice) {
+    switch (practice) {
+    case TPractice::Missed:
+        return "missed";
+    case TPractice::Generated:
+        return "generated";
+    case TPractice::None:
+        break;
+    }
+    return "no";
+}
+
 void AppendDetailCsvHeader(std::string& out) {
     out += "Name,Date,Time,Mode,Practice,Type,Question,Correct equation,First answer,First check points,"
            "Final points,Tutored,Corrections,Hints,Asked for the answer,Seconds";
@@ -108,7 +124,7 @@ void AppendDetailCsv(std::string& out, const TQuizRecord& quiz, const TDateRange
         AppendTextField(out, date);
         AppendTextField(out, time);
         AppendTextField(out, quiz.Mode == TQuizMode::Balanced ? "balanced" : "net ionic");
-        AppendTextField(out, quiz.Practice ? "yes" : "no");
+        AppendTextField(out, PracticeName(quiz.Practice));
         AppendTypeField(out, q.Type);
         AppendTextField(out, q.Question);
         AppendTextField(out, q.Correct);

@@ -23,6 +23,10 @@ std::vector<int> GradebookNumbers(const TStudentRow& row);
 // The header row and one row per student.
 std::string GradebookCsv(const std::vector<TStudentRow>& rows);
 
+// What a quiz's questions were, in the detail's Practice column: "no" (the chosen types of the
+// library), "missed" (those missed before) or "generated".
+std::string_view PracticeName(TPractice practice);
+
 // The detail's header row.
 void AppendDetailCsvHeader(std::string& out);
 // One row per question of quiz, when it started within range.

@@ -2,6 +2,7 @@
 
 #include "library/text_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -12,6 +13,8 @@ namespace {
 constexpr std::array<std::string_view, 5> CorrectionNames = {"charge", "dissociation", "wrong-substance",
                                                              "missing-substance", "balance"};
 constexpr std::string_view ModeWords[] = {"net-ionic", "balanced"};
+// The practice line's values, in the order of TPractice.
+constexpr std::array<std::string_view, 3> PracticeWords = {"0", "1", "generated"};
 // The points of one question run from 0 to 3.
 constexpr int MostPoints = 3;
 constexpr std::size_t QuestionFields = 12;
@@ -196,8 +199,10 @@ bool TakeHeader(std::string_view key, std::string_view value, TQuizRecord& quiz,
         fault = "an unknown mode";
         return value == ModeWords[0] || value == ModeWords[1];
     }
-    fault = "practice is not 0 or 1";
-    return TakeFlag(value, quiz.Practice);
+    fault = "practice is not 0, 1 or generated";
+    const auto* word = std::find(PracticeWords.begin(), PracticeWords.end(), value);
+    quiz.Practice = static_cast<TPractice>(word - PracticeWords.begin());
+    return word != PracticeWords.end();
 }
 
 } // namespace
@@ -217,14 +222,17 @@ std::string CorrectionWords(unsigned corrections) {
 std::string FormatResults(const TQuizRecord& quiz) {
     std::string out;
     out.reserve(256 + quiz.Questions.size() * 160);
-    AppendLine(out, ResultsMagic, std::to_string(ResultsFormatVersion));
+    // Only a generated practice needs the newer format: every other quiz stays readable by a Kem
+    // Tutor that reads format 1, as a class's machines are not all updated at once.
+    AppendLine(out, ResultsMagic,
+               std::to_string(quiz.Practice == TPractice::Generated ? ResultsFormatVersion : 1));
     out += "name\t";
     AppendText(out, quiz.Name);
     out += '\n';
     AppendLine(out, "start", quiz.Start);
     AppendLine(out, "end", quiz.End);
     AppendLine(out, "mode", ModeWords[quiz.Mode == TQuizMode::Balanced ? 1 : 0]);
-    AppendLine(out, "practice", quiz.Practice ? "1" : "0");
+    AppendLine(out, "practice", PracticeWords[static_cast<std::size_t>(quiz.Practice)]);
     for (const TQuestionRecord& q : quiz.Questions) {
         out += "question";
         AppendNumber(out, q.Type);

@@ -1,11 +1,11 @@
 #pragma once
 // The results file: versioned UTF-8 lines of TAB-separated fields, so that a teacher's script can
 // read it. data/results-format.md describes it for them:
-//   kemtutor-results <TAB> 1
+//   kemtutor-results <TAB> 1|2 (2 only for a practice of generated questions)
 //   name <TAB> NAME
 //   start <TAB> TIME            end <TAB> TIME (each on a line of its own)
 //   mode <TAB> net-ionic|balanced
-//   practice <TAB> 0|1
+//   practice <TAB> 0|1|generated (a quiz, a practice of those missed, of generated questions)
 //   question <TAB> TYPE QUESTION CORRECT FIRST-ANSWER FIRST-POINTS FINAL-POINTS TUTORED
 //            CORRECTIONS HINTS ASKED-FOR-ANSWER SECONDS (one line per question answered)
 //   questions <TAB> COUNT
@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int ResultsFormatVersion = 1;
+inline constexpr int ResultsFormatVersion = 2;
 inline constexpr std::string_view ResultsMagic = "kemtutor-results";
 // The ending of a results file's name.
 inline constexpr std::string_view ResultsExtension = ".kemresults";

@@ -13,6 +13,10 @@ inline constexpr std::string_view NoName = "(no name)";
 
 enum class TQuizMode { NetIonic, Balanced };
 
+// Where a quiz's questions came from: the chosen types of the library, the questions of the
+// library the student missed before, or questions the assistant made for a practice.
+enum class TPractice { None, Missed, Generated };
+
 // The corrections the tutor can show, one bit each.
 enum TCorrection : unsigned {
     crCharge = 1,
@@ -46,8 +50,7 @@ struct TQuizRecord {
     std::string Start;
     std::string End;
     TQuizMode Mode = TQuizMode::NetIonic;
-    // A quiz of questions chosen for practice (of those missed), not of the chosen types.
-    bool Practice = false;
+    TPractice Practice = TPractice::None;
     std::vector<TQuestionRecord> Questions;
 
     bool operator==(const TQuizRecord&) const = default;

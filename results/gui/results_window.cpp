@@ -192,7 +192,8 @@ TStudentResults::TStudentResults(QWidget* parent, const std::string& name,
                                  const std::vector<TQuizRecord>& quizzes, const TDateRange& range)
     : QDialog(parent) {
     setWindowTitle(QString::fromStdString("Results of " + name));
-    Table = MakeTable(this, {"Date", "Question", "First answer", "First check points", "Final points"});
+    Table = MakeTable(this,
+                      {"Date", "Question", "First answer", "First check points", "Final points", "Practice"});
     Table->setAccessibleName("Questions");
     for (const TQuizRecord& quiz : quizzes) {
         if (quiz.Name != name || !range.Contains(quiz.Start))
@@ -205,6 +206,7 @@ TStudentResults::TStudentResults(QWidget* parent, const std::string& name,
             Table->setItem(r, 2, TextItem(q.FirstAnswer));
             Table->setItem(r, 3, NumberItem(q.FirstPoints));
             Table->setItem(r, 4, NumberItem(q.FinalPoints));
+            Table->setItem(r, 5, TextItem(std::string(PracticeName(quiz.Practice))));
         }
     }
     Table->resizeColumnsToContents();

@@ -50,7 +50,7 @@ private:
 };
 
 // One student's questions within the dates, a line each: date, question, first answer, points at
-// the first check, final points.
+// the first check, final points, and whether the quiz was a practice.
 class TStudentResults : public QDialog {
     Q_OBJECT
 public:

@@ -319,7 +319,7 @@ TEST(Quiz, RecordsEachQuestionAnsweredInTheResultsFolder) {
     const TQuizRecord& recorded = quizzes[0];
     EXPECT_EQ(recorded.Name, quiz.Name);
     EXPECT_EQ(recorded.Mode, TQuizMode::Balanced);
-    EXPECT_FALSE(recorded.Practice);
+    EXPECT_EQ(recorded.Practice, TPractice::None);
     ASSERT_EQ(recorded.Questions.size(), 2u);
     TQuestionRecord first{0, "Question 0", "Ag+ -> AgCl", "Ag+ -> AgCl", 3, 3};
     TQuestionRecord second{2, "Question 1", "Ag+ -> AgCl", "Ag+ -> AgCl", 1, 2, true, 0, 2};
@@ -414,8 +414,8 @@ TEST(Quiz, PractiseTheMissedAsksAgainWhatEndedBelowThreeOrNeededTheTutor) {
     std::sort(quizzes.begin(), quizzes.end(), [](const TQuizRecord& a, const TQuizRecord& b) {
         return a.Questions.size() > b.Questions.size();
     });
-    EXPECT_FALSE(quizzes[0].Practice);
-    EXPECT_TRUE(quizzes[1].Practice);
+    EXPECT_EQ(quizzes[0].Practice, TPractice::None);
+    EXPECT_EQ(quizzes[1].Practice, TPractice::Missed);
 }
 
 // "Only questions I have missed before" asks the chosen types' questions that this name missed
@@ -423,7 +423,7 @@ TEST(Quiz, PractiseTheMissedAsksAgainWhatEndedBelowThreeOrNeededTheTutor) {
 TEST(Quiz, OnlyTheQuestionsThisNameMissedLastTimeAreAskedWhenChosen) {
     TTempFolder temp;
     const auto write = [&](const char* name, const char* start, std::vector<TQuestionRecord> questions) {
-        TResultsFile file({name, start, start, TQuizMode::NetIonic, false, {}});
+        TResultsFile file({name, start, start, TQuizMode::NetIonic, TPractice::None, {}});
         ASSERT_TRUE(file.Create(temp.Path, false).Sound);
         for (const TQuestionRecord& q : questions)
             ASSERT_TRUE(file.Add(q).Sound);

@@ -56,10 +56,18 @@ TEST(ResultsCsvTest, QuotesWhatNeedsItAndGuardsFormulas) {
     }
 }
 
-// One row per student who answered within the range, in name order, with the totals per type.
+// One row per student who answered within the range, in name order, with the totals per type;
+// the practices of generated questions are counted apart.
 TEST(ResultsCsvTest, WritesTheGradebookOfTheRange) {
     TGradebook gradebook({"2027-01-02", "2027-01-31"});
     gradebook.Add(Quiz("Ben", "2027-01-02T00:10:00+01:00", {Question(0, 3, 3), Question(1, 1, 3, false)}));
+    TQuizRecord practice =
+        Quiz("Ben", "2027-01-03T10:00:00+00:00", {Question(0, 1, 2, true), Question(2, 3, 3)});
+    practice.Practice = TPractice::Generated;
+    gradebook.Add(practice);
+    practice.Practice = TPractice::Missed;
+    practice.Name = "Cy";
+    gradebook.Add(practice);
     gradebook.Add(Quiz("Ana, B.", "2027-01-31T23:59:00-05:00", {Question(1, 0, 1, true), Question(9, 2, 3)}));
     gradebook.Add(Quiz("Ben", "2027-01-05T10:00:00+00:00", {Question(0, 2, 3)}));
     gradebook.Add(Quiz("Ben", "2027-01-06T10:00:00+00:00", {}));
@@ -80,9 +88,11 @@ TEST(ResultsCsvTest, WritesTheGradebookOfTheRange) {
                     "Acid/Base questions,Acid/Base first check points,Acid/Base final points,"
                     "Redox questions,Redox first check points,Redox final points,"
                     "Complex Ion questions,Complex Ion first check points,Complex Ion final points,"
-                    "Miscellaneous questions,Miscellaneous first check points,Miscellaneous final points",
-                    "\"Ana, B.\",1,2,2,4,1,0,0,0,1,0,1,0,0,0,0,0,0,0,0,0",
-                    "Ben,2,3,6,9,0,2,5,6,1,1,3,0,0,0,0,0,0,0,0,0"));
+                    "Miscellaneous questions,Miscellaneous first check points,Miscellaneous final points,"
+                    "Practices,Practice questions,Practice first check points,Practice final points",
+                    "\"Ana, B.\",1,2,2,4,1,0,0,0,1,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0",
+                    "Ben,2,3,6,9,0,2,5,6,1,1,3,0,0,0,0,0,0,0,0,0,1,2,4,5",
+                    "Cy,1,2,4,5,1,1,1,2,0,0,0,1,3,3,0,0,0,0,0,0,0,0,0,0"));
 }
 
 // One row per question, texts as asked, within the range.
@@ -101,10 +111,19 @@ TEST(ResultsCsvTest, WritesTheDetailOfTheRange) {
     AppendDetailCsvHeader(out);
     AppendDetailCsv(out, quiz, {"2027-01-03", ""});
     AppendDetailCsv(out, quiz, {"", "2027-01-02"});
+    quiz.Questions.resize(1);
+    for (const TPractice practice : {TPractice::Missed, TPractice::Generated}) {
+        quiz.Practice = practice;
+        AppendDetailCsv(out, quiz, {});
+    }
     EXPECT_EQ(out,
               "Name,Date,Time,Mode,Practice,Type,Question,Correct equation,First answer,First check points,"
               "Final points,Tutored,Corrections,Hints,Asked for the answer,Seconds\r\n"
               "\"'=Ana\",2027-01-02,14:50:07,balanced,no,Redox,\"Zn + Cu^2+, \"\"redox\"\"\","
               "Zn + Cu^2+ -> Zn^2+ + Cu,\"'-\",1,3,yes,\"charge,wrong-substance\",1,no,42\r\n"
-              "\"'=Ana\",2027-01-02,14:50:07,balanced,no,-7,Q,,,0,0,no,,0,yes,0\r\n");
+              "\"'=Ana\",2027-01-02,14:50:07,balanced,no,-7,Q,,,0,0,no,,0,yes,0\r\n"
+              "\"'=Ana\",2027-01-02,14:50:07,balanced,missed,Redox,\"Zn + Cu^2+, \"\"redox\"\"\","
+              "Zn + Cu^2+ -> Zn^2+ + Cu,\"'-\",1,3,yes,\"charge,wrong-substance\",1,no,42\r\n"
+              "\"'=Ana\",2027-01-02,14:50:07,balanced,generated,Redox,\"Zn + Cu^2+, \"\"redox\"\"\","
+              "Zn + Cu^2+ -> Zn^2+ + Cu,\"'-\",1,3,yes,\"charge,wrong-substance\",1,no,42\r\n");
 }

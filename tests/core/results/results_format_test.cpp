@@ -15,7 +15,7 @@ TQuizRecord HostileQuiz() {
     quiz.Start = "2027-01-02T14:50:07+01:00";
     quiz.End = "2027-01-02T15:01:00-09:30";
     quiz.Mode = TQuizMode::Balanced;
-    quiz.Practice = true;
+    quiz.Practice = TPractice::Missed;
     TQuestionRecord q;
     q.Type = 4;
     q.Question = "AgNO3(aq) + NaCl(aq) → ?, \"quoted\"\t\x01";
@@ -75,7 +75,7 @@ TEST(ResultsFormatTest, RefusesWhatIsNotAWholeFile) {
         {"", "not a Kem Tutor results file"},
         {"# Kem Tutor reaction library\n", "not a Kem Tutor results file"},
         {"kemtutor-results\tone\n", "not a Kem Tutor results file"},
-        {"kemtutor-results\t2\nwhatever", "written by a newer version of Kem Tutor (results format 2)"},
+        {"kemtutor-results\t3\nwhatever", "written by a newer version of Kem Tutor (results format 3)"},
         {head + question, "cut short"},
         {head + question + "questions\t2\n", "line 8: the count is not that of the questions"},
         {head + question + "questions\t1\nmore\n", "line 8: more after the count"},
@@ -92,12 +92,59 @@ TEST(ResultsFormatTest, RefusesWhatIsNotAWholeFile) {
         {"kemtutor-results\t1\nname\tA\nstart\t2027-01-02T14:50:07+01:00\nend\t2027-01-02T14:50:07+01:00\n"
          "mode\tother\n",
          "line 5: an unknown mode"},
+        {"kemtutor-results\t2\nname\tA\nstart\t2027-01-02T14:50:07+01:00\nend\t2027-01-02T14:50:07+01:00\n"
+         "mode\tbalanced\npractice\tyes\n",
+         "line 6: practice is not 0, 1 or generated"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(ParseResults(c.Bytes, back, reason)) << c.Bytes;
         EXPECT_THAT(reason, HasSubstr(c.Reason)) << c.Bytes;
     }
     EXPECT_TRUE(ParseResults(head + question + "questions\t1\n", back, reason)) << reason;
+}
+
+// A quiz of each kind comes back as written; only a generated practice needs format 2, so that a
+// Kem Tutor that reads format 1 still reads every other quiz.
+TEST(ResultsFormatTest, OnlyAGeneratedPracticeIsWrittenInTheNewerFormat) {
+    const struct {
+        TPractice Practice;
+        const char* Version;
+        const char* Line;
+    } cases[] = {
+        {TPractice::None, "1", "0"},
+        {TPractice::Missed, "1", "1"},
+        {TPractice::Generated, "2", "generated"},
+    };
+    for (const auto& c : cases) {
+        TQuizRecord quiz = HostileQuiz();
+        quiz.Practice = c.Practice;
+        const std::string bytes = FormatResults(quiz);
+        EXPECT_TRUE(bytes.starts_with(std::string("kemtutor-results\t") + c.Version + "\n")) << bytes;
+        EXPECT_THAT(bytes, HasSubstr(std::string("\npractice\t") + c.Line + "\n"));
+        TQuizRecord back;
+        std::string reason;
+        ASSERT_TRUE(ParseResults(bytes, back, reason)) << reason;
+        EXPECT_EQ(back, quiz);
+    }
+}
+
+// A file that an earlier Kem Tutor wrote reads as it always did.
+TEST(ResultsFormatTest, ReadsAFileOfFormatOneAsBefore) {
+    const std::string old = "kemtutor-results\t1\nname\tAna\nstart\t2027-01-02T14:50:07+01:00\n"
+                            "end\t2027-01-02T14:52:00+01:00\nmode\tbalanced\npractice\t1\n"
+                            "question\t2\tZn + CuSO4 ->\tZn + Cu^2+ -> Zn^2+ + Cu\tZn -> Cu\t1\t3\t1\t"
+                            "missing-substance\t1\t0\t42\nquestions\t1\n";
+    TQuizRecord quiz;
+    std::string reason;
+    ASSERT_TRUE(ParseResults(old, quiz, reason)) << reason;
+    TQuizRecord expected{"Ana",
+                         "2027-01-02T14:50:07+01:00",
+                         "2027-01-02T14:52:00+01:00",
+                         TQuizMode::Balanced,
+                         TPractice::Missed,
+                         {{2, "Zn + CuSO4 ->", "Zn + Cu^2+ -> Zn^2+ + Cu", "Zn -> Cu", 1, 3, true,
+                           crMissingSubstance, 1, false, 42}}};
+    EXPECT_EQ(quiz, expected);
 }
 
 // The time of a results file is local, with the offset that makes it one moment anywhere.

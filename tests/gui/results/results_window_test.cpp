@@ -45,7 +45,7 @@ struct TClassFolder : TWorkingFolder {
     }
     void Write(const std::string& name, const std::string& start,
                const std::vector<TQuestionRecord>& questions) {
-        TResultsFile file({name, start, start, TQuizMode::NetIonic, false, {}});
+        TResultsFile file({name, start, start, TQuizMode::NetIonic, TPractice::None, {}});
         ASSERT_TRUE(file.Create(Folder, false).Sound);
         for (const TQuestionRecord& q : questions)
             ASSERT_TRUE(file.Add(q).Sound);
