@@ -5,6 +5,7 @@
 #include "assistant/reaction_rules.h"
 #include "assistant/suggest.h"
 #include "library/reaction.h"
+#include "library/text_format.h"
 
 #include <algorithm>
 #include <array>
@@ -242,4 +243,11 @@ std::vector<TGeneratedQuestion> GenerateQuestions(std::span<const std::int32_t> 
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return drawn;
+}
+
+std::optional<TReaction> GeneratedReaction(const TGeneratedQuestion& question) {
+    TReaction reaction(question.Question, question.Type);
+    if (!ParseEquation(question.Equation, reaction).empty())
+        return std::nullopt;
+    return reaction;
 }

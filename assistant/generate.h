@@ -4,8 +4,11 @@
 // its net ionic equation under the type asked for. A question Derive declines, or one where
 // nothing reacts, is never made.
 
+#include "library/reaction.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,3 +34,7 @@ const std::vector<TGeneratedQuestion>& GeneratedPool(std::int32_t type);
 // every platform; fewer when the pools of the types hold fewer.
 std::vector<TGeneratedQuestion> GenerateQuestions(std::span<const std::int32_t> types, std::size_t count,
                                                   std::uint64_t seed);
+
+// The question as a library record, its equation in the record's slots; none for one whose
+// equation a record cannot hold.
+std::optional<TReaction> GeneratedReaction(const TGeneratedQuestion& question);

@@ -1,7 +1,6 @@
 #include "editor/generated_reactions.h"
 
 #include "assistant/generate.h"
-#include "library/text_format.h"
 
 #include <charconv>
 #include <unordered_set>
@@ -30,10 +29,9 @@ TGeneratedOffer OfferGenerated(const TReactionList& library, const TGenerateChoi
             ++offer.LeftOut;
             continue;
         }
-        TReaction record(made.Question, made.Type);
         // The assistant makes only equations a record holds; one it could not is not offered.
-        if (ParseEquation(made.Equation, record).empty())
-            offer.Reactions.push_back(record);
+        if (std::optional<TReaction> record = GeneratedReaction(made))
+            offer.Reactions.push_back(*record);
     }
     return offer;
 }

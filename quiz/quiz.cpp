@@ -1,5 +1,6 @@
 #include "quiz/quiz.h"
 
+#include "assistant/generate.h"
 #include "chem/notation.h"
 #include "library/text_encoding.h"
 #include "quiz/quiz_results.h"
@@ -8,12 +9,26 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
+#include <numeric>
+#include <optional>
 #include <set>
 
 namespace {
 
 TQuizMode RecordedMode(TEquationMode mode) {
     return mode == TEquationMode::Balanced ? TQuizMode::Balanced : TQuizMode::NetIonic;
+}
+
+// The questions of a practice, in the order the seed draws them; until the student stops, every
+// question of the types.
+TReactionList PracticeReactions(const TPracticeChoice& choice, std::uint64_t seed) {
+    const std::size_t count = choice.Count == 0 ? std::numeric_limits<std::size_t>::max() : choice.Count;
+    TReactionList list;
+    for (const TGeneratedQuestion& question : GenerateQuestions(choice.Types, count, seed))
+        if (const std::optional<TReaction> reaction = GeneratedReaction(question))
+            list.push_back(std::make_unique<TReaction>(*reaction));
+    return list;
 }
 
 } // namespace
@@ -34,6 +49,7 @@ void TQuiz::CmStart(TQuizDialogs& dialogs, const TRandom& random) {
 
 void TQuiz::StartChosen(TQuizDialogs& dialogs, const TRandom& random, const std::vector<std::size_t>& chosen,
                         TQuizOrder order) {
+    InPractice = false;
     Order.clear();
     for (const std::size_t i : chosen)
         if (i < ReactionList.size())
@@ -45,10 +61,31 @@ void TQuiz::StartChosen(TQuizDialogs& dialogs, const TRandom& random, const std:
     RunAndPractise(dialogs, random, TPractice::None);
 }
 
-void TQuiz::RunAndPractise(TQuizDialogs& dialogs, const TRandom& random, TPractice practice) {
-    while (Run(dialogs, random, practice)) {
+void TQuiz::CmPractice(TQuizDialogs& dialogs, const TRandom& random) {
+    TPracticeChoice choice;
+    choice.Types.assign(GeneratedTypes().begin(), GeneratedTypes().end());
+    if (!dialogs.SelectPractice(choice))
+        return;
+    std::uint64_t seed = random();
+    seed = seed << 32 | random();
+    PracticeList = PracticeReactions(choice, seed);
+    InPractice = true;
+    TakenList.assign(PracticeList.size(), TTaken{});
+    // Asked in the order the assistant drew them, common reagents first more often: a draw of the
+    // quiz's own would lose that.
+    Order.resize(PracticeList.size());
+    std::iota(Order.begin(), Order.end(), std::size_t{0});
+    NewScore();
+    RunAndPractise(dialogs, random, TPractice::Generated, choice.Count == 0);
+}
+
+void TQuiz::RunAndPractise(TQuizDialogs& dialogs, const TRandom& random, TPractice practice, bool open) {
+    while (Run(dialogs, random, practice, open)) {
         TakeAllBut(Missed);
-        practice = TPractice::Missed;
+        // The missed questions of a generated practice are still generated ones.
+        if (practice == TPractice::None)
+            practice = TPractice::Missed;
+        open = false;
     }
 }
 
@@ -57,16 +94,20 @@ void TQuiz::TakeAllBut(const std::vector<std::size_t>& missed) {
         taken.Taken = true;
     for (const std::size_t i : missed)
         TakenList[i].Taken = false;
+    NewScore();
+}
+
+void TQuiz::NewScore() {
     Score = 0;
     Total = 0;
     Summary = {};
     Summary.Mode = Mode;
 }
 
-bool TQuiz::Run(TQuizDialogs& dialogs, const TRandom& random, TPractice practice) {
+bool TQuiz::Run(TQuizDialogs& dialogs, const TRandom& random, TPractice practice, bool open) {
     Missed.clear();
     dialogs.Repaint(); // the old score line is gone
-    TQuestionPlace place{0, Untaken(), 0};
+    TQuestionPlace place{0, open ? 0 : Untaken(), 0};
     TQuizResults results(Results, OwnResults);
     std::string reason;
     // Told once, as the quiz starts or where writing fails later; the quiz goes on.
@@ -74,7 +115,7 @@ bool TQuiz::Run(TQuizDialogs& dialogs, const TRandom& random, TPractice practice
         if (!written)
             dialogs.ShowResultsNotSaved(ResultsNotSavedText(reason));
     };
-    if (place.Count > 0)
+    if (!AllTaken())
         tell(results.Start({Name, ResultsTime(std::time(nullptr)), {}, RecordedMode(Mode), practice, {}},
                            reason));
     for (;;) {
@@ -85,7 +126,7 @@ bool TQuiz::Run(TQuizDialogs& dialogs, const TRandom& random, TPractice practice
         const std::size_t index = Draw(random);
         // Marked before the question is shown: a reaction is never asked twice in a quiz.
         TakenList[index].Taken = true;
-        const TReaction& reaction = *ReactionList[index];
+        const TReaction& reaction = *Asked()[index];
         TEquationText answerText;
         const TCorrectEquation correct = CorrectEquation(reaction, Mode);
         ++place.Number;
@@ -129,8 +170,8 @@ void TQuiz::Reload(TReactionList reactions) {
 }
 
 std::string TQuestionPlace::Text() const {
-    return "Question " + std::to_string(Number) + " of " + std::to_string(Count) + " \u00b7 " +
-           std::to_string(Points) + (Points == 1 ? " point" : " points") + " so far";
+    return "Question " + std::to_string(Number) + (Count > 0 ? " of " + std::to_string(Count) : "") +
+           " \u00b7 " + std::to_string(Points) + (Points == 1 ? " point" : " points") + " so far";
 }
 
 std::string TQuiz::ScoreLine() const {
@@ -143,6 +184,7 @@ bool TQuiz::SelectTypes(TQuizDialogs& dialogs) {
     TTypeSelection selection{};
     if (!dialogs.SelectTypes(selection))
         return false;
+    InPractice = false;
     TakenList.assign(ReactionList.size(), TTaken{true});
     std::vector<std::size_t> chosen;
     for (std::size_t i = 0; i < ReactionList.size(); ++i) {

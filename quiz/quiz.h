@@ -1,6 +1,7 @@
 #pragma once
 // The quiz loop: the student picks reaction types, then answers the reactions of those types one
-// at a time, in random order and each at most once, until all are done or the student quits.
+// at a time, in random order and each at most once, until all are done or the student quits. A
+// practice runs the same loop over questions the assistant makes.
 
 #include "answer/answer_check.h"
 #include "chem/equation_text.h"
@@ -10,6 +11,7 @@
 #include "results/results_record.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,15 +25,22 @@ struct TTaken {
 // How the answer dialog of one question ended.
 enum class TQuestionEnd { Three, BelowThree, Quit };
 
-// Where a question stands in its quiz: its number from 1, the quiz's questions, and the points
-// earned before it.
+// Where a question stands in its quiz: its number from 1, the quiz's questions (0 in a practice
+// that runs until the student stops), and the points earned before it.
 struct TQuestionPlace {
     int Number = 1;
     int Count = 1;
     int Points = 0;
 
-    // "Question 3 of 12 · 7 points so far"
+    // "Question 3 of 12 · 7 points so far", "Question 3 · 7 points so far"
     std::string Text() const;
+};
+
+// What a practice asks for: the types of the questions the assistant makes, and how many.
+struct TPracticeChoice {
+    std::vector<std::int32_t> Types;
+    // 0 for "until I stop".
+    std::size_t Count = 10;
 };
 
 // What the quiz loop needs of the windows around it. Each call runs one modal dialog.
@@ -40,6 +49,9 @@ public:
     virtual ~TQuizDialogs() = default;
     // The type dialog: one entry per type code, 1 for a chosen type. False when cancelled.
     virtual bool SelectTypes(TTypeSelection& selection) = 0;
+    // The practice dialog: the types and the count, shown as choice holds them. False when
+    // cancelled.
+    virtual bool SelectPractice(TPracticeChoice& choice) = 0;
     // The answer dialog for one reaction at place, answered against correct: ends with 3 points,
     // with fewer (answerText holds the final answer) or with Quit. For the first two it fills in
     // how the student did: the first answer and its points, the final points, the tutoring.
@@ -86,6 +98,9 @@ public:
     bool MissedOnly = false;
     // The library the quiz asks from; each Start draws from it afresh.
     TReactionList ReactionList;
+    // The questions of the current practice, or the last one.
+    TReactionList PracticeList;
+    // One entry per question of the quiz or the practice asked now, or last.
     std::vector<TTaken> TakenList;
     // Of the current quiz, or the last one.
     TQuizSummary Summary;
@@ -96,6 +111,10 @@ public:
     // other is left out), asked in the order given or drawn at random.
     void StartChosen(TQuizDialogs& dialogs, const TRandom& random, const std::vector<std::size_t>& chosen,
                      TQuizOrder order);
+    // Runs one practice: questions the assistant makes of the chosen types, drawn afresh from
+    // random each time and none twice, the count of them or until the student quits; then each
+    // practice of its missed questions the student asks for.
+    void CmPractice(TQuizDialogs& dialogs, const TRandom& random);
     // Puts reactions in the library's place for the quizzes from now on.
     void Reload(TReactionList reactions);
     // "You have scored 6 out of 12 points.", or empty while nothing has been answered.
@@ -103,17 +122,22 @@ public:
 
 private:
     bool SelectTypes(TQuizDialogs& dialogs);
-    // The quiz, then each practice the student asks for.
-    void RunAndPractise(TQuizDialogs& dialogs, const TRandom& random, TPractice practice);
+    // The quiz, open-ended or not, then each practice the student asks for.
+    void RunAndPractise(TQuizDialogs& dialogs, const TRandom& random, TPractice practice, bool open = false);
     // Keeps untaken only the reactions of Missed.
     void TakeAllBut(const std::vector<std::size_t>& missed);
+    // Score, total and summary start again.
+    void NewScore();
     // Asks the untaken questions; true when the student then chose to practise the missed ones.
-    bool Run(TQuizDialogs& dialogs, const TRandom& random, TPractice practice);
+    bool Run(TQuizDialogs& dialogs, const TRandom& random, TPractice practice, bool open);
     bool End(TQuizDialogs& dialogs) const;
     bool AllTaken() const;
     int Untaken() const;
     std::size_t Draw(const TRandom& random) const;
+    // The list TakenList is of: the library's, or the practice's.
+    const TReactionList& Asked() const { return InPractice ? PracticeList : ReactionList; }
 
+    bool InPractice = false;
     // The reactions of this quiz that ended below 3 or needed the tutor.
     std::vector<std::size_t> Missed;
     // The order the questions are asked in, the untaken first; drawn at random while empty.

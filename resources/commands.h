@@ -16,6 +16,7 @@ inline constexpr int CM_RESULTSFOLDER = 207;
 inline constexpr int CM_QUIZTICKED = 208;
 inline constexpr int CM_ADDGENERATED = 209;
 inline constexpr int CM_START = 301;
+inline constexpr int CM_PRACTICE = 302;
 inline constexpr int CM_EDITREACTIONS = 401;
 inline constexpr int CM_STARTREACTIONS = 501;
 inline constexpr int CM_DISPLAY = 502;

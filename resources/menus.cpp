@@ -15,7 +15,8 @@ TMenuItem Separator() { return {}; }
 } // namespace
 
 const TMenu QuizMenu = {
-    Popup("&Kem Tutor", {Command("&Start...F3", CM_START), Separator(), Command("E&xit", CM_EXIT)}),
+    Popup("&Kem Tutor", {Command("&Start...F3", CM_START), Command("&Practice...", CM_PRACTICE), Separator(),
+                         Command("E&xit", CM_EXIT)}),
     Command("&Edit Reactions", CM_EDITREACTIONS),
     Popup("&Help", {Command("&Help Index", CM_HELPINDEX), Command("&Using Help", CM_USINGHELP)}),
 };

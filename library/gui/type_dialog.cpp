@@ -11,7 +11,6 @@
 
 namespace {
 
-// Each type's name, its first letter the button's Alt key.
 const std::array<std::string, ReactionTypeCount> TypeLabels = [] {
     std::array<std::string, ReactionTypeCount> labels;
     for (std::size_t type = 0; type < labels.size(); ++type)
@@ -86,6 +85,8 @@ const TDialogTemplate TypeTemplate = {
     }};
 
 } // namespace
+
+std::string_view TypeButtonLabel(int type) { return TypeLabels[static_cast<std::size_t>(type)]; }
 
 TTypeDialog::TTypeDialog(QWidget* parent, TTypeSelection* types, TQuizChoices* quiz)
     : TDialog(parent, quiz ? QuizSelectTemplate : SelectTemplate), Types(types), Quiz(quiz) {

@@ -6,6 +6,10 @@
 #include "platform/dialog.h"
 
 #include <string>
+#include <string_view>
+
+// A type's button text: its name, its first letter the Alt key ("&Redox"); for a type code 0 to 4.
+std::string_view TypeButtonLabel(int type);
 
 // What the quiz's type dialog asks besides the types.
 struct TQuizChoices {

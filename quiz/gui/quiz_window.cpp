@@ -9,6 +9,7 @@
 #include "library/user_folder.h"
 #include "platform/message_box.h"
 #include "platform/qt_dc.h"
+#include "quiz/gui/practice_dialog.h"
 #include "quiz/gui/result_window.h"
 #include "resources/commands.h"
 #include "tutoring/gui/steps_window.h"
@@ -44,6 +45,14 @@ public:
     bool SelectTypes(TTypeSelection& selection) override {
         TQuizChoices choices = RememberedQuizChoices();
         TTypeDialog dialog(&Window, &selection, &choices);
+        if (dialog.Execute() != IDOK)
+            return false;
+        Window.TakeChoices(choices);
+        return true;
+    }
+    bool SelectPractice(TPracticeChoice& choice) override {
+        TQuizChoices choices = RememberedQuizChoices();
+        TPracticeDialog dialog(&Window, &choice, &choices);
         if (dialog.Execute() != IDOK)
             return false;
         Window.TakeChoices(choices);
@@ -110,9 +119,12 @@ TQuizWindow::TQuizWindow(QWidget* parent, TLibraryFile& file)
 }
 
 bool TQuizWindow::Command(int id) {
-    if (id != CM_START)
+    if (id == CM_START)
+        CmStart();
+    else if (id == CM_PRACTICE)
+        CmPractice();
+    else
         return false;
-    CmStart();
     return true;
 }
 
@@ -130,6 +142,10 @@ void TQuizWindow::TakeChoices(const TQuizChoices& choices) {
 
 void TQuizWindow::CmStart() {
     Run([this](TQuizDialogs& dialogs, const TQuiz::TRandom& random) { Quiz.CmStart(dialogs, random); });
+}
+
+void TQuizWindow::CmPractice() {
+    Run([this](TQuizDialogs& dialogs, const TQuiz::TRandom& random) { Quiz.CmPractice(dialogs, random); });
 }
 
 void TQuizWindow::StartChosen(const std::vector<std::size_t>& chosen, TQuizOrder order) {

@@ -1,5 +1,5 @@
 #pragma once
-// The quiz mode's client window: the prompt, the running score and the Start command.
+// The quiz mode's client window: the prompt, the running score and the Start and Practice commands.
 
 #include "library/gui/type_dialog.h"
 #include "library/library_file.h"
@@ -30,6 +30,8 @@ public:
     bool Command(int id) override;
     // Runs one quiz, from the choice of reaction types to the last question.
     void CmStart();
+    // Runs one practice of generated questions, from the Practice dialog to the last question.
+    void CmPractice();
     // Runs one quiz over the reactions at chosen (indices of the quiz's library), with the choices
     // last taken.
     void StartChosen(const std::vector<std::size_t>& chosen, TQuizOrder order);

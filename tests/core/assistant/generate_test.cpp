@@ -40,6 +40,9 @@ TEST(GenerateTest, EachPoolIsLargeAndEveryQuestionIsDerivedAgainToItsEquationAnd
         for (std::size_t i = 0; i < pool.size(); ++i) {
             EXPECT_EQ(library.Reactions[i]->QuestionText(), pool[i].Question);
             EXPECT_EQ(library.Reactions[i]->Type, type);
+            const std::optional<TReaction> record = GeneratedReaction(pool[i]);
+            ASSERT_TRUE(record) << pool[i].Question;
+            EXPECT_EQ(*record, *library.Reactions[i]);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "quiz/quiz.h"
 
+#include "assistant/generate.h"
 #include "chem/notation.h"
 #include "other_user.h"
 #include "quiz/quiz_results.h"
@@ -11,6 +12,7 @@
 
 #include <cstring>
 #include <deque>
+#include <map>
 #include <random>
 #include <set>
 
@@ -61,6 +63,16 @@ public:
         selection = Choice;
         return true;
     }
+    TPracticeChoice PracticeChoice;
+    bool SelectPractice(TPracticeChoice& choice) override {
+        // Every practice offers each type the assistant makes questions of, ten of them.
+        EXPECT_EQ(choice.Types, std::vector<std::int32_t>(GeneratedTypes().begin(), GeneratedTypes().end()));
+        EXPECT_EQ(choice.Count, 10u);
+        if (Cancel)
+            return false;
+        choice = PracticeChoice;
+        return true;
+    }
     std::vector<std::string> Summaries;
 
     std::vector<std::string> Places;
@@ -87,8 +99,8 @@ public:
     void ShowResult(const TReaction& reaction, const TEquationText& correctText, const TEquationText&,
                     int points, int score, int total) override {
         const std::string question = reaction.Question;
-        EXPECT_STREQ(correctText.Formula(TSide::Reactants, 0), "Ag");
-        EXPECT_STREQ(correctText.Charge(TSide::Reactants, 0), "1");
+        // The result shows the equation the question was asked with.
+        EXPECT_TRUE(Correct.back().starts_with(EquationNotation(correctText))) << Correct.back();
         Results.push_back(question + ": " + std::to_string(points) + " " + std::to_string(score) + "/" +
                           std::to_string(total));
     }
@@ -499,6 +511,104 @@ TEST(Quiz, TheNextQuizAsksFromAReloadedLibrary) {
     quiz.Reload(Library({0, 0, 1}));
     quiz.CmStart(dialogs, Seeded(1));
     EXPECT_EQ(dialogs.Asked, std::vector<std::string>{"Question 2"});
+}
+
+// The equation of each question the assistant makes of types, by its question.
+std::map<std::string, std::string> PoolOf(const std::vector<std::int32_t>& types) {
+    std::map<std::string, std::string> pool;
+    for (std::int32_t type : types)
+        for (const TGeneratedQuestion& q : GeneratedPool(type))
+            pool[q.Question] = q.Equation;
+    return pool;
+}
+
+// A practice asks the count of questions the assistant makes of the chosen types, each with its
+// own equation, none twice, and a new practice draws other ones. It is recorded as a generated
+// practice; one of the missed questions practised again is recorded so too.
+TEST(Quiz, APracticeAsksTheCountOfGeneratedQuestionsOfTheTypesNoneTwice) {
+    TTempFolder temp;
+    TQuiz quiz(Library({0, 1}));
+    quiz.Results = {temp.Path, true};
+    const std::vector<std::int32_t> types = {rtPrecipitation, rtRedox};
+    const std::map<std::string, std::string> pool = PoolOf(types);
+    std::set<std::string> firsts;
+    for (unsigned practice = 0; practice < 3; ++practice) {
+        TFakeQuizDialogs dialogs;
+        dialogs.PracticeChoice = {types, 12};
+        dialogs.Answers = {{TQuestionEnd::BelowThree, 1, true}};
+        dialogs.Practise = {practice == 0};
+        quiz.CmPractice(dialogs, Seeded(practice));
+        const std::size_t asked = practice == 0 ? 13 : 12; // the first practises the one it missed
+        ASSERT_EQ(dialogs.Asked.size(), asked);
+        EXPECT_EQ(std::set<std::string>(dialogs.Asked.begin(), dialogs.Asked.begin() + 12).size(), 12u);
+        for (std::size_t i = 0; i < asked; ++i) {
+            const auto found = pool.find(dialogs.Asked[i]);
+            ASSERT_NE(found, pool.end()) << dialogs.Asked[i];
+            EXPECT_EQ(dialogs.Correct[i], found->second);
+        }
+        EXPECT_EQ(dialogs.Places[0], "Question 1 of 12 · 0 points so far");
+        EXPECT_EQ(dialogs.Places[11], "Question 12 of 12 · 31 points so far");
+        firsts.insert(dialogs.Asked[0]);
+        if (practice == 0) {
+            EXPECT_EQ(dialogs.Asked[12], dialogs.Asked[0]);
+            EXPECT_EQ(dialogs.Places[12], "Question 1 of 1 · 0 points so far");
+        }
+    }
+    EXPECT_GT(firsts.size(), 1u) << "each practice began with the same question";
+    const std::vector<TQuizRecord> quizzes = QuizzesIn(temp.Path);
+    ASSERT_EQ(quizzes.size(), 4u);
+    std::multiset<std::size_t> sizes;
+    for (const TQuizRecord& recorded : quizzes) {
+        EXPECT_EQ(recorded.Practice, TPractice::Generated);
+        sizes.insert(recorded.Questions.size());
+    }
+    EXPECT_EQ(sizes, (std::multiset<std::size_t>{1, 12, 12, 12}));
+}
+
+// "until I stop" asks one generated question after another, never one twice, until the student
+// quits; the place has no count, and the summary counts the questions answered.
+TEST(Quiz, APracticeUntilTheStudentStopsEndsWhenTheyQuit) {
+    TQuiz quiz(TReactionList{});
+    TFakeQuizDialogs dialogs;
+    dialogs.PracticeChoice = {{rtAcidBase}, 0};
+    dialogs.Answers.assign(60, {TQuestionEnd::Three, 3});
+    dialogs.Answers.push_back({TQuestionEnd::Quit, 0});
+    quiz.CmPractice(dialogs, Seeded(9));
+    ASSERT_EQ(dialogs.Asked.size(), 61u);
+    EXPECT_EQ(std::set<std::string>(dialogs.Asked.begin(), dialogs.Asked.end()).size(), 61u);
+    const std::map<std::string, std::string> pool = PoolOf({rtAcidBase});
+    for (const std::string& question : dialogs.Asked)
+        EXPECT_EQ(pool.count(question), 1u) << question;
+    EXPECT_EQ(dialogs.Places[60], "Question 61 · 180 points so far");
+    EXPECT_EQ(dialogs.Completed, 0);
+    EXPECT_EQ(dialogs.Summaries, std::vector<std::string>{
+                                     "Your questions by reaction type:\nAcid/Base: 60 asked, 60 right at the "
+                                     "first check, 0 led to 3 by the tutor, 0 ended below 3."});
+    EXPECT_EQ(quiz.ScoreLine(), "You have scored 180 out of 180 points.");
+}
+
+// Cancel in the practice dialog leaves the last quiz as it was; a quiz after a practice asks the
+// library again.
+TEST(Quiz, APracticeCancelledChangesNothingAndTheNextQuizAsksTheLibrary) {
+    TQuiz quiz(Library({0}));
+    TFakeQuizDialogs first;
+    first.Choice = {1, 0, 0, 0, 0};
+    first.Answers = {{TQuestionEnd::BelowThree, 2}};
+    quiz.CmStart(first, Seeded(1));
+    TFakeQuizDialogs cancelled;
+    cancelled.Cancel = true;
+    quiz.CmPractice(cancelled, Seeded(1));
+    EXPECT_EQ(quiz.ScoreLine(), "You have scored 2 out of 3 points.");
+    EXPECT_EQ(cancelled.Repaints, 0);
+
+    TFakeQuizDialogs practice;
+    practice.PracticeChoice = {{rtMiscellaneous}, 2};
+    quiz.CmPractice(practice, Seeded(2));
+    EXPECT_EQ(practice.Asked.size(), 2u);
+    TFakeQuizDialogs again;
+    again.Choice = {1, 0, 0, 0, 0};
+    quiz.CmStart(again, Seeded(3));
+    EXPECT_EQ(again.Asked, std::vector<std::string>{"Question 0"});
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/qt_text.h"
 #include "printing/gui/heading_dialog.h"
 #include "printing/gui/printout_dialog.h"
+#include "quiz/gui/practice_dialog.h"
 #include "quiz/gui/ticked_quiz_dialog.h"
 #include "tutoring/gui/balance_dialog.h"
 #include "tutoring/gui/change_charge_dialog.h"
@@ -99,6 +100,7 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
     offer.Reactions = {reaction, ferric};
     offer.LeftOut = 2;
     std::vector<bool> kept = {true, false};
+    TPracticeChoice practice{{rtRedox}, 0};
 
     const TCase cases[] = {
         {"the charge dialog",
@@ -152,6 +154,9 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
         {"the change dialog", [&] { return std::make_unique<TChangeDialog>(nullptr, &number); }, {}},
         {"the quiz's type dialog",
          [&] { return std::make_unique<TTypeDialog>(nullptr, &types, &quizChoices); },
+         {}},
+        {"the practice dialog",
+         [&] { return std::make_unique<TPracticeDialog>(nullptr, &practice, &quizChoices); },
          {}},
         {"the reaction-type dialog",
          [&] { return std::make_unique<TTypeDialog>(nullptr, &types, "Zn + CuSO4 ->"); },

@@ -3,7 +3,9 @@
 #include "answer/gui/answer_window.h"
 #include "answer/gui/equation_dialog.h"
 #include "answer/keyboard_layout.h"
+#include "assistant/generate.h"
 #include "chem/spoken.h"
+#include "core/answer/keys.h"
 #include "environment.h"
 #include "gui/press_keys.h"
 #include "gui/tutoring/tutor_widgets.h"
@@ -13,7 +15,9 @@
 #include "library/settings.h"
 #include "make_reaction.h"
 #include "platform/test_hooks.h"
+#include "quiz/gui/practice_dialog.h"
 #include "quiz/gui/result_window.h"
+#include "resources/commands.h"
 #include "results/results_reader.h"
 #include "tutoring/gui/change_charge_dialog.h"
 #include "working_folder.h"
@@ -101,6 +105,18 @@ void ChooseTypes(TTestHooks& hooks, std::vector<int> types) {
 }
 
 std::string QuestionOf(QDialog& d) { return dynamic_cast<TEquationDialog&>(d).Reaction.Question; }
+
+// The quizzes recorded in the results folder beside the library.
+std::vector<TQuizRecord> QuizzesRecorded() {
+    std::vector<TQuizRecord> quizzes;
+    std::vector<std::string> files;
+    std::vector<TSkippedFile> skipped;
+    std::string reason;
+    EXPECT_TRUE(ListResultsFolder(DefaultResultsFolder, files, skipped, reason)) << reason;
+    ReadResultsFiles(
+        files, [&](const std::string&, const TQuizRecord& q) { quizzes.push_back(q); }, skipped);
+    return quizzes;
+}
 
 TEST(QuizWindow, AsksOnlyTheChosenTypesAndCongratulatesRightAnswersInAnyOrder) {
     TQuizSetup quiz;
@@ -250,13 +266,7 @@ TEST(QuizWindow, AnswerInATutoringDialogShowsTheResultAsLastEditedAndTheSameTota
         EXPECT_THAT(lines, ElementsAreArray(c.Lines));
         EXPECT_EQ(quiz.Window.accessibleDescription(), "You have scored 2 out of 3 points.");
         // The results folder beside the library holds the question as the student did it.
-        std::vector<TQuizRecord> quizzes;
-        std::vector<std::string> files;
-        std::vector<TSkippedFile> skipped;
-        std::string reason;
-        ASSERT_TRUE(ListResultsFolder(DefaultResultsFolder, files, skipped, reason)) << reason;
-        ReadResultsFiles(
-            files, [&](const std::string&, const TQuizRecord& q) { quizzes.push_back(q); }, skipped);
+        const std::vector<TQuizRecord> quizzes = QuizzesRecorded();
         ASSERT_EQ(quizzes.size(), 1u);
         EXPECT_EQ(quizzes[0].Name, NoName);
         ASSERT_EQ(quizzes[0].Questions.size(), 1u);
@@ -589,6 +599,104 @@ TEST(QuizWindow, PaintsTheScoreLineThreeLinesBelowThePrompt) {
     EXPECT_GE(changed.top(), 10 + 3 * h);
     EXPECT_LE(changed.bottom(), 10 + 4 * h);
     EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
+}
+
+// The Practice dialog shows the types the assistant makes questions of, ticked as the choice
+// holds them, and the count; OK writes back what the student chose, Cancel nothing.
+TEST(PracticeDialog, OkWritesTheTypesTheCountTheNameAndTheBalancedChoice) {
+    for (const int button : {IDCANCEL, IDOK}) {
+        TPracticeChoice practice{{rtPrecipitation, rtRedox}, 10};
+        TQuizChoices quiz{"Ana", false};
+        TPracticeDialog dialog(nullptr, &practice, &quiz);
+        std::vector<std::string> ticked;
+        for (const std::int32_t type : GeneratedTypes()) {
+            auto* box = ControlOf<QCheckBox>(dialog, TPracticeDialog::TypeButtonId(type));
+            ASSERT_NE(box, nullptr) << type;
+            if (box->isChecked())
+                ticked.push_back(box->text().toStdString());
+        }
+        EXPECT_THAT(ticked, ElementsAre("&Precipitation", "&Redox"));
+        auto* count = ControlOf<QComboBox>(dialog, TPracticeDialog::CountId);
+        EXPECT_EQ(count->currentText(), "10");
+        EXPECT_EQ(count->itemText(count->count() - 1), "until I stop");
+        EXPECT_EQ(ControlOf<QLineEdit>(dialog, TPracticeDialog::NameId)->text(), "Ana");
+
+        ControlOf<QCheckBox>(dialog, TPracticeDialog::TypeButtonId(rtPrecipitation))->setChecked(false);
+        ControlOf<QCheckBox>(dialog, TPracticeDialog::TypeButtonId(rtMiscellaneous))->setChecked(true);
+        count->setCurrentIndex(count->count() - 1);
+        ControlOf<QLineEdit>(dialog, TPracticeDialog::NameId)->setText("  Bo \t B ");
+        ControlOf<QCheckBox>(dialog, TPracticeDialog::BalancedId)->setChecked(true);
+        Click(dialog, button);
+        if (button == IDCANCEL) {
+            EXPECT_EQ(practice.Types, (std::vector<std::int32_t>{rtPrecipitation, rtRedox}));
+            EXPECT_EQ(practice.Count, 10u);
+            EXPECT_EQ(quiz.Name, "Ana");
+            EXPECT_FALSE(quiz.Balanced);
+        } else {
+            EXPECT_EQ(practice.Types, (std::vector<std::int32_t>{rtRedox, rtMiscellaneous}));
+            EXPECT_EQ(practice.Count, 0u);
+            EXPECT_EQ(quiz.Name, "Bo B");
+            EXPECT_TRUE(quiz.Balanced);
+        }
+    }
+}
+
+// "&Practice..." asks the assistant's questions of the type chosen one after another in the
+// answer dialog until the student quits; the summary counts those answered, and the practice is
+// recorded, marked so, under the name given.
+TEST(QuizWindow, APracticeAsksGeneratedQuestionsUntilTheStudentQuits) {
+    TQuizSetup quiz;
+    quiz.Hooks.ExpectDialog([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Practice");
+        ControlOf<QLineEdit>(d, TPracticeDialog::NameId)->setText("Ana");
+        for (const std::int32_t type : GeneratedTypes())
+            ControlOf<QCheckBox>(d, TPracticeDialog::TypeButtonId(type))->setChecked(type == rtRedox);
+        auto* count = ControlOf<QComboBox>(d, TPracticeDialog::CountId);
+        count->setCurrentIndex(count->findText("until I stop"));
+        Click(d, IDOK);
+    });
+    std::map<std::string, std::string> pool;
+    for (const TGeneratedQuestion& q : GeneratedPool(rtRedox))
+        pool[q.Question] = q.Equation;
+    std::vector<std::string> asked;
+    std::vector<QString> places;
+    for (int question = 0; question < 3; ++question) {
+        quiz.Hooks.ExpectDialog([&, question](QDialog& d) {
+            asked.push_back(QuestionOf(d));
+            places.push_back(d.accessibleDescription().section('\n', 0, 0));
+            ASSERT_EQ(pool.count(asked.back()), 1u) << asked.back();
+            if (question == 2) {
+                Click(d, IDCANCEL); // Quit
+                return;
+            }
+            Type(d, NotationKeys(pool[asked.back()]));
+            Click(d, IDOK);
+        });
+        if (question < 2)
+            quiz.Hooks.ExpectMessage(IDOK); // Congratulations
+    }
+    quiz.Hooks.ExpectMessage(IDOK); // the summary
+    EXPECT_TRUE(quiz.Window.Command(CM_PRACTICE));
+
+    EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
+    EXPECT_THAT(places, ElementsAre("Question 1 · 0 points so far", "Question 2 · 3 points so far",
+                                    "Question 3 · 6 points so far"));
+    EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()).size(), 3u);
+    ASSERT_EQ(quiz.Hooks.Messages().size(), 3u);
+    EXPECT_EQ(quiz.Hooks.Messages()[2].Text,
+              "Your questions by reaction type:\n"
+              "Redox: 2 asked, 2 right at the first check, 0 led to 3 by the tutor, 0 ended below 3.");
+    EXPECT_EQ(quiz.Window.accessibleDescription(), "You have scored 6 out of 6 points.");
+    const std::vector<TQuizRecord> quizzes = QuizzesRecorded();
+    ASSERT_EQ(quizzes.size(), 1u);
+    EXPECT_EQ(quizzes[0].Name, "Ana");
+    EXPECT_EQ(quizzes[0].Practice, TPractice::Generated);
+    ASSERT_EQ(quizzes[0].Questions.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(quizzes[0].Questions[i].Question, asked[i]);
+        EXPECT_EQ(quizzes[0].Questions[i].Correct, pool[asked[i]]);
+        EXPECT_EQ(quizzes[0].Questions[i].Type, rtRedox);
+    }
 }
 
 } // namespace

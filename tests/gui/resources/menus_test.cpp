@@ -118,7 +118,8 @@ TEST_F(MenusTest, ItemsAreNamedWithoutTheirMnemonic) {
     QAccessibleInterface* items = QAccessible::queryAccessibleInterface(popup);
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->child(0)->text(QAccessible::Name), "Start...F3");
-    EXPECT_EQ(items->child(2)->text(QAccessible::Name), "Exit");
+    EXPECT_EQ(items->child(1)->text(QAccessible::Name), "Practice...");
+    EXPECT_EQ(items->child(3)->text(QAccessible::Name), "Exit");
 }
 
 TEST_F(MenusTest, EachShortcutIsAKeyOfItsOwnAndReachesItsCommand) {
