@@ -48,8 +48,9 @@ THeadingDialog::THeadingDialog(QWidget* parent, std::string* heading)
       Room(Control<QLabel>(RoomId)) {
     Edit->setFixedSize(HeadingBoxSize(*Edit));
     Edit->setPlainText(QString::fromStdString(FitHeading(*heading)));
+    Held = Edit->toPlainText();
     connect(Edit->document(), &QTextDocument::contentsChange, this,
-            [this](int position, int, int added) { KeepToLimit(position, added); });
+            [this](int position, int removed, int added) { KeepToLimit(position, removed, added); });
     connect(Edit, &QPlainTextEdit::cursorPositionChanged, this, [this] { ShowRoom(); });
     Edit->moveCursor(QTextCursor::End);
     ShowRoom();
@@ -77,28 +78,32 @@ bool THeadingDialog::eventFilter(QObject* watched, QEvent* event) {
 
 // What was just put in beyond the heading's lines, typed or pasted, is taken out again: as much
 // of its end as needed and no more. Every length is tried, longest first, as a longer part can
-// fit where a shorter one does not (a line break that splits a full line).
-void THeadingDialog::KeepToLimit(int position, int added) {
+// fit where a shorter one does not (a line break that splits a full line). Where taking out a
+// line break joined two lines into one too long, the change is undone.
+void THeadingDialog::KeepToLimit(int position, int removed, int added) {
     const QString text = Edit->toPlainText();
     const auto fits = [](const QString& candidate) {
         const std::string heading = candidate.toStdString();
         return FitHeading(heading) == heading;
     };
-    // A change can be reported to reach past the end of the text.
-    const int end = std::min(position + std::max(added, 0), int(text.size()));
-    if (end > position && !fits(text)) {
-        // More than a whole heading never fits.
-        const int whole = int(HeadingMaxLines * (HeadingLineLimit + 1));
-        int kept = std::min(end - position, whole);
+    if (!fits(text)) {
+        // A change can be reported to reach past the end of the text.
+        const int end = std::min(position + std::max(added, 0), int(text.size()));
         const QString after = text.mid(end);
+        // More than a whole heading never fits.
+        int kept = std::min(end - position, int(HeadingMaxLines * (HeadingLineLimit + 1)));
         while (kept > 0 &&
                (text.at(position + kept - 1).isHighSurrogate() || !fits(text.left(position + kept) + after)))
             --kept;
         QTextCursor cursor(Edit->document());
         cursor.setPosition(end);
         cursor.setPosition(position + kept, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
+        if (kept == 0 && !fits(text.left(position) + after))
+            cursor.insertText(Held.mid(position, removed));
+        else
+            cursor.removeSelectedText();
     }
+    Held = Edit->toPlainText();
     ShowRoom();
 }
 

@@ -23,12 +23,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Takes out what was just put in beyond the heading's lines and shows the room left.
-    void KeepToLimit(int position, int added);
+    // Takes out what was just put in beyond the heading's lines, or puts back what was taken out
+    // when that joined lines too long, and shows the room left.
+    void KeepToLimit(int position, int removed, int added);
     void ShowRoom();
     void CmOk();
 
     std::string* Heading;
+    QString Held; // the box's text after the last change, within the heading's lines
     QPlainTextEdit* Edit;
     QLabel* Room;
 };

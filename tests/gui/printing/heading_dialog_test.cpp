@@ -120,6 +120,22 @@ TEST_F(HeadingDialogTest, TheBoxHoldsTenLinesOf100CharactersHoweverTheyComeIn) {
         edit.paste();
         EXPECT_EQ(edit.toPlainText(), "Quiz\n" + QString(100, 'c'));
 
+        // Joining two lines is as far as the joined line fits.
+        edit.setPlainText(QString(60, 'd') + "\n" + QString(40, 'e') + "\n" + QString(41, 'f'));
+        edit.moveCursor(QTextCursor::Start);
+        edit.moveCursor(QTextCursor::EndOfLine);
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        edit.moveCursor(QTextCursor::EndOfLine);
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        EXPECT_EQ(edit.toPlainText(), QString(60, 'd') + QString(40, 'e') + "\n" + QString(41, 'f'));
+        edit.moveCursor(QTextCursor::End);
+        edit.moveCursor(QTextCursor::StartOfLine);
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        EXPECT_EQ(edit.toPlainText(), QString(60, 'd') + QString(40, 'e') + "\n" + QString(41, 'f'));
+        edit.selectAll();
+        QTest::keyClicks(&edit, "g");
+        EXPECT_EQ(edit.toPlainText(), "g");
+
         edit.clear();
         QApplication::clipboard()->setText(QString("Name\r\n").repeated(30));
         edit.paste();
