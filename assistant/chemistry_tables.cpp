@@ -23,6 +23,10 @@
 //   cations and ammonium, by the same handbook's "Solubility Product Constants" (CaC2O4 2.3e-9,
 //   Ag2C2O4 5.4e-12, CuC2O4 4.4e-10, ZnC2O4 1.4e-9, FeC2O4 3.2e-7, MnC2O4 1.7e-7, Hg2C2O4
 //   1.8e-13; those of Sr, Ba, Pb, Cd, Co and Ni likewise below 1e-6).
+// - Gallium(III) and scandium(III), which those rules leave out, as aluminium in them: soluble
+//   nitrates, halides and sulfates; Ga(OH)3, Sc(OH)3, GaPO4 and ScPO4 insoluble (the handbook's
+//   "Physical Constants of Inorganic Compounds"); their carbonates and sulfides hydrolyse, and
+//   the acetates, fluorides and oxalates are not covered.
 // - Oxidising and reducing species: the standard potentials of the same handbook's
 //   "Electrochemical Series"; which hydroxides dissolve in acetic acid, from their solubility
 //   products ("Solubility Product Constants") with the acid's pKa: Mg(OH)2 (Ksp 5.6e-12) does,
@@ -43,7 +47,7 @@ constexpr TIon Li{"Li", 1}, Na{"Na", 1}, K{"K", 1}, Rb{"Rb", 1}, Cs{"Cs", 1}, NH
 constexpr TIon Mg{"Mg", 2}, Ca{"Ca", 2}, Sr{"Sr", 2}, Ba{"Ba", 2};
 constexpr TIon Al{"Al", 3}, Cr{"Cr", 3}, Mn{"Mn", 2}, Fe2{"Fe", 2}, Fe3{"Fe", 3}, Co{"Co", 2}, Ni{"Ni", 2};
 constexpr TIon Cu{"Cu", 2}, Zn{"Zn", 2}, Cd{"Cd", 2}, Ag{"Ag", 1}, Hg{"Hg", 2}, Hg2{"Hg2", 2};
-constexpr TIon Sn{"Sn", 2}, Pb{"Pb", 2}, H{"H", 1};
+constexpr TIon Sn{"Sn", 2}, Pb{"Pb", 2}, Ga{"Ga", 3}, Sc{"Sc", 3}, H{"H", 1};
 // The ions of the noble metals, in the activity series only: no salt of the tables holds them.
 constexpr TIon Pt{"Pt", 2}, Au{"Au", 3};
 // Anions.
@@ -56,8 +60,8 @@ constexpr TIon CrO4{"CrO4", -2}, C2O4{"C2O4", -2}, PO4{"PO4", -3};
 constexpr TIon HClO{"HClO", 0}, HNO2{"HNO2", 0}, HCHO2{"HCHO2", 0}, H2S{"H2S", 0}, NH3{"NH3", 0};
 constexpr TIon H2C2O4{"H2C2O4", 0};
 
-constexpr TIon CationTable[] = {Li,  Na,  K,  Rb, Cs, NH4, Mg, Ca, Sr, Ba,  Al, Cr, Mn,
-                                Fe2, Fe3, Co, Ni, Cu, Zn,  Cd, Ag, Hg, Hg2, Sn, Pb};
+constexpr TIon CationTable[] = {Li, Na,  K,   Rb, Cs, NH4, Mg, Ca, Sr, Ba, Al,  Ga, Sc, Cr,
+                                Mn, Fe2, Fe3, Co, Ni, Cu,  Zn, Cd, Ag, Hg, Hg2, Sn, Pb};
 constexpr TIon AnionTable[] = {F,      Cl,   Br,     I,    OH,  O,   NO3, NO2, ClO4, ClO3, ClO, CN,
                                C2H3O2, CHO2, C7H5O2, HCO3, CO3, SO4, SO3, S,   CrO4, C2O4, PO4};
 
@@ -101,7 +105,7 @@ const std::vector<TSolubilityRule>& SolubilityRules() {
         {NO3, Soluble, {}, {}, {}},
         {ClO4, Soluble, {}, {}, {}},
         {ClO3, Soluble, {}, {}, {}},
-        {C2H3O2, Soluble, {}, {}, {Ag, Hg2}},
+        {C2H3O2, Soluble, {}, {}, {Ag, Hg2, Ga, Sc}},
         {Cl, Soluble, {Ag, Hg2}, {}, {Hg, Pb}},
         {Br, Soluble, {Ag, Hg2}, {}, {Hg, Pb}},
         {I, Soluble, {Ag, Pb, Hg2}, {}, {Hg, Cu, Fe3}},
@@ -109,14 +113,15 @@ const std::vector<TSolubilityRule>& SolubilityRules() {
         {F, Uncovered, {Mg, Ca, Sr, Pb}, {Ag}, {Ba}},
         {CrO4, Uncovered, {Ag, Pb, Ba, Hg2}, {Mg}, {}},
         {OH, Insoluble, {}, {Ba}, {Ca, Sr, Ag, Hg, Hg2}},
-        {CO3, Insoluble, {}, {}, {Al, Cr, Fe3, Hg, Hg2, Sn}},
-        {S, Insoluble, {}, {Ca, Sr, Ba}, {Mg, Al, Cr, Fe3, Hg2}},
+        {CO3, Insoluble, {}, {}, {Al, Ga, Sc, Cr, Fe3, Hg, Hg2, Sn}},
+        {S, Insoluble, {}, {Ca, Sr, Ba}, {Mg, Al, Ga, Sc, Cr, Fe3, Hg2}},
         {PO4, Insoluble, {}, {}, {Hg, Hg2}},
         // Oxalates: MgC2O4 (Ksp 4.8e-6) is on the border, Al, Cr and Fe(III) form complex ions
         // with oxalate, and the tables do not say what Hg(II) and Sn(II) give.
-        {C2O4, Insoluble, {}, {}, {Mg, Al, Cr, Fe3, Hg, Sn}},
-        // Oxides are solids that only acids take up; Cr2O3 hardly even they.
-        {O, Insoluble, {}, {}, {Cr}},
+        {C2O4, Insoluble, {}, {}, {Mg, Al, Ga, Sc, Cr, Fe3, Hg, Sn}},
+        // Oxides are solids that only acids take up; Cr2O3 hardly even they, and Ga2O3 and Sc2O3
+        // only hot.
+        {O, Insoluble, {}, {}, {Cr, Ga, Sc}},
         {NO2, Uncovered, {}, {}, {}},
         {ClO, Uncovered, {}, {}, {}},
         {CN, Uncovered, {}, {}, {}},
