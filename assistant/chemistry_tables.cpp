@@ -211,6 +211,11 @@ constexpr TGasDecomposition GasDecompositionTable[] = {
     {"H2S", {{"H2S", 0}, {}}},
 };
 
+// The silver halides, by their solubility products in the handbook's "Solubility Product
+// Constants" (AgCl 1.8e-10, AgBr 5.4e-13, AgI 8.5e-17): each turns into those below it, with an
+// equilibrium constant of 330 or more; the reverse is too slight to say either way.
+constexpr TConversion ConversionTable[] = {{Ag, Cl, Br}, {Ag, Cl, I}, {Ag, Br, I}};
+
 // Chromium and mercury are left out: their ions depend on conditions the question rarely states.
 constexpr double None = NoFurtherOxidation;
 constexpr TMetal ActivityTable[] = {
@@ -322,6 +327,7 @@ std::span<const TConjugatePair> WeakBases() { return WeakBaseTable; }
 std::span<const TConjugatePair> PolyproticAcids() { return PolyproticTable; }
 std::span<const TGasFormer> GasFormers() { return GasFormerTable; }
 std::span<const TGasDecomposition> GasDecompositions() { return GasDecompositionTable; }
+std::span<const TConversion> Conversions() { return ConversionTable; }
 std::span<const TMetal> ActivitySeries() { return ActivityTable; }
 std::span<const THalogen> Halogens() { return HalogenTable; }
 

@@ -117,6 +117,15 @@ bool WeakAcidDissolves(const TIon& cation, const TIon& anion);
 // the others (CuS, PbS, Ag2S, ...) stay.
 bool StrongAcidDissolves(const TIon& cation, const TIon& anion);
 
+// A solid salt that an anion turns into a far less soluble salt of its cation: AgCl(s) with
+// bromide gives AgBr(s) and chloride.
+struct TConversion {
+    TIon Cation;
+    TIon From;
+    TIon To;
+};
+std::span<const TConversion> Conversions();
+
 // The activity series, most active first: each metal displaces the ions of those below it and
 // is oxidised to its ion. Hydrogen ("H2") stands in the series for the hydrogen ion of acids.
 struct TMetal {

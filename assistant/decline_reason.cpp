@@ -86,7 +86,10 @@ std::string PairReason(const TUnit& a, const TUnit& b, const std::vector<TQuesti
         const bool insoluble = x->Kind == TUnitKind::Ion && y->Kind == TUnitKind::Ion &&
                                x->Species.Charge > 0 && y->Species.Charge < 0 &&
                                SolubilityOf(IonOf(x->Species), IonOf(y->Species)) == TSolubility::Insoluble;
-        if (insoluble && (x->Excess || y->Excess))
+        // Nor an excess of an anion that precipitates a solid's cation.
+        const bool onSolid = x->Kind == TUnitKind::Solid && IsAnion(*y) && y->Excess &&
+                             SolubilityOf(x->Cation, IonOf(y->Species)) == TSolubility::Insoluble;
+        if (onSolid || (insoluble && (x->Excess || y->Excess)))
             return std::string(ComplexIonReason);
         // The amounts decide only where a proton passes between the two.
         const bool polyprotic =

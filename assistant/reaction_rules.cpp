@@ -181,6 +181,23 @@ std::optional<TPairResult> Precipitation(const TUnit& cation, const TUnit& anion
                        TStepKind::Precipitation};
 }
 
+// A solid salt turning into a far less soluble one with an anion; an excess of the anion may
+// take the new solid up as a complex ion.
+std::optional<TPairResult> Conversion(const TUnit& solid, const TUnit& anion) {
+    if (solid.Kind != TUnitKind::Solid || !IsAnion(anion))
+        return std::nullopt;
+    const TConversion* conversion = Find(Conversions(), [&](const TConversion& c) {
+        return solid.Cation == c.Cation && solid.Anion == c.From && Is(anion, c.To);
+    });
+    if (!conversion)
+        return std::nullopt;
+    if (anion.Excess)
+        return Uncovered;
+    return TPairResult{TOutcome::Reaction,
+                       {{SaltFormula(conversion->Cation, conversion->To), 0}, SpeciesOf(conversion->From)},
+                       TStepKind::Precipitation};
+}
+
 // Pairs known to leave each other alone.
 bool Inert(const TUnit& a, const TUnit& b) {
     if (a.Kind == TUnitKind::Ion && b.Kind == TUnitKind::Ion)
@@ -189,9 +206,10 @@ bool Inert(const TUnit& a, const TUnit& b) {
         return false;
     TIon ion = IonOf(b.Species);
     // A solid meets an anion that would make no salt of its cation less soluble than itself,
-    // and a cation that is no part of any reaction.
+    // and a cation that is no part of any reaction but for a precipitate with the solid's anion.
     if (a.Kind == TUnitKind::Solid)
-        return IsCation(b) ? IsAlkaliCation(ion)
+        return IsCation(b) ? IsAlkaliCation(ion) || (IsRedoxInertCation(ion) &&
+                                                     SolubilityOf(ion, a.Anion) == TSolubility::Soluble)
                            : StrongAcidOf(ion) && ion != a.Anion &&
                                  SolubilityOf(a.Cation, ion) == TSolubility::Soluble;
     // A weak acid leaves alone the strong acids' anions, the hydrogen ion and the cations whose
@@ -268,11 +286,12 @@ std::optional<TPairResult> AcidBase(const TUnit& donorUnit, const TUnit& accepto
 using TRule = std::optional<TPairResult> (*)(const TUnit& a, const TUnit& b, bool oxidizingAcid);
 
 // The classes of reactions, tried in this order on each pair both ways round.
-constexpr std::array<TRule, 4> Rules = {
+constexpr std::array<TRule, 5> Rules = {
     [](const TUnit& a, const TUnit& b, bool /*oxidizingAcid*/) { return AcidBase(a, b); },
     MetalDisplacement,
     HalogenDisplacement,
     [](const TUnit& a, const TUnit& b, bool /*oxidizingAcid*/) { return Precipitation(a, b); },
+    [](const TUnit& a, const TUnit& b, bool /*oxidizingAcid*/) { return Conversion(a, b); },
 };
 
 // What two species of different reactants do together: the first reaction a rule finds; else

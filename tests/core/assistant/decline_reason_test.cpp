@@ -36,6 +36,7 @@ TEST(DeclineReasonTest, EachClassOfDeclineGivesItsReason) {
         // Oxalate takes protons as the amounts go, but it meets no acid here.
         {"MgCl2(aq) + Na2C2O4(aq) ->", "what MgCl2 and Na2C2O4 do together is beyond the assistant's tables"},
         {"AgNO3(aq) + excess NaCl(aq) ->", "complex ions are beyond the assistant"},
+        {"AgCl(s) + excess KI(aq) ->", "complex ions are beyond the assistant"},
         {"Cu(s) + CuSO4(aq) ->", "what Cu and CuSO4 do together is beyond the assistant's tables"},
         {"NH4CN(aq) + NaCl(aq) ->", "the ions of NH4CN may react with each other: beyond the assistant"},
         {"NaOH(aq) + NH4HCO3(aq) ->",
