@@ -16,17 +16,17 @@ const TDialogTemplate HeadingTemplate = {
     57,
     93,
     412,
-    132,
+    142,
     "Courier",
     10,
     {
         {TControlKind::MultiLineEdit, THeadingDialog::EditId, "", 4, 8, 404, 84, "Quiz heading"},
         {TControlKind::Static, THeadingDialog::RoomId, "", 4, 96, 200, 9},
         {TControlKind::Static, -1, "Change the quiz heading above as needed.", 4, 108, 200, 9},
-        {TControlKind::Static, -1, "Enter starts a new line; Ctrl with Enter accepts the heading.", 4, 118,
-         200, 9},
-        {TControlKind::DefPushButton, IDOK, "OK", 300, 108, 48, 16},
-        {TControlKind::PushButton, IDCANCEL, "Cancel", 358, 108, 48, 16},
+        {TControlKind::Static, -1, "Up to 10 lines: Enter starts a new line,", 4, 118, 200, 9},
+        {TControlKind::Static, -1, "Ctrl with Enter accepts the heading.", 4, 128, 200, 9},
+        {TControlKind::DefPushButton, IDOK, "OK", 300, 114, 48, 16},
+        {TControlKind::PushButton, IDCANCEL, "Cancel", 358, 114, 48, 16},
     }};
 
 // The box shows a whole heading without wrapping a line or scrolling: HeadingMaxLines lines of
