@@ -4,8 +4,10 @@
 #include "editor/assistant_checks.h"
 #include "editor/row_number.h"
 #include "editor/type_selection.h"
+#include "library/tick_file.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 TReactionEditor::TReactionEditor(TReactionList reactions) : Reactions(std::move(reactions)) { RebuildList(); }
 
@@ -57,6 +59,33 @@ std::vector<std::size_t> TReactionEditor::TickedIndices() const {
         if (Ticked.contains(Reactions[i].get()))
             ticked.push_back(i);
     return ticked;
+}
+
+std::vector<std::string> TReactionEditor::TickedKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& record : Reactions)
+        if (Ticked.contains(record.get()))
+            keys.push_back(TickKey(*record));
+    return keys;
+}
+
+std::vector<std::string> TReactionEditor::TickOnly(const std::vector<std::string>& keys) {
+    std::unordered_map<std::string, std::size_t> wanted;
+    for (const std::string& key : keys)
+        ++wanted[key];
+    Ticked.clear();
+    for (const TReaction* record : ListedReactions)
+        if (const auto found = wanted.find(TickKey(*record)); found != wanted.end() && found->second > 0) {
+            --found->second;
+            Ticked.insert(record);
+        }
+    std::vector<std::string> unticked;
+    for (const std::string& key : keys)
+        if (std::size_t& left = wanted[key]; left > 0) {
+            --left;
+            unticked.push_back(key);
+        }
+    return unticked;
 }
 
 std::optional<std::size_t> TReactionEditor::AskRow(TEditorDialogs& dialogs,

@@ -121,6 +121,12 @@ public:
     std::vector<const TReaction*> TickedReactions() const;
     // Their places in the library, in the same order.
     std::vector<std::size_t> TickedIndices() const;
+    // The key of each ticked record (TickKey), in library order: what the ticks file keeps.
+    std::vector<std::string> TickedKeys() const;
+    // Ticks the listed records of keys in place of the ticks before, a key given n times ticking
+    // n records that have it. Returns, in their order, the keys that ticked nothing: their
+    // reaction was deleted or changed, or its type is not listed.
+    std::vector<std::string> TickOnly(const std::vector<std::string>& keys);
 
     // The commands; each does nothing unless all types are shown. A completed one repaints and
     // saves; one ended by Cancel or No changes nothing.

@@ -356,9 +356,7 @@ std::string ParseEquation(std::string_view written, TReaction& reaction) {
     return reader.End();
 }
 
-namespace {
-
-std::string ParseLine(std::string_view line, std::unique_ptr<TReaction>& reaction) {
+std::string ParseLibraryLine(std::string_view line, std::unique_ptr<TReaction>& reaction) {
     // A text never holds one; a binary file read as text does.
     if (line.find('\0') != std::string_view::npos)
         return "the line holds a NUL byte";
@@ -386,6 +384,8 @@ std::string ParseLine(std::string_view line, std::unique_ptr<TReaction>& reactio
     reaction = std::make_unique<TReaction>(question, type);
     return ParseEquation(fields[2], *reaction);
 }
+
+namespace {
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
@@ -438,7 +438,7 @@ TImportedLibrary ImportLibraryText(std::string_view text, std::string_view fileN
         if (line.starts_with('#') || IsBlank(line))
             continue;
         std::unique_ptr<TReaction> reaction;
-        if (std::string fault = ParseLine(line, reaction); !fault.empty())
+        if (std::string fault = ParseLibraryLine(line, reaction); !fault.empty())
             library.Faults.push_back(std::string(fileName) + ":" + std::to_string(number) + ": " + fault);
         else {
             library.Reactions.push_back(std::move(reaction));
@@ -448,13 +448,16 @@ TImportedLibrary ImportLibraryText(std::string_view text, std::string_view fileN
     return library;
 }
 
+std::string LibraryLine(const TReaction& reaction) {
+    std::string reactants = SideText(reaction.Reactants);
+    std::string products = SideText(reaction.Products);
+    return TypeText(reaction.Type) + "\t" + FieldText(reaction.QuestionText()) + "\t" + reactants +
+           (reactants.empty() ? "->" : " ->") + (products.empty() ? "" : " " + products);
+}
+
 std::string ExportLibraryText(const TReactionList& list) {
     std::string text = std::string(LibraryTextHeader) + "\n";
-    for (const auto& reaction : list) {
-        std::string reactants = SideText(reaction->Reactants);
-        std::string products = SideText(reaction->Products);
-        text += TypeText(reaction->Type) + "\t" + FieldText(reaction->QuestionText()) + "\t" + reactants +
-                (reactants.empty() ? "->" : " ->") + (products.empty() ? "" : " " + products) + "\n";
-    }
+    for (const auto& reaction : list)
+        text += LibraryLine(*reaction) + "\n";
     return text;
 }

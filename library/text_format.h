@@ -14,6 +14,7 @@
 
 #include "library/reaction.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,12 @@ TImportedLibrary ImportLibraryText(std::string_view text, std::string_view fileN
 // Reads an equation in the notation above into the empty slots of reaction, checking every limit of
 // the record; returns what is wrong, or an empty text.
 std::string ParseEquation(std::string_view text, TReaction& reaction);
+// Reads one line that is neither blank nor a comment into reaction; returns what is wrong, or an
+// empty text.
+std::string ParseLibraryLine(std::string_view line, std::unique_ptr<TReaction>& reaction);
 // The TYPE field of a code: its word, or its decimal.
 std::string TypeText(std::int32_t type);
+// The reaction's line, without its line break.
+std::string LibraryLine(const TReaction& reaction);
 // The header then one line per reaction, in list order.
 std::string ExportLibraryText(const TReactionList& list);

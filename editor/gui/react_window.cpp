@@ -4,10 +4,12 @@
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/generate_dialogs.h"
 #include "editor/gui/new_question_dialog.h"
+#include "editor/gui/tick_set_dialog.h"
 #include "editor/list_layout.h"
 #include "library/gui/load_reactions.h"
 #include "library/gui/type_dialog.h"
 #include "library/text_encoding.h"
+#include "library/text_format.h"
 #include "platform/formula_style.h"
 #include "platform/message_box.h"
 #include "platform/message_boxes.h"
@@ -112,7 +114,7 @@ TChangedOnDisk ChangedOnDisk(int code) {
 }
 
 TMyCheck::TMyCheck(TReactWindow* list) : QCheckBox(list->viewport()), List(list) {
-    connect(this, &QCheckBox::clicked, this, [this](bool ticked) { List->Editor.SetTicked(Row, ticked); });
+    connect(this, &QCheckBox::clicked, this, [this](bool ticked) { List->SetTicked(Row, ticked); });
 }
 
 void TMyCheck::keyPressEvent(QKeyEvent* event) { EvKeyDown(event); }
@@ -127,7 +129,8 @@ void TMyCheck::EvKeyDown(QKeyEvent* event) {
 }
 
 TReactWindow::TReactWindow(QWidget* parent, TLibraryFile& file)
-    : QAbstractScrollArea(parent), File(file), Editor(LoadedReactions(file, this)) {
+    : QAbstractScrollArea(parent), File(file), Editor(LoadedReactions(file, this)),
+      TickFile(TickFilePath(file.Path)) {
     [[maybe_unused]] static const bool readWithFindBar = (QAccessible::installFactory(ListAccessible), true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -141,6 +144,7 @@ TReactWindow::TReactWindow(QWidget* parent, TLibraryFile& file)
             PlaceFindBar();
             setFocus();
         });
+    LoadTicks();
     Invalidate();
 }
 
@@ -180,6 +184,12 @@ bool TReactWindow::Command(int id) {
     case CM_UNTICKALL:
         CmTickAll(id == CM_TICKALL);
         return true;
+    case CM_TICKSET:
+        CmTickSet();
+        return true;
+    case CM_SAVETICKEDSET:
+        CmSaveTickedSet();
+        return true;
     default:
         return false;
     }
@@ -214,7 +224,127 @@ void TReactWindow::CmFind() {
 
 void TReactWindow::CmTickAll(bool ticked) {
     Editor.TickAll(ticked);
+    SaveTicks();
     Invalidate();
+}
+
+void TReactWindow::SetTicked(std::size_t row, bool ticked) {
+    Editor.SetTicked(row, ticked);
+    SaveTicks();
+}
+
+namespace {
+
+// The questions of keys, one a line, at most a screenful: the rest are counted.
+QString QuestionsOf(const std::vector<std::string>& keys) {
+    constexpr std::size_t Shown = 10;
+    QStringList lines;
+    for (std::size_t i = 0; i < keys.size() && i < Shown; ++i) {
+        std::unique_ptr<TReaction> reaction;
+        ParseLibraryLine(keys[i], reaction);
+        lines << (reaction ? QString::fromStdString(TextAsUtf8(reaction->QuestionText())) : QString());
+    }
+    if (keys.size() > Shown)
+        lines << QString("and %1 more").arg(keys.size() - Shown);
+    return lines.join('\n');
+}
+
+} // namespace
+
+void TReactWindow::CmTickSet() {
+    if (Ticks.Sets.empty()) {
+        platform::MessageBox(this, NoSetText, "Information", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    std::vector<TTickSetDialog::TNamedSet> sets;
+    for (const TTickSet& set : Ticks.Sets)
+        sets.push_back({set.Name, set.Keys.size()});
+    std::string name;
+    TTickSetDialog dialog(this, sets, &name);
+    if (dialog.Execute() != IDOK || !Ticks.Set(name))
+        return;
+    const std::vector<std::string> unticked = Editor.TickOnly(Ticks.Set(name)->Keys);
+    SaveTicks();
+    Invalidate();
+    if (!unticked.empty())
+        platform::MessageBox(
+            this,
+            (unticked.size() == 1 ? QString("1 question of the set is")
+                                  : QString("%1 questions of the set are").arg(unticked.size())) +
+                " not in the list: deleted, changed since the set was saved, or of a type not "
+                "shown.\n" +
+                QuestionsOf(unticked),
+            "Information", MB_OK | MB_ICONINFORMATION);
+}
+
+void TReactWindow::CmSaveTickedSet() {
+    std::vector<std::string> keys = Editor.TickedKeys();
+    if (keys.empty()) {
+        platform::MessageBox(this, NothingToSaveText, "Information", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    std::string name;
+    TTickSetDialog dialog(this, keys.size(), &name);
+    if (dialog.Execute() != IDOK)
+        return;
+    if (Ticks.Set(name) &&
+        platform::MessageBox(
+            this, QString("A set named %1 is saved already. Replace it?").arg(QString::fromStdString(name)),
+            "Confirmation", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
+    TTicks ticks = Ticks;
+    ticks.Ticked = keys;
+    ticks.SaveSet(name, std::move(keys));
+    TickWriteFault.clear(); // a set not kept is told, whatever was told before
+    SaveTicks(ticks);
+}
+
+void TReactWindow::LoadTicks() {
+    const TTicksRead read = TickFile.Read();
+    Ticks = read.Ticks;
+    Editor.TickOnly(Ticks.Ticked);
+    if (!read.Unreadable.empty())
+        platform::MessageBox(this,
+                             QString("The ticks kept beside the library could not be read (%1); they are not "
+                                     "kept in this run.")
+                                 .arg(QString::fromStdString(read.Unreadable)),
+                             "Warning", MB_OK | MB_ICONEXCLAMATION);
+    if (!read.Faults.empty()) {
+        QStringList faults;
+        for (const std::string& fault : read.Faults)
+            faults << QString::fromStdString(fault);
+        platform::MessageBox(this,
+                             "These lines of the ticks kept beside the library could not be read and were "
+                             "left out; the rest were read:\n" +
+                                 faults.join('\n'),
+                             "Warning", MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void TReactWindow::SaveTicks() {
+    TTicks ticks = Ticks;
+    ticks.Ticked = Editor.TickedKeys();
+    SaveTicks(ticks);
+}
+
+void TReactWindow::SaveTicks(const TTicks& ticks) {
+    if (ticks == Ticks)
+        return;
+    std::string kept;
+    const TWriteOutcome outcome = TickFile.Write(ticks, kept);
+    if (!kept.empty())
+        platform::MessageBox(
+            this, QString("The damaged ticks file was kept as %1.").arg(QString::fromStdString(kept)),
+            "Information", MB_OK | MB_ICONINFORMATION);
+    if (outcome.Sound) {
+        Ticks = ticks;
+        TickWriteFault.clear();
+    } else if (outcome.Reason != TickWriteFault) {
+        TickWriteFault = outcome.Reason;
+        platform::MessageBox(
+            this, QString("The ticks could not be kept: %1.").arg(QString::fromStdString(outcome.Reason)),
+            "Warning", MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 void TReactWindow::ChangeRow(std::size_t row) {
@@ -222,6 +352,7 @@ void TReactWindow::ChangeRow(std::size_t row) {
         return;
     TEditorDialogBoxes dialogs(*this);
     Editor.ChangeRow(dialogs, row);
+    SaveTicks();
 }
 
 std::optional<std::size_t> TReactWindow::RowAtPoint(QPoint point) const {
@@ -257,9 +388,11 @@ void TReactWindow::PlaceFindBar() {
     UpdateView();
 }
 
+// An edit changes the keys of the ticks of the records it changes or deletes.
 void TReactWindow::CmAdd() {
     TEditorDialogBoxes dialogs(*this);
     Editor.CmAdd(dialogs);
+    SaveTicks();
 }
 
 void TReactWindow::CmAddGenerated() {
@@ -267,16 +400,19 @@ void TReactWindow::CmAddGenerated() {
     // A seed of a few digits, easy to note down and type again.
     constexpr unsigned SeedRange = 1000000;
     Editor.CmAddGenerated(dialogs, std::random_device()() % SeedRange);
+    SaveTicks();
 }
 
 void TReactWindow::CmChange() {
     TEditorDialogBoxes dialogs(*this);
     Editor.CmChange(dialogs);
+    SaveTicks();
 }
 
 void TReactWindow::CmDelete() {
     TEditorDialogBoxes dialogs(*this);
     Editor.CmDelete(dialogs, CurrentRow);
+    SaveTicks();
 }
 
 void TReactWindow::CmDisplay() {
@@ -287,6 +423,7 @@ void TReactWindow::CmDisplay() {
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     Editor.ShowOnly(types);
+    SaveTicks();
     Invalidate();
 }
 

@@ -8,6 +8,7 @@
 #include "editor/gui/find_bar.h"
 #include "editor/reaction_editor.h"
 #include "library/library_file.h"
+#include "library/tick_file.h"
 #include "platform/command_target.h"
 #include "printing/gui/my_printer.h"
 
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QPainter;
@@ -69,6 +71,12 @@ public:
     // Opens the find bar over the list.
     void CmFind();
     void CmTickAll(bool ticked);
+    // Ticks a set saved under a name again, saying which of its reactions are not in the list.
+    void CmTickSet();
+    // Saves the ticked questions as a set under a name.
+    void CmSaveTickedSet();
+    // A row's box was clicked.
+    void SetTicked(std::size_t row, bool ticked);
     // Change for this row, without the number dialog: a double-click on it, or Enter.
     void ChangeRow(std::size_t row);
     // Adding (also generated questions), changing and deleting need every type listed, so that the row
@@ -95,6 +103,10 @@ public:
 
     TLibraryFile& File;
     TReactionEditor Editor;
+    // The ticks and the named sets, kept beside the library.
+    TTickFile TickFile;
+    // What TickFile holds, as last read or written.
+    TTicks Ticks;
     // Kept for the window's life, so the printer and page settings carry over between quizzes.
     TMyPrinter Printer;
 
@@ -108,6 +120,11 @@ protected:
     void EvKeyDown(QKeyEvent* event);
 
 private:
+    // Ticks the reactions of the ticks file, saying what of it could not be read.
+    void LoadTicks();
+    // Writes the ticks file when the ticks or the sets have changed; a failure is told once.
+    void SaveTicks(const TTicks& ticks);
+    void SaveTicks();
     // Sets the scroll ranges, then lays out the boxes.
     void UpdateView();
     // Gives each row in view a box, reusing those of the rows out of view, and tells screen
@@ -126,4 +143,6 @@ private:
     void PlaceFindBar();
 
     std::vector<TMyCheck*> Boxes; // owned by the viewport
+    // Why the last write of the ticks failed, as told; empty after one that did not.
+    std::string TickWriteFault;
 };

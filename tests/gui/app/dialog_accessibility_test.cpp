@@ -10,6 +10,7 @@
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/generate_dialogs.h"
 #include "editor/gui/new_question_dialog.h"
+#include "editor/gui/tick_set_dialog.h"
 #include "library/gui/type_dialog.h"
 #include "platform/qt_text.h"
 #include "printing/gui/heading_dialog.h"
@@ -101,6 +102,7 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
     offer.LeftOut = 2;
     std::vector<bool> kept = {true, false};
     TPracticeChoice practice{{rtRedox}, 0};
+    std::string setName = "Week 3";
 
     const TCase cases[] = {
         {"the charge dialog",
@@ -173,6 +175,15 @@ TEST(DialogAccessibility, EveryControlIsNamedAndPlacedApartAndEveryViewReadsAsIt
          {}},
         {"the quiz of the ticked questions",
          [&] { return std::make_unique<TTickedQuizDialog>(nullptr, 12, &quizChoices, &order); },
+         {}},
+        {"the save ticked set dialog",
+         [&] { return std::make_unique<TTickSetDialog>(nullptr, 3, &setName); },
+         {}},
+        {"the tick set dialog",
+         [&] {
+             return std::make_unique<TTickSetDialog>(
+                 nullptr, std::vector<TTickSetDialog::TNamedSet>{{"Week 3", 12}, {"Acids", 1}}, &setName);
+         },
          {}},
         {"the PDF dialog",
          [&] { return std::make_unique<TPrintoutDialog>(nullptr, TPrintoutDialog::Pdf, &choice); },

@@ -5,12 +5,14 @@
 #include "chem/notation.h"
 #include "editor/gui/change_dialog.h"
 #include "editor/gui/new_question_dialog.h"
+#include "editor/gui/tick_set_dialog.h"
 #include "editor/list_layout.h"
 #include "gui/press_keys.h"
 #include "gui/print_to_pdf.h"
 #include "library/gui/load_reactions.h"
 #include "library/gui/type_dialog.h"
 #include "library/reaction_file.h"
+#include "library/tick_file.h"
 #include "make_reaction.h"
 #include "platform/test_hooks.h"
 #include "resources/commands.h"
@@ -19,6 +21,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -630,6 +633,189 @@ TEST_F(ShownReactWindow, TickAllAndUntickAllActOnTheRowsShown) {
     EXPECT_TRUE(window.TickedReactions().empty());
     EXPECT_FALSE(window.RowBox(2)->isChecked());
     EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+std::vector<std::string> TickedQuestions(const TReactWindow& window) {
+    std::vector<std::string> questions;
+    for (const TReaction* record : window.TickedReactions())
+        questions.emplace_back(record->Question);
+    return questions;
+}
+
+// The list window over the library in the working folder, as the program opens it.
+struct TOpened {
+    TLibraryFile File;
+    TReactWindow Window{nullptr, File};
+};
+
+// A click on a row's box is kept beside the library at once: the next run ticks the same
+// reaction, also after another program put a reaction before it and the file no longer holds
+// another one that was ticked.
+TEST(TickSets, TicksAreKeptBesideTheLibraryForTheNextRun) {
+    TWorkingFolder folder;
+    ASSERT_TRUE(WriteReactionFile(ReactionFileName, Sample()).Sound);
+    TTestHooks hooks;
+    {
+        TOpened first;
+        first.Window.resize(800, 600);
+        first.Window.show();
+        QTest::mouseClick(first.Window.RowBox(1), Qt::LeftButton);
+        first.Window.SetTicked(2, true);
+        EXPECT_THAT(TickedQuestions(first.Window), ElementsAre("HCl + NaOH", "Zn + CuSO4"));
+    }
+    TReactionList edited = Sample();
+    edited.erase(edited.begin() + 1); // Zn + CuSO4
+    edited.insert(edited.begin(), MakeReaction("HF + KOH", rtAcidBase, {{"HF", 0}, {"OH", -1}}, {{"F", -1}}));
+    ASSERT_TRUE(WriteReactionFile(ReactionFileName, edited).Sound);
+    TOpened next;
+    EXPECT_THAT(TickedQuestions(next.Window), ElementsAre("HCl + NaOH"));
+    EXPECT_TRUE(next.Window.Editor.IsTicked(2));
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_TRUE(hooks.Messages().empty());
+}
+
+void SaveSetAs(TTestHooks& hooks, const std::string& name, const char* said) {
+    hooks.ExpectDialog([name, said](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Save Ticked Set");
+        QStringList texts;
+        for (const QLabel* label : d.findChildren<QLabel*>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(said)) << texts.join('|').toStdString();
+        ControlOf<QLineEdit>(d, TTickSetDialog::NameId)->setText(QString::fromStdString(name));
+        Click(d, IDOK);
+    });
+}
+
+// The ticks are saved under a name and ticked again, in place of the ticks then; saving under a
+// name already used asks first. A question of the set no longer in the list is told by its question.
+TEST(TickSets, SaveTickedSetNamesTheTicksAndTickSetTicksThemAgain) {
+    TWorkingFolder folder;
+    ASSERT_TRUE(WriteReactionFile(ReactionFileName, Sample()).Sound);
+    TTestHooks hooks;
+    TOpened opened;
+    TReactWindow& window = opened.Window;
+    window.resize(800, 600);
+    window.show();
+    // Nothing ticked, no set saved: each says so and opens nothing.
+    hooks.ExpectMessage(IDOK);
+    hooks.ExpectMessage(IDOK);
+    window.Command(CM_SAVETICKEDSET);
+    window.Command(CM_TICKSET);
+    ASSERT_EQ(hooks.Messages().size(), 2u);
+    EXPECT_EQ(hooks.Messages()[0].Text, NothingToSaveText);
+    EXPECT_EQ(hooks.Messages()[1].Text, NoSetText);
+
+    window.SetTicked(0, true);
+    window.SetTicked(2, true);
+    hooks.ExpectDialog([](QDialog& d) { // a name of spaces is no name
+        ControlOf<QLineEdit>(d, TTickSetDialog::NameId)->setText("   ");
+        Click(d, IDOK);
+        Click(d, IDCANCEL);
+    });
+    hooks.ExpectMessage(IDOK);
+    window.Command(CM_SAVETICKEDSET);
+    EXPECT_EQ(hooks.Messages().back().Text, "Give the set a name.");
+    SaveSetAs(hooks, "  Week  3 ", "Saves the 2 ticked questions under a name.");
+    window.Command(CM_SAVETICKEDSET);
+    window.CmTickAll(false);
+    window.SetTicked(1, true);
+    SaveSetAs(hooks, "Acids", "Saves the 1 ticked question under a name.");
+    window.Command(CM_SAVETICKEDSET);
+    // Week 3 again: No keeps the set as it was.
+    SaveSetAs(hooks, "Week 3", "Saves the 1 ticked question under a name.");
+    hooks.ExpectMessage(IDNO);
+    window.Command(CM_SAVETICKEDSET);
+    EXPECT_EQ(hooks.Messages().back().Text, "A set named Week 3 is saved already. Replace it?");
+
+    hooks.ExpectDialog([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Tick Set");
+        auto* list = ControlOf<QComboBox>(d, TTickSetDialog::NameId);
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->itemText(0), "Week 3 (2 questions)");
+        EXPECT_EQ(list->itemText(1), "Acids (1 question)");
+        list->setCurrentIndex(0);
+        Click(d, IDOK);
+    });
+    window.Command(CM_TICKSET);
+    EXPECT_THAT(TickedQuestions(window), ElementsAre("AgNO3 + NaCl", "Zn + CuSO4"));
+    EXPECT_TRUE(window.RowBox(0)->isChecked());
+    EXPECT_FALSE(window.RowBox(1)->isChecked());
+
+    // The sets outlive the run; a reaction of one deleted since is told, not an error.
+    TTickFile file(TickFilePath(ReactionFileName));
+    TTicks kept = file.Read().Ticks;
+    ASSERT_EQ(kept.Sets.size(), 2u);
+    EXPECT_EQ(kept.Sets[0].Name, "Week 3");
+    TReactionList edited = Sample();
+    edited.erase(edited.begin());
+    ASSERT_TRUE(WriteReactionFile(ReactionFileName, edited).Sound);
+    TOpened next;
+    hooks.ExpectDialog([](QDialog& d) { Click(d, IDOK); });
+    hooks.ExpectMessage(IDOK);
+    next.Window.Command(CM_TICKSET);
+    EXPECT_EQ(hooks.Messages().back().Text,
+              "1 question of the set is not in the list: deleted, changed since the set was saved, or of a "
+              "type not shown.\nAgNO3 + NaCl");
+    EXPECT_THAT(TickedQuestions(next.Window), ElementsAre("Zn + CuSO4"));
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+// A damaged ticks file is read as far as it is sound and its faults are told as the list opens;
+// the first change of the ticks keeps the file as it was found and says where.
+TEST(TickSets, ADamagedTicksFileIsReadAsFarAsItIsSoundAndKept) {
+    TWorkingFolder folder;
+    ASSERT_TRUE(WriteReactionFile(ReactionFileName, Sample()).Sound);
+    const std::string sound = TickKey(*Sample()[1]);
+    WriteFileText(TickFileName, sound + "\nredox\tZn\n[Unit 2]\n" + sound + "\n");
+    TTestHooks hooks;
+    hooks.ExpectMessage(IDOK);
+    TOpened opened;
+    ASSERT_EQ(hooks.Messages().size(), 1u);
+    EXPECT_EQ(hooks.Messages()[0].Caption, "Warning");
+    EXPECT_EQ(
+        hooks.Messages()[0].Text,
+        "These lines of the ticks kept beside the library could not be read and were left out; the "
+        "rest were read:\nkemtutor.ticks:2: expected 3 TAB-separated fields (TYPE, QUESTION, EQUATION), "
+        "found 2");
+    EXPECT_THAT(TickedQuestions(opened.Window), ElementsAre("Zn + CuSO4"));
+
+    hooks.ExpectMessage(IDOK);
+    opened.Window.SetTicked(0, true);
+    ASSERT_EQ(hooks.Messages().size(), 2u);
+    EXPECT_EQ(hooks.Messages()[1].Text, "The damaged ticks file was kept as kemtutor.ticks.damaged.");
+    const TTicks kept = TTickFile(TickFileName).Read().Ticks;
+    ASSERT_NE(kept.Set("Unit 2"), nullptr);
+    EXPECT_THAT(kept.Set("Unit 2")->Keys, ElementsAre(sound));
+    EXPECT_EQ(kept.Ticked.size(), 2u);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
+// Ticks that cannot be kept are told once as the list opens and once as a click first fails, not
+// at every click after it; a set that cannot be saved is told again.
+TEST(TickSets, TicksThatCannotBeKeptAreToldOnceAndASetNotSavedAgain) {
+    TWorkingFolder folder;
+    ASSERT_TRUE(WriteReactionFile(ReactionFileName, Sample()).Sound);
+    std::filesystem::create_directory(TickFileName);
+    TTestHooks hooks;
+    hooks.ExpectMessage(IDOK);
+    TOpened opened;
+    hooks.ExpectMessage(IDOK);
+    opened.Window.SetTicked(0, true);
+    opened.Window.SetTicked(1, true);
+    SaveSetAs(hooks, "Week 3", "Saves the 2 ticked questions under a name.");
+    hooks.ExpectMessage(IDOK);
+    opened.Window.Command(CM_SAVETICKEDSET);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    ASSERT_EQ(hooks.Messages().size(), 3u);
+    EXPECT_EQ(hooks.Messages()[0].Text, "The ticks kept beside the library could not be read (cannot open "
+                                        "kemtutor.ticks: Is a directory); they are not kept in this run.");
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(hooks.Messages()[i].Text, "The ticks could not be kept: cannot open kemtutor.ticks: Is a "
+                                            "directory; it is not written over.");
+        EXPECT_EQ(hooks.Messages()[i].Caption, "Warning");
+    }
+    EXPECT_THAT(TickedQuestions(opened.Window), ElementsAre("AgNO3 + NaCl", "HCl + NaOH"));
+    EXPECT_TRUE(std::filesystem::is_directory(TickFileName));
 }
 
 } // namespace

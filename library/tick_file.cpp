@@ -1,0 +1,132 @@
+#include "library/tick_file.h"
+
+#include "library/reaction_file.h"
+#include "library/text_format.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+// Far more than the ticks of the largest library; a larger file is no ticks file.
+constexpr std::uintmax_t MaxTickFileSize = 64u << 20;
+
+template <class TSets> auto FindSet(TSets& sets, std::string_view name) {
+    return std::find_if(sets.begin(), sets.end(), [name](const TTickSet& set) { return set.Name == name; });
+}
+
+std::string Fault(std::string_view fileName, std::size_t line, const std::string& what) {
+    return std::string(fileName) + ":" + std::to_string(line) + ": " + what;
+}
+
+// The keys of the set named, made where there is none yet (a set that comes twice, as only a hand
+// writes it, is one set); null for a name of nothing but spaces.
+std::vector<std::string>* SetKeys(TTicks& ticks, std::string_view name) {
+    if (name.find_first_not_of(' ') == std::string_view::npos || name.find('\0') != std::string_view::npos)
+        return nullptr;
+    auto found = FindSet(ticks.Sets, name);
+    if (found == ticks.Sets.end())
+        found = ticks.Sets.insert(found, {std::string(name), {}});
+    return &found->Keys;
+}
+
+} // namespace
+
+std::string TickFilePath(const std::string& libraryPath) {
+    return (std::filesystem::path(libraryPath).parent_path() / TickFileName).string();
+}
+
+std::string TickKey(const TReaction& reaction) { return LibraryLine(reaction); }
+
+const TTickSet* TTicks::Set(std::string_view name) const {
+    const auto found = FindSet(Sets, name);
+    return found == Sets.end() ? nullptr : &*found;
+}
+
+void TTicks::SaveSet(std::string_view name, std::vector<std::string> keys) {
+    const auto found = FindSet(Sets, name);
+    if (found != Sets.end())
+        found->Keys = std::move(keys);
+    else
+        Sets.push_back({std::string(name), std::move(keys)});
+}
+
+TTicksRead ParseTicks(std::string_view text, std::string_view fileName) {
+    TTicksRead read;
+    // Editors on other systems may add a byte order mark and CR line ends.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    std::vector<std::string>* keys = &read.Ticks.Ticked;
+    for (std::size_t number = 1; !text.empty(); ++number) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.starts_with('#') || line.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
+        if (line.starts_with('[') && line.ends_with(']') && line.size() >= 2) {
+            const std::string_view name = line.substr(1, line.size() - 2);
+            keys = SetKeys(read.Ticks, name);
+            if (!keys)
+                read.Faults.push_back(Fault(fileName, number, "a set needs a name"));
+            continue;
+        }
+        std::unique_ptr<TReaction> reaction;
+        const std::string fault = ParseLibraryLine(line, reaction);
+        if (!keys)
+            continue; // a line of a set left out, which was told
+        if (fault.empty())
+            keys->push_back(TickKey(*reaction));
+        else
+            read.Faults.push_back(Fault(fileName, number, fault));
+    }
+    return read;
+}
+
+std::string TicksText(const TTicks& ticks) {
+    std::string text = std::string(TickFileHeader) + "\n";
+    for (const std::string& key : ticks.Ticked)
+        text += key + "\n";
+    for (const TTickSet& set : ticks.Sets) {
+        text += "[" + set.Name + "]\n";
+        for (const std::string& key : set.Keys)
+            text += key + "\n";
+    }
+    return text;
+}
+
+TTicksRead TTickFile::Read() {
+    TTicksRead read;
+    DamagedToKeep = false;
+    Unreadable.clear();
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(Path, error);
+    if (error == std::errc::no_such_file_or_directory)
+        return read;
+    std::string text;
+    std::string reason;
+    if (!error && size > MaxTickFileSize)
+        reason = Path + " is larger than a ticks file can be";
+    else
+        ReadWholeFile(Path, text, reason);
+    if (!reason.empty()) {
+        read.Unreadable = Unreadable = reason;
+        return read;
+    }
+    read = ParseTicks(text, std::filesystem::path(Path).filename().string());
+    DamagedToKeep = !read.Faults.empty();
+    return read;
+}
+
+TWriteOutcome TTickFile::Write(const TTicks& ticks, std::string& kept) {
+    kept.clear();
+    if (!Unreadable.empty())
+        return {false, Unreadable + "; it is not written over"};
+    if (DamagedToKeep) {
+        if (TWriteOutcome outcome = KeepDamagedFile(Path, kept); !outcome.Sound)
+            return outcome;
+        DamagedToKeep = false;
+    }
+    return WriteFileAtomically(Path, TicksText(ticks));
+}

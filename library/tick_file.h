@@ -1,0 +1,85 @@
+#pragma once
+// The ticks of a library, kept in a small text file beside it so that they outlive the run: the
+// reactions ticked in the list, and the sets of them a teacher saved under a name.
+//
+// A reaction is known by its type, question and equation together, written as its line of the
+// library text form. Row numbers and places in the file change whenever a reaction is added or
+// deleted, here or by another program; the question alone may be another reaction's too. The
+// whole line is what the teacher ticked: it stays the same through every edit of other reactions
+// and every reordering of the file, and a reaction another program changed is no longer the
+// one ticked. Two reactions with the same line are told apart by how many times the line comes.
+
+#include "library/file_access.h"
+#include "library/reaction.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr const char* TickFileName = "kemtutor.ticks";
+
+// The first line of the file, which readers pass over as a comment.
+inline constexpr std::string_view TickFileHeader =
+    "# Kem Tutor ticks: the ticked reactions, then each set after its [name], a reaction a line as "
+    "kemtutor-rxn export writes it";
+
+// The ticks file beside the library at libraryPath.
+std::string TickFilePath(const std::string& libraryPath);
+
+// How the ticks know a reaction: its line of the library text form.
+std::string TickKey(const TReaction& reaction);
+
+struct TTickSet {
+    std::string Name;
+    std::vector<std::string> Keys;
+
+    bool operator==(const TTickSet&) const = default;
+};
+
+struct TTicks {
+    // The keys of the reactions ticked now.
+    std::vector<std::string> Ticked;
+    // In the order first saved.
+    std::vector<TTickSet> Sets;
+
+    // The set of that name, or null.
+    const TTickSet* Set(std::string_view name) const;
+    // Keeps keys as the set of that name, in place of one saved before.
+    void SaveSet(std::string_view name, std::vector<std::string> keys);
+
+    bool operator==(const TTicks&) const = default;
+};
+
+struct TTicksRead {
+    TTicks Ticks;
+    // Why a file that is there could not be read; empty when it was read or is missing.
+    std::string Unreadable;
+    // "kemtutor.ticks:LINE: what is wrong" for each line left out.
+    std::vector<std::string> Faults;
+};
+
+// Reads the text of a ticks file; fileName names it in the faults. What is sound is read, each
+// other line left out with its fault.
+TTicksRead ParseTicks(std::string_view text, std::string_view fileName);
+// The header, the ticked reactions, then each set under "[NAME]".
+std::string TicksText(const TTicks& ticks);
+
+// A library's ticks file as the program keeps it: what it read, so that a file it could not read
+// is never written over, and a damaged one is kept as found before it is first replaced.
+class TTickFile {
+public:
+    explicit TTickFile(std::string path) : Path(std::move(path)) {}
+
+    // Reads the file; a missing one holds no ticks.
+    TTicksRead Read();
+    // Replaces the file durably with ticks. After a read that left lines out, the file as found is
+    // first kept as kemtutor.ticks.damaged (or -2 and on), named in kept; a file that could not be
+    // read is left alone and the write fails with that reason.
+    TWriteOutcome Write(const TTicks& ticks, std::string& kept);
+
+    const std::string Path;
+
+private:
+    bool DamagedToKeep = false;
+    std::string Unreadable;
+};

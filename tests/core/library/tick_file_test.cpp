@@ -1,0 +1,107 @@
+#include "library/tick_file.h"
+
+#include "make_reaction.h"
+#include "temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const std::string Silver = "precipitation\tAgNO3(aq) + NaCl(aq) ->\tAg+ + Cl- -> AgCl";
+const std::string Water = "acid-base\tHCl + NaOH\tH+ + OH- -> H2O";
+
+TEST(TickFile, KnowsAReactionByItsTypeQuestionAndEquationAsExportWritesThem) {
+    const auto silver =
+        MakeReaction("AgNO3(aq) + NaCl(aq) ->", rtPrecipitation, {{"Ag", 1}, {"Cl", -1}}, {{"AgCl", 0}});
+    EXPECT_EQ(TickKey(*silver), Silver);
+    // Other spellings of the same reaction, as a hand may write them, are the same key.
+    const TTicksRead read = ParseTicks("Precipitation\tAgNO3(aq) + NaCl(aq) ->\tAg^+ + Cl^1- → AgCl\n", "t");
+    EXPECT_THAT(read.Faults, IsEmpty());
+    EXPECT_THAT(read.Ticks.Ticked, ElementsAre(Silver));
+    EXPECT_EQ(TickFilePath("/school/chem/kemtutor.rxn"), "/school/chem/kemtutor.ticks");
+    EXPECT_EQ(TickFilePath("kemtutor.rxn"), "kemtutor.ticks");
+}
+
+// The ticked reactions and each named set, a reaction given twice kept twice, read back as
+// written; a set saved under a name it has already replaces it.
+TEST(TickFile, WritesTheTicksAndTheNamedSetsAndReadsThemBack) {
+    TTempFolder folder;
+    TTicks ticks;
+    ticks.Ticked = {Silver, Water, Water};
+    ticks.SaveSet("Week 3 [lab]", {Water});
+    ticks.SaveSet("Quiz 1", {Silver});
+    ticks.SaveSet("Week 3 [lab]", {Silver, Water});
+    ASSERT_EQ(ticks.Sets.size(), 2u);
+    EXPECT_EQ(ticks.Set("Week 3 [lab]")->Keys, (std::vector<std::string>{Silver, Water}));
+    EXPECT_EQ(ticks.Set("Quiz"), nullptr);
+
+    TTickFile file(folder.File(TickFileName));
+    EXPECT_EQ(file.Read().Ticks, TTicks{}) << "a missing file holds no ticks";
+    std::string kept;
+    ASSERT_TRUE(file.Write(ticks, kept).Sound);
+    EXPECT_EQ(kept, "");
+    EXPECT_EQ(ReadFileText(file.Path), std::string(TickFileHeader) + "\n" + Silver + "\n" + Water + "\n" +
+                                           Water + "\n[Week 3 [lab]]\n" + Silver + "\n" + Water +
+                                           "\n[Quiz 1]\n" + Silver + "\n");
+    const TTicksRead read = TTickFile(file.Path).Read();
+    EXPECT_EQ(read.Ticks, ticks);
+    EXPECT_EQ(read.Unreadable, "");
+    EXPECT_THAT(read.Faults, IsEmpty());
+}
+
+// A damaged file gives what is sound and names each line left out; the first write keeps the file
+// as it was found, and the next keeps nothing more.
+TEST(TickFile, ADamagedFileGivesWhatIsSoundAndIsKeptBeforeItIsReplaced) {
+    TTempFolder folder;
+    const std::string path = folder.File(TickFileName);
+    const std::string damaged = "\xEF\xBB\xBF" + Silver + "\r\n" +
+                                "precipitation\tAg + Cl\n" +       // 2: a field short
+                                "[Quiz 1]\n" + Water + "\n" +      // 3, 4
+                                "redox\tFe + Cu2+\tFe3+ -> Cu\n" + // 5: ambiguous
+                                "[  ]\n" + Silver + "\n" +         // 6: a set without a name, with it 7
+                                "[Quiz 2]\n" + std::string("acid-base\tA\0B\tH+ -> H", 17) + "\n" + Silver;
+    WriteFileText(path, damaged);
+    TTickFile file(path);
+    const TTicksRead read = file.Read();
+    EXPECT_THAT(read.Ticks.Ticked, ElementsAre(Silver));
+    ASSERT_EQ(read.Ticks.Sets.size(), 2u);
+    EXPECT_THAT(read.Ticks.Set("Quiz 1")->Keys, ElementsAre(Water));
+    EXPECT_THAT(read.Ticks.Set("Quiz 2")->Keys, ElementsAre(Silver));
+    ASSERT_EQ(read.Faults.size(), 4u);
+    EXPECT_THAT(read.Faults[0], testing::StartsWith("kemtutor.ticks:2: expected 3 TAB-separated fields"));
+    EXPECT_THAT(read.Faults[1], testing::StartsWith("kemtutor.ticks:5: "));
+    EXPECT_EQ(read.Faults[2], "kemtutor.ticks:6: a set needs a name");
+    EXPECT_EQ(read.Faults[3], "kemtutor.ticks:9: the line holds a NUL byte");
+
+    std::string kept;
+    ASSERT_TRUE(file.Write(read.Ticks, kept).Sound);
+    EXPECT_EQ(kept, path + ".damaged");
+    EXPECT_EQ(ReadFileText(kept), damaged);
+    EXPECT_EQ(TTickFile(path).Read().Ticks, read.Ticks);
+    ASSERT_TRUE(file.Write(read.Ticks, kept).Sound);
+    EXPECT_EQ(kept, "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path), {}), 2);
+}
+
+// Something in the file's place that cannot be read is said with its reason and never written over.
+TEST(TickFile, AFileThatCannotBeReadIsNeverWrittenOver) {
+    TTempFolder folder;
+    const std::string path = folder.File(TickFileName);
+    std::filesystem::create_directory(path);
+    TTickFile file(path);
+    const TTicksRead read = file.Read();
+    EXPECT_EQ(read.Unreadable, "cannot open " + path + ": Is a directory");
+    std::string kept;
+    const TWriteOutcome written = file.Write(TTicks{{Silver}, {}}, kept);
+    EXPECT_FALSE(written.Sound);
+    EXPECT_EQ(written.Reason, "cannot open " + path + ": Is a directory; it is not written over");
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+} // namespace
