@@ -133,14 +133,14 @@ struct TMetal {
     TIon Ion;
     // The standard reduction potential of Ion to Element, in volts: the order of the series.
     double Potential;
-    // Where Ion can be oxidised further (Fe^2+ to Fe^3+), the potential of that step: an ion
-    // displaced from above it would oxidise Ion too.
+    // Where Ion can be oxidised further (Sn^2+ to Sn^4+), the potential of that step: an ion
+    // displaced from above it would oxidise Ion too, but for the metal left over taking the
+    // higher ion back (Sn + Sn^4+ -> 2 Sn^2+).
     double FurtherPotential;
-    // Reacts with the water of a solution before anything else.
+    // Reacts with the water of a solution before anything else. Magnesium and manganese react
+    // with it only slowly: like general chemistry, the tables take them to leave the salts of the
+    // metals above them alone.
     bool ReactsWithWater;
-    // Reacts slowly with water, faster in a salt solution (magnesium): where it displaces nothing,
-    // something still happens.
-    bool CorrodesInWater;
     // Can be set free from a solution by a more active metal: not those that water takes up
     // or that water's hydrogen is set free before (the alkali and alkaline earth metals,
     // aluminium, manganese).

@@ -149,13 +149,8 @@ std::string NameReason(const std::vector<TNamedFormula>& names) {
     return {};
 }
 
-std::string UnchangedReason(const std::vector<TUnit>& units, bool heated) {
-    if (heated)
-        return std::string(HeatReason);
-    for (const TUnit& u : units)
-        if (u.Kind == TUnitKind::Metal && MetalOf(u.Species.Formula)->CorrodesInWater)
-            return u.Species.Formula + " reacts slowly with water: beyond the assistant";
-    return {};
+std::string UnchangedReason(const std::vector<TUnit>& /*units*/, bool heated) {
+    return heated ? std::string(HeatReason) : std::string();
 }
 
 std::string PairingReason(const std::vector<TUnit>& units, const std::vector<TQuestionReactant>& reactants,

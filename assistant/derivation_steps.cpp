@@ -102,6 +102,18 @@ TTreatment ProductTreatment(const TSpecies& species, const std::vector<TReaction
     return treated(PrecipitateReason, "s");
 }
 
+// The ion a displacing metal forms where the metal is left over: whatever would oxidise that ion
+// further, the metal takes back (Sn + Sn^4+ -> 2 Sn^2+).
+bool KeptLowByMetal(const TSpecies& species, const std::vector<TUnit>& units, const TPairing& pairing) {
+    return std::any_of(pairing.Steps.begin(), pairing.Steps.end(), [&](const TReactionStep& step) {
+        const bool aIsMetal = units[step.A].Kind == TUnitKind::Metal;
+        const TUnit& metal = aIsMetal ? units[step.A] : units[step.B];
+        const TUnit& other = aIsMetal ? units[step.B] : units[step.A];
+        return step.Result.Kind == TStepKind::Displacement && metal.Kind == TUnitKind::Metal &&
+               !other.Excess && step.Result.Products.front() == species;
+    });
+}
+
 } // namespace
 
 bool ReactWithEachOther(const TUnit& a, const TUnit& b) {
@@ -223,12 +235,9 @@ std::optional<TPairing> PairUnits(const std::vector<TUnit>& units, bool oxidizin
     return pairing;
 }
 
-bool StandsUnchanged(const std::vector<TUnit>& units, bool heated) {
-    // Heat may drive off water or a gas that the tables do not follow, and a metal that water
-    // corrodes does not stand unchanged even where it displaces nothing.
-    return !heated && std::none_of(units.begin(), units.end(), [](const TUnit& u) {
-        return u.Kind == TUnitKind::Metal && MetalOf(u.Species.Formula)->CorrodesInWater;
-    });
+bool StandsUnchanged(const std::vector<TUnit>& /*units*/, bool heated) {
+    // Heat may drive off water or a gas that the tables do not follow.
+    return !heated;
 }
 
 bool HeatLeavesAlone(const std::vector<TReactionStep>& steps, bool heated) {
@@ -268,7 +277,8 @@ bool ReactsFurther(const std::vector<TUnit>& units, const TPairing& pairing,
                 return true;
     std::vector<TUnit> all = units;
     for (const TSpecies& s : formed)
-        all.push_back(FormedUnit(s));
+        if (!KeptLowByMetal(s, units, pairing))
+            all.push_back(FormedUnit(s));
     return MeetsReducer(all, heated);
 }
 

@@ -123,8 +123,13 @@ std::optional<TPairResult> MetalDisplacement(const TUnit& a, const TUnit& b, boo
         return Uncovered;
     if (metal->Potential >= other->Potential)
         return None;
-    if (other->Potential - metal->Potential < DisplacementVolts || !other->Deposits ||
-        other->Potential > metal->FurtherPotential)
+    if (other->Potential - metal->Potential < DisplacementVolts || !other->Deposits)
+        return Uncovered;
+    // The displaced ion may oxidise the metal's ion further: the metal left over takes the higher
+    // ion back, but not where the solution is in excess, nor where the displaced ion and the
+    // metal's ion come only to an equilibrium (Ag+ and Fe^2+, 0.03 V apart).
+    if (other->Potential > metal->FurtherPotential &&
+        (b.Excess || other->Potential - metal->FurtherPotential < DisplacementVolts))
         return Uncovered;
     return TPairResult{TOutcome::Reaction,
                        {SpeciesOf(metal->Ion), {std::string(other->Element), 0}},

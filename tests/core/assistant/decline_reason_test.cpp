@@ -42,7 +42,6 @@ TEST(DeclineReasonTest, EachClassOfDeclineGivesItsReason) {
         {"NaOH(aq) + NH4HCO3(aq) ->",
          "a species would take part in two reactions: which comes first is beyond the assistant"},
         {"LiOH(aq) + NaHCO3(aq) ->", "what forms may react further: beyond the assistant"},
-        {"Mg(s) + NaCl(aq) ->", "Mg reacts slowly with water: beyond the assistant"},
         {"AgNO3(aq) + NaCl(aq), heated ->", "heat may change what happens: beyond the assistant"},
         {"NaCl(aq) + KNO3(aq), heated ->", "heat may change what happens: beyond the assistant"},
     };

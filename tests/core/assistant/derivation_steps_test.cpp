@@ -179,7 +179,7 @@ TEST(DerivationStepsTest, NoReactionAndHeatOnlyWhereNothingElseHappens) {
         {"NaNO3(aq) + KCl(aq) ->", true},
         {"Cu(s) + HCl(aq) ->", true},
         {"NaCl(aq) + KNO3(aq), heated ->", false}, // heat may drive something off
-        {"Mg(s) + NaCl(aq) ->", false},            // magnesium corrodes in salt water
+        {"Mg(s) + NaCl(aq) ->", true},             // its slow corrosion not counted, as in textbooks
     };
     for (const auto& c : unreacting) {
         TSolution solution = Solution(c.Question);

@@ -81,6 +81,9 @@ TEST(SuggestTest, SingleDisplacement) {
         {"Cl2(aq) + HBr(aq) ->", "Cl2 + Br- -> Cl- + Br2"},
         {"Zn(s) + CdSO4(aq) ->", "Zn + Cd^2+ -> Zn^2+ + Cd"},
         {"Zn(s) + HI(aq) ->", "Zn + H+ -> Zn^2+ + H2"},
+        // The tin left over takes back any tin(IV) that copper(II) or silver ions make.
+        {"Sn(s) + CuSO4(aq) ->", "Sn + Cu^2+ -> Sn^2+ + Cu"},
+        {"Sn(s) + AgNO3(aq) ->", "Sn + Ag+ -> Sn^2+ + Ag"},
     });
 }
 
@@ -166,14 +169,14 @@ TEST(SuggestTest, NoReactionOnlyWhereTheTablesAreCertain) {
     for (const char* question :
          {"NaNO3(aq) + KCl(aq) ->", "Cu(s) + HCl(aq) ->", "Ag(s) + Cu(NO3)2(aq) ->", "Br2(aq) + NaCl(aq) ->",
           "NH4Cl(aq) + NaC2H3O2(aq) ->", "CaCO3(s) + NaCl(aq) ->", "HF(aq) + KCl(aq) ->",
-          "Zn(s) + AlCl3(aq) ->", "Cl2(aq) + NaF(aq) ->", "Au(s) + HCl(aq) ->", "Br2(aq) + HCl(aq) ->"})
+          "Zn(s) + AlCl3(aq) ->", "Cl2(aq) + NaF(aq) ->", "Au(s) + HCl(aq) ->", "Br2(aq) + HCl(aq) ->",
+          "Mg(s) + NaCl(aq) ->", "Mn(s) + CaCl2(aq) ->"})
         EXPECT_EQ(Derive(question).Verdict, TVerdict::NoReaction) << question;
     // Each pair is known to leave the other alone, yet something happens.
     for (const char* question : {
              "HF(aq) + CaCl2(aq) ->",    // CaF2 precipitates from the weak acid
              "I2(aq) + KI(aq) ->",       // the triiodide ion
              "FeCl3(aq) + SnCl2(aq) ->", // two cations, one oxidising the other
-             "Mg(s) + NaCl(aq) ->",      // magnesium corrodes in salt water
              "Ag(s) + HI(aq) ->",        // silver iodide draws silver into solution
              "Al(s) + Na2CO3(aq) ->",    // aluminium dissolves in a basic solution
              "NaCl(aq) + KNO3(aq), heated ->",
@@ -228,7 +231,7 @@ TEST(SuggestTest, QuestionsOutsideTheTablesAreDeclined) {
              "Na2S(aq) + HNO3(aq) ->",
              "FeCO3(s) + HNO3(aq) ->",
              "Fe(s) + AgNO3(aq) ->",
-             "Sn(s) + CuSO4(aq) ->",
+             "Sn(s) + excess CuSO4(aq) ->", // copper(II) in excess takes tin on to tin(IV)
              "Sn(s) + Pb(NO3)2(aq) ->",
              // Where the amounts decide the product.
              "H3PO4(aq) + NaOH(aq) ->",
