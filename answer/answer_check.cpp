@@ -1,6 +1,7 @@
 #include "answer/answer_check.h"
 
 #include "answer/scoring.h"
+#include "assistant/suggest.h"
 #include "chem/notation.h"
 
 #include <string>
@@ -15,6 +16,18 @@ int TAnswerCheck::CheckAnswer() {
     Result.FirstAnswer = EquationNotation(Answer);
     if (points < MaxPoints) {
         Result.Tutored = true;
+        // The corrections lead to an equation, never to "no reaction": the student is told why
+        // nothing reacts where the assistant knows, and otherwise sees the answer.
+        if (Correct.Text.NoReaction) {
+            if (IonsStayInSolution(Derive(Reaction.QuestionText())))
+                Messages.ShowExclamation(StayInSolutionText, NoReactionCaption);
+            return points;
+        }
+        // What the student wrote before "no reaction" is where the corrections start.
+        if (Answer.NoReaction) {
+            Answer.NoReaction = false;
+            ScoreLive(Correct, Answer, correctText, AnswerText);
+        }
         if (!Tutoring)
             return points;
         Result.Tutoring = Tutoring->Run(Reaction, Correct, Answer, correctText, AnswerText);
@@ -24,6 +37,9 @@ int TAnswerCheck::CheckAnswer() {
     // A balanced quiz's student sees the equation with its coefficients, as the result would show it.
     if (Correct.Mode == TEquationMode::Balanced)
         Messages.ShowExclamation(std::string(CongratulationsText) + "\n" + EquationDisplay(Correct.Text),
+                                 CongratulationsCaption);
+    else if (Correct.Text.NoReaction && IonsStayInSolution(Derive(Reaction.QuestionText())))
+        Messages.ShowExclamation(std::string(CongratulationsText) + "\n" + std::string(StayInSolutionText),
                                  CongratulationsCaption);
     else
         Messages.ShowExclamation(CongratulationsText, CongratulationsCaption);

@@ -33,6 +33,8 @@ public:
 
 inline constexpr const char* CongratulationsText = "Very good, you have the correct net ionic equation.";
 inline constexpr const char* CongratulationsCaption = "Congratulations";
+// The caption of the box that says why a "no reaction" question's equation is wrong.
+inline constexpr const char* NoReactionCaption = "Oops";
 
 // How a check ended: with 3 points, or below them with the answer text holding the final answer.
 enum class TCheckEnd { Three, BelowThree };

@@ -8,7 +8,8 @@
 TCorrectEquation CorrectEquation(const TReaction& reaction, TEquationMode mode) {
     TCorrectEquation correct;
     correct.Text = EquationText(reaction);
-    if (mode == TEquationMode::Plain)
+    // "No reaction" has no coefficients to write.
+    if (mode == TEquationMode::Plain || correct.Text.NoReaction)
         return correct;
     const TBalance balance = Balance(SpeciesEquation(correct.Text));
     if (!balance.Sound() || balance.Reactions != 1 ||

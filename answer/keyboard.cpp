@@ -20,6 +20,7 @@ void Empty(TEquation& equation) {
     equation.Reactants.assign(1, TFormula{});
     equation.Products.clear();
     equation.ArrowEntered = false;
+    equation.NoReaction = false;
 }
 void Empty(TFormula& formula) { formula.Symbols.clear(); }
 
@@ -73,10 +74,24 @@ template <typename TTarget> bool TKeyboard<TTarget>::Allows(TKeyGroup group, std
         if constexpr (std::is_same_v<TTarget, TEquation>)
             return Target.ArrowEnabled;
         return false;
+    case TKeyGroup::NoReaction:
+        return AllowsNoReaction();
     case TKeyGroup::Command:
         break;
     }
     return true;
+}
+
+// The question editor needs the reactants of a "no reaction" before it, the student does not.
+template <typename TTarget> bool TKeyboard<TTarget>::AllowsNoReaction() const {
+    if constexpr (std::is_same_v<TTarget, TEquation>) {
+        const bool empty = !Target.ArrowEntered && Target.Reactants.size() == 1 &&
+                           Target.Reactants[0].Symbols.empty() && Target.Reactants[0].Coefficient == 1 &&
+                           !Target.Reactants[0].LeadingOne;
+        return !Target.NoReaction &&
+               (Target.ArrowEnabled || (empty && Variant != TKeyboardVariant::QuestionEditor));
+    }
+    return false;
 }
 
 template <typename TTarget> bool TKeyboard<TTarget>::Fits(int characters) const {
@@ -216,6 +231,20 @@ template <typename TTarget> void TKeyboard<TTarget>::CmArrow() requires std::is_
     }
 }
 
+template <typename TTarget>
+void TKeyboard<TTarget>::CmNoReaction() requires std::is_same_v<TTarget, TEquation> {
+    if constexpr (std::is_same_v<TTarget, TEquation>) {
+        if (!AllowsNoReaction())
+            return;
+        PushUndo();
+        Target.NoReaction = true;
+        // Nothing follows it.
+        Target.ElementsEnabled = Target.DigitsEnabled = Target.ChargesEnabled = false;
+        Target.OpenParenEnabled = Target.CloseParenEnabled = false;
+        DisableEnds(Target);
+    }
+}
+
 template <typename TTarget> void TKeyboard<TTarget>::StartFormula(bool openParen) {
     Target.ElementsEnabled = true;
     Target.OpenParenEnabled = openParen;
@@ -245,6 +274,10 @@ template <typename TTarget> void TKeyboard<TTarget>::Press(const TKeyButton& key
     case TKeyGroup::Arrow:
         if constexpr (std::is_same_v<TTarget, TEquation>)
             CmArrow();
+        return;
+    case TKeyGroup::NoReaction:
+        if constexpr (std::is_same_v<TTarget, TEquation>)
+            CmNoReaction();
         return;
     case TKeyGroup::Command:
         return;

@@ -36,6 +36,9 @@ public:
     void CmCloseParen();
     void CmPlus() requires std::is_same_v<TTarget, TEquation>;
     void CmArrow() requires std::is_same_v<TTarget, TEquation>;
+    // Answers "no reaction": where the arrow could go, after the reactants that do not react, and
+    // in the answer dialog also on an empty answer. Nothing follows it.
+    void CmNoReaction() requires std::is_same_v<TTarget, TEquation>;
 
     // The handler of the key's button, given its label. Command buttons are the dialog's own.
     void Press(const TKeyButton& key);
@@ -59,6 +62,7 @@ private:
 
     bool Allows(TKeyGroup group, std::string_view label) const;
     bool Fits(int characters) const;
+    bool AllowsNoReaction() const;
     bool AtCoefficient() const;
     bool FirstCoefficientDigit() const;
     bool AllowsDigit(std::string_view label) const;

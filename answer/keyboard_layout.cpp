@@ -44,9 +44,16 @@ std::vector<TKeyButton> Keys(bool withPlusAndArrow) {
     return keys;
 }
 
+// The key that answers "no reaction", in the room the table leaves beside the seventh period.
+constexpr TKeyButton NoReactionKey(std::string_view label) {
+    return {214, label, 174, 129, 59, KeySize, TKeyGroup::NoReaction};
+}
+
 TKeyboardLayout Layout(std::string_view caption, bool withPlusAndArrow,
-                       std::initializer_list<TCommand> commands) {
+                       std::initializer_list<TCommand> commands, std::string_view noReaction = {}) {
     TKeyboardLayout layout{caption, Keys(withPlusAndArrow)};
+    if (!noReaction.empty())
+        layout.Buttons.push_back(NoReactionKey(noReaction));
     for (const TCommand& command : commands)
         layout.Buttons.push_back({command.Id, command.Label, command.X, CommandY, CommandWidth, CommandHeight,
                                   TKeyGroup::Command});
@@ -68,7 +75,8 @@ const TKeyboardLayout& KeyboardLayout(TKeyboardDialog dialog) {
                                                  {{AcceptButtonId, "&Check", 12},
                                                   {RestartButtonId, "&Restart", 92},
                                                   {UndoButtonId, "&Undo", 180},
-                                                  {LeaveButtonId, "&Quit", 268}});
+                                                  {LeaveButtonId, "&Quit", 268}},
+                                                 "No Reaction");
     static const TKeyboardLayout balancedAnswer = WithCoefficientDigits(answer);
     static const TKeyboardLayout editSubstance = Layout("Click on the buttons to change the formula.", false,
                                                         {{AcceptButtonId, "&OK", 12},
@@ -85,7 +93,8 @@ const TKeyboardLayout& KeyboardLayout(TKeyboardDialog dialog) {
                                                          {{AcceptButtonId, "&Ok", 12},
                                                           {RestartButtonId, "&Restart", 92},
                                                           {UndoButtonId, "&Undo", 180},
-                                                          {LeaveButtonId, "Cancel", 268}});
+                                                          {LeaveButtonId, "Cancel", 268}},
+                                                         "&No Reaction");
     switch (dialog) {
     case TKeyboardDialog::EditSubstance:
         return editSubstance;

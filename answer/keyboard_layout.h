@@ -15,6 +15,7 @@ enum class TKeyGroup {
     OpenParen,  // 194
     CloseParen, // 195
     Digit,      // 196-203, and 212-213 of the balanced answer
+    NoReaction, // 214: the answer is "no reaction"
     Command,    // the dialog's own buttons: always enabled
 };
 

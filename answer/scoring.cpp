@@ -63,6 +63,17 @@ int ScoreAnswer(TEquationText& correctText, TEquationText& answerText, TEquation
             ClearField(charge);
             WriteChargeDecimal(charge, value);
         }
+    // "No reaction" is all or nothing: no species of an equation is part of it, and the reactants
+    // written before it are not scored. Right, nothing is left lacking or wrong.
+    if (correctText.NoReaction || answerText.NoReaction) {
+        if (!correctText.NoReaction || !answerText.NoReaction)
+            return 0;
+        for (TEquationText* text : {&correctText, &answerText})
+            for (int i = 0; i < SlotsPerSide; ++i)
+                for (TSide side : {TSide::Reactants, TSide::Products})
+                    ClearField(text->Formula(side, i));
+        return MaxPoints;
+    }
     // Two empty slots with equal charges pair among the reactants, which changes nothing; among the
     // products they must not count as a right product.
     bool sameCoefficients = true;

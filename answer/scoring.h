@@ -16,6 +16,8 @@ void BuildTexts(const TReaction& reaction, const TEquation& answer, TEquationTex
 // Awards a point for a right reactant side, one for at least one right product and one for a right
 // product side; the order of the substances does not count. In Balanced mode an answer whose
 // species earn 3 keeps them only when each species has the correct coefficient, else it earns 2.
+// "No reaction" earns 3 against "no reaction", whatever reactants either writes, and 0 against
+// any equation.
 // Leaves every charge text of both texts
 // a signed decimal and clears the formula texts of the substances that matched, so that what stays
 // is what the answer lacks (correctText) and what it has wrong (answerText).

@@ -250,6 +250,9 @@ TBalance Balance(const TSpeciesEquation& equation) {
 }
 
 std::optional<std::string> CannotBalanceReason(const TEquationText& text) {
+    // "No reaction" has nothing to balance.
+    if (text.NoReaction)
+        return std::nullopt;
     TBalance balance = Balance(SpeciesEquation(text));
     if (balance.Sound())
         return std::nullopt;

@@ -1,7 +1,11 @@
 #include "assistant/suggest.h"
 
+#include "assistant/chemistry_tables.h"
 #include "assistant/decline_reason.h"
 #include "assistant/derivation_steps.h"
+#include "library/reaction.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +21,17 @@ std::string UnknownReactant(const std::vector<TQuestionReactant>& reactants) {
         if (!UnitsOf(reactants[i], i))
             return ReactantReason(reactants[i]);
     return {};
+}
+
+// A metal or a halogen that does not displace is a redox that does not happen; anything else is
+// filed as textbooks file a pair of salts that gives no precipitate.
+std::int32_t NoReactionType(const std::vector<TUnit>& units) {
+    const bool displacer = std::any_of(units.begin(), units.end(), [](const TUnit& u) {
+        return u.Kind == TUnitKind::Metal ||
+               std::any_of(Halogens().begin(), Halogens().end(),
+                           [&](const THalogen& h) { return h.Element == u.Species.Formula; });
+    });
+    return displacer ? rtRedox : rtPrecipitation;
 }
 
 } // namespace
@@ -41,6 +56,7 @@ TDerivation Derive(const TQuestion& question) {
         if (!StandsUnchanged(*units, question.Heated))
             return Declined(UnchangedReason(*units, question.Heated));
         derivation.Verdict = TVerdict::NoReaction;
+        derivation.Type = NoReactionType(*units);
         return derivation;
     }
     if (!HeatLeavesAlone(pairing->Steps, question.Heated))
@@ -64,4 +80,14 @@ TDerivation Derive(const TQuestion& question) {
 TDerivation Derive(std::string_view question) {
     std::optional<TQuestion> parsed = ParseQuestion(question);
     return parsed ? Derive(*parsed) : Declined(UnreadReason(question));
+}
+
+bool IonsStayInSolution(const TDerivation& derivation) {
+    auto allIons = [](const TTreatment& t) {
+        return t.State == "aq" && !t.Written.empty() &&
+               std::all_of(t.Written.begin(), t.Written.end(),
+                           [](const TSpecies& s) { return s.Charge != 0; });
+    };
+    return derivation.Verdict == TVerdict::NoReaction && !derivation.Treatments.empty() &&
+           std::all_of(derivation.Treatments.begin(), derivation.Treatments.end(), allIons);
 }

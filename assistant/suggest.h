@@ -33,11 +33,12 @@ struct TTreatment {
 
 struct TDerivation {
     TVerdict Verdict = TVerdict::Declined;
-    // For no reaction, only the reactants of Molecular and of Treatments are filled; when
-    // declined, nothing.
+    // For no reaction, only the reactants of Molecular and of Treatments are filled, and Type;
+    // when declined, nothing.
     // The reaction's type code as the sample library files it: precipitation, acid-base, a
     // single displacement as redox, a gas-forming reaction (or an oxide dissolving) as
-    // miscellaneous.
+    // miscellaneous. No reaction is filed as redox where a metal or a halogen displaces nothing,
+    // else as precipitation, as textbooks file a pair of salts that gives no precipitate.
     std::int32_t Type = 0;
     // The substances as compounds. Its products are empty when the ions left in the solution do
     // not pair into a single salt.
@@ -56,3 +57,9 @@ struct TDerivation {
 };
 
 TDerivation Derive(std::string_view question);
+
+inline constexpr std::string_view StayInSolutionText =
+    "These substances do not react: all their ions stay in solution.";
+// Whether StayInSolutionText is true of the derivation's question: nothing reacts, and every
+// reactant is in the solution as its ions (not a metal, a molecule or a weak acid that stays whole).
+bool IonsStayInSolution(const TDerivation& derivation);

@@ -32,6 +32,7 @@ void TEquation::CopyTo(TEquation& dest) const {
     CopySide(Reactants, dest.Reactants);
     CopySide(Products, dest.Products);
     dest.ArrowEntered = ArrowEntered;
+    dest.NoReaction = NoReaction;
     dest.DigitsEnabled = DigitsEnabled;
     dest.ElementsEnabled = ElementsEnabled;
     dest.OpenParenEnabled = OpenParenEnabled;
@@ -50,6 +51,7 @@ TEquationText TEquation::ToText() const {
     TEquationText text;
     SplitSide(Reactants, text, TSide::Reactants);
     SplitSide(Products, text, TSide::Products);
+    text.NoReaction = NoReaction;
     return text;
 }
 
@@ -66,11 +68,14 @@ void DrawFormula(TDC& dc, const TFormula& formula, int& x, int& y) {
 } // namespace
 
 void TEquation::Draw(TDC& dc, int& x, int& y) const {
-    for (std::size_t i = 0; i < Reactants.size(); ++i) {
+    // "no reaction" stands alone where no reactant is written.
+    const bool bare = NoReaction && std::all_of(Reactants.begin(), Reactants.end(),
+                                                [](const TFormula& f) { return f.Symbols.empty(); });
+    for (std::size_t i = 0; i < Reactants.size() && !bare; ++i) {
         DrawFormula(dc, Reactants[i], x, y);
         if (i + 1 < Reactants.size())
             PutText(dc, x, y, " + ");
-        else if (ArrowEntered)
+        else if (ArrowEntered || NoReaction)
             PutText(dc, x, y, " -> ");
     }
     for (std::size_t j = 0; j < Products.size(); ++j) {
@@ -78,4 +83,6 @@ void TEquation::Draw(TDC& dc, int& x, int& y) const {
         if (j + 1 < Products.size())
             PutText(dc, x, y, " + ");
     }
+    if (NoReaction)
+        PutText(dc, x, y, NoReactionWords);
 }

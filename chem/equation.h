@@ -9,6 +9,8 @@ class TDC;
 
 // The equation being built on a keyboard. The seven input flags say which keys are enabled and
 // travel with every undo snapshot; ArrowEntered makes the product side the current side.
+// NoReaction makes the answer "no reaction": the reactants written before it, if any, are what
+// does not react, and nothing follows.
 struct TEquation {
     std::vector<TFormula> Reactants;
     std::vector<TFormula> Products;
@@ -20,9 +22,10 @@ struct TEquation {
     bool ChargesEnabled = false;
     bool ArrowEnabled = false;
     bool ArrowEntered = false;
+    bool NoReaction = false;
 
     // Replaces dest's formulas with copies of these formulas' symbols and coefficients (their own
-    // flags left cleared) and copies ArrowEntered and the seven input flags.
+    // flags left cleared) and copies ArrowEntered, NoReaction and the seven input flags.
     void CopyTo(TEquation& dest) const;
 
     std::vector<TFormula>& Formulas(TSide side) { return side == TSide::Reactants ? Reactants : Products; }
@@ -43,6 +46,6 @@ struct TEquation {
     TEquationText ToText() const;
 
     // Draws the whole equation on one line: " + " between formulas, " -> " after the last
-    // reactant once the arrow is entered.
+    // reactant once the arrow is entered; "no reaction" after " -> ", or alone without reactants.
     void Draw(TDC& dc, int& x, int& y) const;
 };

@@ -36,6 +36,10 @@ void DrawEquationLine(TDC& dc, const TEquationText& text, int& x, int y, int d, 
         if (everySlot || text.Formula(TSide::Reactants, i)[0] != '\0')
             PutText(dc, x, y, " + ");
     }
+    if (text.NoReaction) {
+        PutText(dc, x, y, NoReactionWords);
+        return;
+    }
     for (int j = 0; j < SlotsPerSide; ++j) {
         PutSubstance(dc, text, TSide::Products, j, x, y, d);
         if (IsLastProduct(text, j))

@@ -1,7 +1,7 @@
 #pragma once
 // The layout of an equation held as texts on one line: coefficients before their substances, count
 // digits lowered by d, charges raised by d, " + " between substances and " -> " after the last
-// reactant.
+// reactant, followed by "no reaction" where that is the answer.
 
 #include "chem/equation_text.h"
 

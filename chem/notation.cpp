@@ -14,7 +14,12 @@ std::string JoinSide(const std::vector<std::string>& species) {
     return side;
 }
 
-std::string JoinSides(const std::string& reactants, bool arrow, const std::string& products) {
+// A "no reaction" (noReaction, in the words of the text) takes the place of the products, and
+// stands alone where there are no reactants.
+std::string JoinSides(const std::string& reactants, bool arrow, const std::string& products,
+                      std::string_view noReaction = {}) {
+    if (!noReaction.empty())
+        return reactants.empty() ? std::string(noReaction) : reactants + " -> " + std::string(noReaction);
     std::string text = reactants;
     if (arrow)
         text += products.empty() ? " ->" : " -> " + products;
@@ -85,7 +90,7 @@ std::string EquationNotation(const TEquationText& text) {
                 sides[side == TSide::Products].push_back(WithCoefficient(
                     text.Coefficient(side, i), SpeciesNotation(FieldContents(text.Formula(side, i)),
                                                                FieldContents(text.Charge(side, i)).c_str())));
-    return JoinSides(JoinSide(sides[0]), true, JoinSide(sides[1]));
+    return JoinSides(JoinSide(sides[0]), true, JoinSide(sides[1]), text.NoReaction ? NoReactionNotation : "");
 }
 
 std::string EquationDisplay(const TEquationText& text) {
@@ -97,7 +102,7 @@ std::string EquationDisplay(const TEquationText& text) {
                     (coefficient == 1 ? "" : std::to_string(coefficient) + "\u2009") +
                     SpeciesDisplay(FieldContents(text.Formula(side, i)).c_str(),
                                    FieldContents(text.Charge(side, i)).c_str()));
-    return JoinSides(JoinSide(sides[0]), true, JoinSide(sides[1]));
+    return JoinSides(JoinSide(sides[0]), true, JoinSide(sides[1]), text.NoReaction ? NoReactionWords : "");
 }
 
 std::string EquationNotation(const TEquation& equation) {
@@ -107,7 +112,8 @@ std::string EquationNotation(const TEquation& equation) {
         for (const TFormula& formula : *formulas[s])
             sides[s].push_back(
                 formula.LeadingOne ? "1" : WithCoefficient(formula.Coefficient, FormulaNotation(formula)));
-    std::string text = JoinSides(JoinSide(sides[0]), equation.ArrowEntered, JoinSide(sides[1]));
+    std::string text = JoinSides(JoinSide(sides[0]), equation.ArrowEntered, JoinSide(sides[1]),
+                                 equation.NoReaction ? NoReactionNotation : "");
     // A formula just started with "+" leaves the separator's trailing space.
     while (!text.empty() && text.back() == ' ')
         text.pop_back();

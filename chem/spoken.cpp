@@ -1,6 +1,7 @@
 #include "chem/spoken.h"
 
 #include "chem/elements.h"
+#include "chem/equation_text.h"
 
 #include <array>
 #include <cctype>
@@ -147,6 +148,8 @@ std::string Spoken(std::string_view text) {
                 !std::isspace(static_cast<unsigned char>(spoken[spoken.size() - 2])))
                 spoken.insert(spoken.size() - 1, ",");
             spoken += word == "+" ? "plus" : "yields";
+        } else if (word == NoReactionNotation) {
+            spoken += NoReactionWords;
         } else {
             spoken += SpokenWord(word);
         }

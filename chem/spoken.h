@@ -4,7 +4,7 @@
 // "Fe 2 plus, plus O H minus, yields Fe open O H close 3": each element by its symbol, a count
 // as its number, a group in parentheses between "open" and "close", a charge as "2 plus",
 // "plus" or "minus", "+" between species as "plus", the arrow as "yields", a state such as
-// "(aq)" as its word ("aqueous"). A word that is not a formula stays as it stands.
+// "(aq)" as its word ("aqueous"), "NR" as "no reaction". A word that is not a formula stays as it stands.
 
 #include <string>
 #include <string_view>

@@ -10,14 +10,39 @@ TReaction::TReaction(std::string_view question, std::int32_t type) : Type(type) 
     std::memcpy(Question, question.data(), length);
 }
 
+namespace {
+
+bool SideEmpty(const TSubstance* side) {
+    for (int i = 0; i < SlotsPerSide; ++i)
+        if (side[i].Formula[0] != '\0')
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool IsNoReaction(const TReaction& reaction) {
+    return reaction.Products[0].Charge == NoReactionMark && SideEmpty(reaction.Products) &&
+           !SideEmpty(reaction.Reactants);
+}
+
+void MarkNoReaction(TReaction& reaction) {
+    for (TSubstance& product : reaction.Products)
+        product = TSubstance{};
+    reaction.Products[0].Charge = NoReactionMark;
+}
+
 TEquationText EquationText(const TReaction& reaction) {
     TEquationText text;
+    text.NoReaction = IsNoReaction(reaction);
     const TSubstance* sides[2] = {reaction.Reactants, reaction.Products};
     for (TSide side : {TSide::Reactants, TSide::Products})
         for (int i = 0; i < SlotsPerSide; ++i) {
             const TSubstance& substance = sides[side == TSide::Products][i];
             std::memcpy(text.Formula(side, i), substance.Formula, strnlen(substance.Formula, FieldSize - 1));
-            WriteChargeDecimal(text.Charge(side, i), substance.Charge, FieldSize);
+            // The mark is no charge of any species.
+            const bool mark = text.NoReaction && side == TSide::Products && i == 0;
+            WriteChargeDecimal(text.Charge(side, i), mark ? 0 : substance.Charge, FieldSize);
         }
     return text;
 }

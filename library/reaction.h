@@ -49,6 +49,18 @@ struct TReaction {
     std::string_view QuestionText() const { return {Question, strnlen(Question, QuestionSize - 1)}; }
 };
 
+// A "no reaction" answer is its reactants, no products, and this mark in the charge of the first
+// product slot. An ordinary record leaves that charge unused (its formula is empty) and writes 0
+// there, and a reader that knows no mark sees a record without products, which no editor saves,
+// rather than an ordinary question; in the file the mark reads "NR". Without a reactant the mark
+// means nothing: a record with neither side stays what it was.
+inline constexpr std::int32_t NoReactionMark = 'N' | 'R' << 8;
+
+// Whether the record's answer is "no reaction".
+bool IsNoReaction(const TReaction& reaction);
+// Makes the answer "no reaction", keeping the reactants; the record must have one.
+void MarkNoReaction(TReaction& reaction);
+
 // The same question, type and substances: the bytes past a text's end do not count.
 bool operator==(const TReaction& a, const TReaction& b);
 
@@ -65,5 +77,6 @@ std::vector<std::size_t> ListedOrder(const TReactionList& reactions, const TType
 // "HF + KOH" and "hf+koh" are the same question.
 std::string QuestionKey(std::string_view question);
 
-// The reaction's equation as texts: formulas as held, charges as signed decimals ("0" included).
+// The reaction's equation as texts: formulas as held, charges as signed decimals ("0" included);
+// a "no reaction" answer is its reactants and the text's NoReaction.
 TEquationText EquationText(const TReaction& reaction);

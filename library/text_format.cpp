@@ -286,6 +286,8 @@ public:
     explicit TEquationReader(TReaction& reaction) : Reaction(reaction) {}
 
     std::string Read(std::string_view token) {
+        if (NoReaction)
+            return "nothing follows " + Quoted(NoReactionNotation) + " (no reaction)";
         const bool isOperator = token == "+" || token == "->";
         // An empty reactant side is a "->" at the very start.
         const bool emptyReactants = token == "->" && LastOperator.empty() && Counts[0] == 0;
@@ -298,6 +300,8 @@ public:
 
     // Why the equation cannot end here; nothing when it can.
     std::string End() const {
+        if (NoReaction && Counts[0] == 0)
+            return Quoted(NoReactionNotation) + " (no reaction) needs the reactants before \"->\"";
         if (LastOperator.empty() && Counts[0] == 0)
             return "the equation is empty";
         if (LastOperator == "+" && WantSpecies)
@@ -307,9 +311,12 @@ public:
         return {};
     }
 
+    bool IsNoReaction() const { return NoReaction; }
+
 private:
     TReaction& Reaction;
     int Side = 0; // 0 the reactants, 1 the products
+    bool NoReaction = false;
     int Counts[2] = {0, 0};
     bool WantSpecies = true;
     std::string_view LastOperator;
@@ -326,6 +333,14 @@ private:
     }
 
     std::string ReadSpecies(std::string_view token) {
+        // "NR" is no formula of the keyboard, and {NR} is one in braces: the token is free to mean this.
+        if (Side == 1 && token == NoReactionNotation) {
+            if (Counts[1] > 0)
+                return Quoted(NoReactionNotation) + " (no reaction) stands alone after \"->\"";
+            NoReaction = true;
+            WantSpecies = false;
+            return {};
+        }
         if (Counts[Side] == SlotsPerSide)
             return "more than " + std::to_string(SlotsPerSide) + (Side == 0 ? " reactant" : " product") +
                    " species";
@@ -353,7 +368,10 @@ std::string ParseEquation(std::string_view written, TReaction& reaction) {
         if (std::string fault = reader.Read(token); !fault.empty())
             return fault;
     }
-    return reader.End();
+    std::string fault = reader.End();
+    if (fault.empty() && reader.IsNoReaction())
+        MarkNoReaction(reaction);
+    return fault;
 }
 
 std::string ParseLibraryLine(std::string_view line, std::unique_ptr<TReaction>& reaction) {
@@ -450,7 +468,8 @@ TImportedLibrary ImportLibraryText(std::string_view text, std::string_view fileN
 
 std::string LibraryLine(const TReaction& reaction) {
     std::string reactants = SideText(reaction.Reactants);
-    std::string products = SideText(reaction.Products);
+    std::string products =
+        IsNoReaction(reaction) ? std::string(NoReactionNotation) : SideText(reaction.Products);
     return TypeText(reaction.Type) + "\t" + FieldText(reaction.QuestionText()) + "\t" + reactants +
            (reactants.empty() ? "->" : " ->") + (products.empty() ? "" : " " + products);
 }

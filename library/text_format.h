@@ -5,7 +5,8 @@
 // code. EQUATION is in the plain notation of chem/notation.h ("Ag+ + Cl- -> AgCl", "SO4^2-"),
 // without states; a charge of +-1 may also be written "^+", "^1+", "^-" or "^1-"; "Fe3+" is
 // refused as ambiguous; subscripts, superscripts and "→" read as their plain forms; either side
-// may be empty ("->").
+// may be empty ("->"). "NR" alone in place of the products is "no reaction" ("NaCl + KNO3 -> NR"),
+// which needs its reactants.
 // Every reaction a record can hold has a line: QUESTION takes the backslash escapes \\, \t, \n,
 // \r and \xHH (for bytes that are not UTF-8), and a species the keyboard could not have entered
 // is written with its formula in braces, escaped the same way, and any 32-bit charge

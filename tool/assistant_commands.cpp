@@ -5,6 +5,7 @@
 #include "assistant/question.h"
 #include "assistant/suggest.h"
 #include "chem/limits.h"
+#include "chem/notation.h"
 #include "library/file_access.h"
 #include "library/reaction_file.h"
 #include "library/text_encoding.h"
@@ -39,11 +40,13 @@ struct TCheckCounts {
     std::size_t Unbalanced = 0, Differing = 0, Unsuggested = 0, Repeated = 0;
 };
 
-// Prints what is wrong with a reaction, named by where it is.
+// Prints what is wrong with a reaction, named by where it is. A stored "no reaction" has nothing
+// to balance; it agrees with a suggestion of no reaction and with nothing else.
 void CheckReaction(const TReaction& reaction, const std::string& name, TCheckCounts& counts) {
-    TSpeciesEquation stored = SpeciesEquation(EquationText(reaction));
-    TBalance balance = Balance(stored);
-    if (!balance.Sound()) {
+    const TEquationText text = EquationText(reaction);
+    TSpeciesEquation stored = SpeciesEquation(text);
+    const std::string storedNotation = text.NoReaction ? EquationNotation(text) : Notation(stored);
+    if (TBalance balance = Balance(stored); !text.NoReaction && !balance.Sound()) {
         ++counts.Unbalanced;
         std::cout << name << ": cannot be balanced: " << balance.Reason << "\n";
     }
@@ -51,11 +54,15 @@ void CheckReaction(const TReaction& reaction, const std::string& name, TCheckCou
     if (derivation.Verdict == TVerdict::Declined) {
         ++counts.Unsuggested;
     } else if (derivation.Verdict == TVerdict::NoReaction) {
+        if (!text.NoReaction) {
+            ++counts.Differing;
+            std::cout << name << ": the assistant expects no reaction\n  stored:    " << storedNotation
+                      << "\n";
+        }
+    } else if (text.NoReaction ||
+               !SameSpecies(WithTableFormulas(derivation.Net), WithTableFormulas(stored))) {
         ++counts.Differing;
-        std::cout << name << ": the assistant expects no reaction\n  stored:    " << Notation(stored) << "\n";
-    } else if (!SameSpecies(WithTableFormulas(derivation.Net), WithTableFormulas(stored))) {
-        ++counts.Differing;
-        std::cout << name << ": the suggested answer differs\n  stored:    " << Notation(stored)
+        std::cout << name << ": the suggested answer differs\n  stored:    " << storedNotation
                   << "\n  suggested: " << Notation(derivation.Net) << "\n";
     }
 }

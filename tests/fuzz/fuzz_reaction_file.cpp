@@ -38,9 +38,15 @@ bool SameSide(const TSubstance (&read)[SlotsPerSide], const TSubstance (&importe
     return true;
 }
 
+// A "no reaction" keeps its mark, the one charge of an unused slot that the text carries.
 bool SameReaction(const TReaction& read, const TReaction& imported) {
+    TSubstance importedProducts[SlotsPerSide];
+    std::copy(std::begin(imported.Products), std::end(imported.Products), importedProducts);
+    if (IsNoReaction(imported))
+        importedProducts[0].Charge = 0;
     return SameField(read.Question, imported.Question, QuestionSize) && read.Type == imported.Type &&
-           SameSide(read.Reactants, imported.Reactants) && SameSide(read.Products, imported.Products);
+           IsNoReaction(read) == IsNoReaction(imported) && SameSide(read.Reactants, imported.Reactants) &&
+           SameSide(read.Products, importedProducts);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "answer/scoring.h"
 #include "chem/notation.h"
 #include "keys.h"
+#include "library/text_format.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,49 @@ TEST(AnswerCheck, AnEmptySubstanceIsNoPartOfTheAnswer) {
         EXPECT_EQ(EquationNotation(check.Answer), c.Answer) << c.Keys;
         if (c.Text) {
             EXPECT_EQ(EquationNotation(check.AnswerText), c.Text) << c.Keys;
+        }
+    }
+}
+
+// The tutor says why nothing reacts only where the assistant derives that every ion stays in
+// solution, and otherwise gives the generic texts. The corrections never lead away from "no
+// reaction"; a "no reaction" given to a reaction leads into them from the reactants before it.
+TEST(AnswerCheck, NoReactionIsExplainedOnlyWhereTheAssistantDerivesIt) {
+    const std::string stay = "These substances do not react: all their ions stay in solution.";
+    const struct {
+        const char* Question;
+        const char* Correct;
+        const char* Answer;
+        int Points;
+        std::vector<std::string> Shown;
+        bool Tutored;
+    } cases[] = {
+        {"NaCl(aq) + KNO3(aq) ->", "NaCl + KNO3 -> NR", "NR", 3, {Congratulations + "\n" + stay}, false},
+        {"NaCl(aq) + KNO3(aq) ->", "NaCl + KNO3 -> NR", "Na+ + Cl- -> NaCl", 0, {"Oops: " + stay}, false},
+        // Copper stays a metal and acetic acid mostly molecules: no "all their ions".
+        {"Cu(s) + ZnSO4(aq) ->", "Cu + ZnSO4 -> NR", "NR", 3, {Congratulations}, false},
+        {"Cu(s) + ZnSO4(aq) ->", "Cu + ZnSO4 -> NR", "Cu + Zn^2+ -> Cu^2+ + Zn", 0, {}, false},
+        {"HC2H3O2(aq) + NaCl(aq) ->", "HC2H3O2 + NaCl -> NR", "H+ + Cl- -> HCl", 0, {}, false},
+        {"What do salt and saltpetre do?", "NaCl + KNO3 -> NR", "NR", 3, {Congratulations}, false},
+        {"AgNO3(aq) + NaCl(aq) ->", "Ag+ + Cl- -> AgCl", "Ag+ + Cl- -> NR", 3, {Congratulations}, true},
+    };
+    for (const auto& c : cases) {
+        TCheck check;
+        TImportedLibrary library =
+            ImportLibraryText("precipitation\t" + std::string(c.Question) + "\t" + c.Correct + "\n", "test");
+        ASSERT_EQ(library.Faults, std::vector<std::string>{});
+        check.Reaction = *library.Reactions[0];
+        check.Correct = CorrectEquation(check.Reaction, TEquationMode::Plain);
+        TFakeTutoring tutoring;
+        tutoring.Correction = "Ag 1+ + Cl 1- -> Ag Cl";
+        const TCheckResult result = check.Run(c.Answer, &tutoring);
+        EXPECT_EQ(result.Points, c.Points) << c.Question << " answered " << c.Answer;
+        EXPECT_EQ(check.Messages.Shown, c.Shown) << c.Question << " answered " << c.Answer;
+        EXPECT_EQ(!tutoring.AnswerTextSeen.empty(), c.Tutored) << c.Question << " answered " << c.Answer;
+        if (c.Tutored) {
+            // The reactants matched; the products are what is left to correct.
+            EXPECT_EQ(tutoring.AnswerTextSeen, " ->");
+            EXPECT_EQ(tutoring.CorrectTextSeen, " -> AgCl");
         }
     }
 }

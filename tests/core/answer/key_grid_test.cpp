@@ -28,7 +28,7 @@ TEST(KeyGrid, RowsFollowTheKeysOnTheScreenWithoutTheCommands) {
     EXPECT_EQ(Row(grid, 1), "Li Be 2 3 4 5 B C N O F Ne");
     EXPECT_EQ(Row(grid, 2), "+ -> ( )");
     EXPECT_EQ(Row(grid, 3), "Na Mg 6 7 8 9 Al Si P S Cl Ar");
-    EXPECT_EQ(Row(grid, 7), "Fr Ra Ac Rf Ha Sg Ns Hs Mt");
+    EXPECT_EQ(Row(grid, 7), "Fr Ra Ac Rf Ha Sg Ns Hs Mt No Reaction");
     for (const auto& row : grid.Rows())
         for (const TKeyButton& key : row)
             EXPECT_NE(key.Id, 1) << "Check is a command";

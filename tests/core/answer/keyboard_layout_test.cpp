@@ -108,7 +108,8 @@ TEST(KeyboardLayout, ElementKeysStandAsAPeriodicTable) {
 }
 
 // A student who learns the keyboard in one dialog finds every key at the same place in the others;
-// only the dialogs that edit one formula leave out "+" and "->".
+// only the dialogs that edit one formula leave out "+", "->" and "no reaction". The question
+// editor's "no reaction" has a mnemonic, as its other buttons have.
 TEST(KeyboardLayout, EveryDialogHasTheAnswerKeysAtTheirPlaces) {
     std::map<int, TKeyButton> answerKeys;
     for (const TKeyButton& key : KeyboardLayout(TKeyboardDialog::Answer).Buttons)
@@ -123,15 +124,19 @@ TEST(KeyboardLayout, EveryDialogHasTheAnswerKeysAtTheirPlaces) {
                 continue;
             ASSERT_TRUE(answerKeys.contains(key.Id)) << key.Label;
             const TKeyButton& same = answerKeys.at(key.Id);
-            EXPECT_EQ(std::tuple(key.Label, key.X, key.Y, key.Width, key.Height, key.Group),
-                      std::tuple(same.Label, same.X, same.Y, same.Width, same.Height, same.Group))
+            std::string label(key.Label);
+            if (dialog == TKeyboardDialog::QuestionEditor && key.Group == TKeyGroup::NoReaction)
+                std::erase(label, '&');
+            EXPECT_EQ(
+                std::tuple(label, key.X, key.Y, key.Width, key.Height, key.Group),
+                std::tuple(std::string(same.Label), same.X, same.Y, same.Width, same.Height, same.Group))
                 << key.Label;
-            missing.erase(key.Label);
+            missing.erase(same.Label);
         }
         const bool oneFormula =
             dialog == TKeyboardDialog::EditSubstance || dialog == TKeyboardDialog::AddSubstance;
         const std::set<std::string_view> leftOut =
-            oneFormula ? std::set<std::string_view>{"+", "->"} : std::set<std::string_view>{};
+            oneFormula ? std::set<std::string_view>{"+", "->", "No Reaction"} : std::set<std::string_view>{};
         EXPECT_EQ(missing, leftOut) << static_cast<int>(dialog);
     }
 }

@@ -24,8 +24,14 @@ inline std::vector<std::string> Tokens(std::string_view text) {
     return tokens;
 }
 
-// The key with this label, or the Undo or Restart button.
+// The key with this label, "NR" for "no reaction", or the Undo or Restart button.
 inline const TKeyButton* FindButton(const TKeyboardLayout& layout, std::string_view label) {
+    if (label == "NR") {
+        for (const TKeyButton& key : layout.Buttons)
+            if (key.Group == TKeyGroup::NoReaction)
+                return &key;
+        return nullptr;
+    }
     if (label != "Undo" && label != "Restart")
         return FindKey(layout, label);
     for (const TKeyButton& key : layout.Buttons)
@@ -107,10 +113,17 @@ inline std::string SubstanceKeyText(std::string_view formula, int charge) {
 
 // The keys that enter an equation written in the library notation ("Cl- + Ag+ -> AgCl"), each
 // coefficient digit by digit ("2 Ag+" gives "2 Ag 1+"). A trailing "->" enters the arrow with
-// nothing after it.
+// nothing after it; "NR" in place of the products (or alone) is the "no reaction" key in place of
+// the arrow.
 inline std::string NotationKeys(std::string_view notation) {
     std::string keys;
     for (const std::string& token : Tokens(notation)) {
+        if (token == "NR") {
+            if (keys.ends_with(" ->"))
+                keys.resize(keys.size() - 3);
+            keys += keys.empty() ? "NR" : " NR";
+            continue;
+        }
         keys += keys.empty() ? "" : " ";
         if (token == "+" || token == "->") {
             keys += token;

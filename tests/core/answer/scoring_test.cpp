@@ -94,6 +94,28 @@ TEST(Scoring, BalancedAnswersLoseAPointForWrongCoefficientsOnly) {
     EXPECT_EQ(ScoreAnswer(correctText, answerText), 3);
 }
 
+// "No reaction" earns all or nothing, whatever reactants either side writes before it.
+TEST(Scoring, NoReactionIsAllOrNothing) {
+    const TScoreCase cases[] = {
+        {"NaCl + KNO3 -> NR", "NR", 3},
+        {"NaCl + KNO3 -> NR", "Na+ + Cl- + K+ + NO3- -> NR", 3},
+        {"NaCl + KNO3 -> NR", "NaCl + KNO3 -> KCl + NaNO3", 0},
+        {"NaCl + KNO3 -> NR", "NaCl + KNO3 ->", 0},
+        {"NaCl + KNO3 -> NR", "", 0},
+        {"Ag+ + Cl- -> AgCl", "NR", 0},
+        {"Ag+ + Cl- -> AgCl", "Ag+ + Cl- -> NR", 0},
+    };
+    for (const TScoreCase& c : cases)
+        EXPECT_EQ(Score(ReactionOf(c.Correct), c.Answer), c.Points) << c.Correct << " answered " << c.Answer;
+    // Right, nothing is left lacking or wrong.
+    TEquationText correctText;
+    TEquationText answerText;
+    BuildTexts(ReactionOf("NaCl + KNO3 -> NR"), Entered("Na+ -> NR"), correctText, answerText);
+    ASSERT_EQ(ScoreAnswer(correctText, answerText), 3);
+    EXPECT_STREQ(correctText.Formula(TSide::Reactants, 1), "");
+    EXPECT_STREQ(answerText.Formula(TSide::Reactants, 0), "");
+}
+
 TEST(Scoring, AReactionWithoutProductsEarnsAtMostTwo) {
     TReaction reaction = ReactionOf("Ag+ + Cl- -> AgCl");
     reaction.Products[0] = TSubstance{};

@@ -46,6 +46,17 @@ TEST(ListLayout, SulfateCountsAndChargesAndAnEmptyReactantSide) {
     EXPECT_EQ(empty.Items[1], (TDrawnItem{32, y, " -> "}));
 }
 
+// The row shows what does not react, then "no reaction" where the products would be.
+TEST(ListLayout, ANoReactionRowSaysSoAfterItsReactants) {
+    TFakeDC dc;
+    DrawListedRow(dc, *MakeReaction("NaCl + KNO3", "Na+ + NO3- -> NR"), 0, H);
+    const int y = 10 + H + H;
+    EXPECT_EQ(dc.Items.back(), (TDrawnItem{32 + 14 * TFakeDC::CharWidth, y, "no reaction"}));
+    EXPECT_EQ(dc.Items[dc.Items.size() - 2].Text, " -> ");
+    EXPECT_EQ(RowText(*MakeReaction("NaCl + KNO3", "Na+ + NO3- -> NR"), 0),
+              "1.  NaCl + KNO3\nNa+ + NO3- -> NR");
+}
+
 TEST(ListLayout, OnlyTheRowsInTheViewAreVisibleAndTheRangeEndsAtTheLastLine) {
     // Rows start at 26 and are 48 high: row 0 is 26..73, row 1 74..121.
     EXPECT_EQ(VisibleRows(0, 100, H, 10'000).First, 0u);

@@ -86,6 +86,28 @@ TEST_F(ReactionFileTest, RecordFieldsSitAtTheirOffsets) {
     EXPECT_EQ(record.substr(160), std::string(RecordSize - 160, '\0'));
 }
 
+// "No reaction" reads "NR" in the charge of the first product, whose formula stays empty; a file
+// without the mark reads as it always did.
+TEST_F(ReactionFileTest, ANoReactionRecordCarriesItsMarkThroughTheFile) {
+    TReactionList list;
+    list.push_back(MakeReaction("NaCl(aq) + KNO3(aq) ->", rtPrecipitation, {{"NaCl", 0}, {"KNO3", 0}}));
+    MarkNoReaction(*list.back());
+    list.push_back(MakeReaction("Ag+ + Cl- ->", rtPrecipitation, {{"Ag", 1}, {"Cl", -1}}));
+    ASSERT_TRUE(WriteReactionFile(Path, list).Sound);
+
+    std::string bytes = ReadFileText(Path);
+    EXPECT_EQ(bytes.substr(4 + 118, 10), std::string(10, '\0'));
+    EXPECT_EQ(bytes.substr(4 + 128, 4), std::string("NR\0\0", 4));
+    EXPECT_EQ(bytes.substr(4 + RecordSize + 128, 4), Int32Bytes(0));
+    TReactionList read;
+    ASSERT_EQ(ReadReactionFile(Path, read).Status, TReadStatus::Sound);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_TRUE(IsNoReaction(*read[0]));
+    EXPECT_EQ(*read[0], *list[0]);
+    EXPECT_FALSE(IsNoReaction(*read[1]));
+    ExpectSameRecord(*read[1], *list[1]);
+}
+
 TEST_F(ReactionFileTest, FileSizeFollowsTheRecordCount) {
     for (int size : {0, 1, 3}) {
         ASSERT_TRUE(WriteReactionFile(Path, SampleList(size)).Sound);

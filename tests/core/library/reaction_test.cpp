@@ -58,6 +58,49 @@ TEST(ReactionTest, EachTypeNameNamesItsCodesTypeAsTheLibraryTextDoes) {
     }
 }
 
+// "No reaction" is the mark in the first product's charge with reactants and no product: every
+// other record, the product-less ones an old file may hold among them, reads as it always did.
+TEST(ReactionTest, NoReactionNeedsTheMarkReactantsAndNoProduct) {
+    struct TCase {
+        const char* What;
+        const char* Reactant;
+        int MarkSlot;        // the product slot given the charge
+        std::int32_t Charge; // given to it
+        const char* Product;
+        int ProductSlot;
+        bool NoReaction;
+    } cases[] = {
+        {"marked", "Na", 0, NoReactionMark, "", 0, true},
+        {"an old record without products", "Na", 0, 0, "", 0, false},
+        {"another charge in the unused slot", "Na", 0, 7, "", 0, false},
+        {"the mark in another slot", "Na", 1, NoReactionMark, "", 0, false},
+        {"neither side", "", 0, NoReactionMark, "", 0, false},
+        {"a product holding the mark as its charge", "Na", 0, NoReactionMark, "Cl", 0, false},
+        {"a product after the mark", "Na", 0, NoReactionMark, "Cl", 1, false},
+    };
+    for (const TCase& c : cases) {
+        TReaction reaction("q", rtPrecipitation);
+        std::strcpy(reaction.Reactants[0].Formula, c.Reactant);
+        reaction.Products[c.MarkSlot].Charge = c.Charge;
+        std::strcpy(reaction.Products[c.ProductSlot].Formula, c.Product);
+        EXPECT_EQ(IsNoReaction(reaction), c.NoReaction) << c.What;
+        const TEquationText text = EquationText(reaction);
+        EXPECT_EQ(text.NoReaction, c.NoReaction) << c.What;
+        // The mark is never taken for a charge.
+        if (c.NoReaction) {
+            EXPECT_STREQ(text.Charge(TSide::Products, 0), "0");
+        }
+    }
+    TReaction marked("q", rtRedox);
+    std::strcpy(marked.Reactants[0].Formula, "Cu");
+    std::strcpy(marked.Products[0].Formula, "Cu");
+    marked.Products[0].Charge = 2;
+    MarkNoReaction(marked);
+    EXPECT_TRUE(IsNoReaction(marked));
+    EXPECT_STREQ(marked.Products[0].Formula, "");
+    EXPECT_STREQ(marked.Reactants[0].Formula, "Cu");
+}
+
 TEST(EquationTextTest, CopiesFormulasAndWritesChargesAsSignedDecimals) {
     TReaction reaction("q", rtPrecipitation);
     std::strcpy(reaction.Reactants[0].Formula, "Ag");

@@ -149,6 +149,10 @@ TEST(TextFormatTest, EachBadLineIsNamedWithWhatIsWrong) {
         {"redox\tQ\\x4\tZn -> Zn", "question: \"\\\" must start"},
         {"redox\tQ\\x00\tZn -> Zn", "question holds a NUL byte"},
         {"redox\t" + q99 + "\\x41\tZn -> Zn", "question is 100 bytes long, more than 99"},
+        {"precipitation\tQ\t-> NR", "\"NR\" (no reaction) needs the reactants before \"->\""},
+        {"precipitation\tQ\tNaCl -> NR + KCl", "nothing follows \"NR\" (no reaction)"},
+        {"precipitation\tQ\tNaCl -> KCl + NR", "\"NR\" (no reaction) stands alone after \"->\""},
+        {"precipitation\tQ\tNR -> NaCl", "formula \"NR\": \"R\" is not an element of the keyboard"},
         {"redox\tQ\t{Xx -> Zn", "species \"{Xx\": \"{\" is not closed"},
         {"redox\tQ\t{} -> Zn", "a species has no formula"},
         {"redox\tQ\t{ABCDEFGHIJ} -> Zn", "formula \"{ABCDEFGHIJ}\": longer than 9 bytes"},
@@ -216,6 +220,17 @@ TEST(TextFormatTest, ExportOfAnImportIsTheCanonicalText) {
     ASSERT_EQ(library.Faults, std::vector<std::string>{});
     EXPECT_EQ(ExportLibraryText(library.Reactions), canonical);
 
+    // "NR" is "no reaction"; a species in braces named so is a formula like any other.
+    const std::string noReaction = Canonical("precipitation\tNaCl(aq) + KNO3(aq) ->\tNaCl + KNO3 -> NR\n"
+                                             "redox\tQ\tCu -> {NR}\n");
+    library = Import(noReaction);
+    ASSERT_EQ(library.Faults, std::vector<std::string>{});
+    EXPECT_TRUE(IsNoReaction(*library.Reactions[0]));
+    EXPECT_STREQ(library.Reactions[0]->Reactants[1].Formula, "KNO3");
+    EXPECT_FALSE(IsNoReaction(*library.Reactions[1]));
+    EXPECT_STREQ(library.Reactions[1]->Products[0].Formula, "NR");
+    EXPECT_EQ(ExportLibraryText(library.Reactions), noReaction);
+
     // Other spellings import to the same records and export canonically.
     library = Import("\xEF\xBB\xBFredox\tQ\tZn^1+  +   Cu^2+ ->  Zn^2+ + Cl^1-\r\n2\tQ\tNa -> Na+");
     ASSERT_EQ(library.Faults, std::vector<std::string>{});
@@ -252,6 +267,8 @@ TReaction Packed(const TReaction& reaction) {
         for (int i = 0, used = 0; i < SlotsPerSide; ++i)
             if (from[side][i].Formula[0] != '\0')
                 to[side][used++] = from[side][i];
+    if (IsNoReaction(reaction))
+        MarkNoReaction(packed);
     return packed;
 }
 
@@ -288,6 +305,12 @@ TEST(TextFormatTest, EveryRecordTheReaderAcceptsComesBackFromItsText) {
     set(gaps.Reactants[3], "Cl", -1);
     set(gaps.Reactants[4], "", 7);
     set(gaps.Products[4], "NaCl", 0);
+    // "No reaction" with a gap among its reactants; the mark alone, without reactants, is no
+    // "no reaction" and goes as any unused slot's charge does.
+    TReaction& noReaction = add("no reaction", rtRedox);
+    set(noReaction.Reactants[2], "Cu", 0);
+    MarkNoReaction(noReaction);
+    add("mark alone", rtRedox).Products[0].Charge = NoReactionMark;
     // Every byte but NUL, in questions and in formulas.
     for (int first = 1; first < 256; first += QuestionSize - 1) {
         std::string question;

@@ -66,6 +66,20 @@ TEST_F(PrintoutsTest, TheKeyGivesEachQuestionAsTheQuizNumbersItWithItsEquationBe
     EXPECT_THAT(BuildAnswerKey({}, {Questions[0]}).Sentences[1].Text, "Answer Key");
 }
 
+// The key prints a "no reaction" question's answer as the words after what does not react.
+TEST_F(PrintoutsTest, TheKeyPrintsNoReactionInWords) {
+    Add(MakeReaction("NaCl(aq) + KNO3(aq) ->", "NaCl + KNO3 -> NR"));
+    for (TEquationMode mode : {TEquationMode::Plain, TEquationMode::Balanced}) {
+        TQuizPages key = BuildAnswerKey({"Name: ____"}, {Questions.back()}, mode);
+        EXPECT_THAT(Lines(key, 4, 5), ElementsAre("1. NaCl(aq) + KNO3(aq) ->", "   NaCl + KNO3 -> NR"));
+        TFakeDC text, formulas;
+        key.PrintPage(text, formulas);
+        ASSERT_FALSE(formulas.Items.empty());
+        EXPECT_EQ(formulas.Items.back().Text, "no reaction");
+        EXPECT_EQ(formulas.Items[formulas.Items.size() - 2].Text, " -> ");
+    }
+}
+
 // A long question is split as on the quiz and goes on under its text; a page breaks after the entry that
 // takes its lines past 45, and a page of the key holds more questions than a page of the quiz.
 TEST_F(PrintoutsTest, TheKeySplitsLongQuestionsAndBreaksPagesOnItsLines) {

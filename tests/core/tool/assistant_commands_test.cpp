@@ -60,6 +60,28 @@ TEST_F(AssistantCommandsTest, CheckNamesEachReactionByItsRowAndPlaceAndCountsThe
     EXPECT_EQ(run.Err, "");
 }
 
+// A stored "no reaction" is checked both ways and has nothing to balance.
+TEST_F(AssistantCommandsTest, CheckVerifiesStoredNoReactionAgainstTheAssistant) {
+    WriteFileText(Folder.File("nr.tsv"), "precipitation\tNaCl(aq) + KNO3(aq) ->\tNaCl + KNO3 -> NR\n"
+                                         "precipitation\tAgNO3(aq) + NaCl(aq) ->\tAgNO3 + NaCl -> NR\n"
+                                         "precipitation\tKCl(aq) + NaNO3(aq) ->\tK+ + NO3- -> KNO3\n"
+                                         "precipitation\tSalt and saltpetre\tNaCl + KNO3 -> NR\n");
+    TToolRun run = Run("check " + Quoted("nr.tsv"));
+    std::string file = Folder.File("nr.tsv");
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Out,
+              "row 2 (" + file +
+                  ":2) \"AgNO3(aq) + NaCl(aq) ->\": the suggested answer differs\n"
+                  "  stored:    AgNO3 + NaCl -> NR\n"
+                  "  suggested: Ag+ + Cl- -> AgCl\n"
+                  "row 3 (" +
+                  file +
+                  ":3) \"KCl(aq) + NaNO3(aq) ->\": the assistant expects no reaction\n"
+                  "  stored:    K+ + NO3- -> KNO3\n"
+                  "4 reactions: 0 cannot be balanced, 2 differ from a suggestion, 1 have no suggestion\n");
+    EXPECT_EQ(run.Err, "");
+}
+
 TEST_F(AssistantCommandsTest, CheckReadsABinaryLibraryByRecord) {
     WriteFileText(Folder.File("a.tsv"), Library);
     ASSERT_EQ(Run("import " + Quoted("a.tsv") + " " + Quoted("a.rxn")).Exit, 0);

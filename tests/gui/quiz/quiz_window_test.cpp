@@ -519,7 +519,7 @@ TEST(AnswerDialog, EnablesOnlyWhatMayComeNextAndShowsTheAnswerAsItGrows) {
                     labels.emplace_back(key.Label);
             return labels;
         };
-        EXPECT_THAT(enabled(), ElementsAre("(", "&Check", "&Restart", "&Undo", "&Quit"));
+        EXPECT_THAT(enabled(), ElementsAre("(", "No Reaction", "&Check", "&Restart", "&Undo", "&Quit"));
         EXPECT_EQ(ControlOf(d, KeyId(TKeyboardDialog::Answer, "Ag"))->accessibleName(), "Ag");
         EXPECT_EQ(ControlOf(d, KeyId(TKeyboardDialog::Answer, "1-"))->accessibleName(), "1-");
         EXPECT_FALSE(ControlOf<QAbstractButton>(d, IDOK)->icon().isNull());
@@ -544,8 +544,17 @@ TEST(AnswerDialog, EnablesOnlyWhatMayComeNextAndShowsTheAnswerAsItGrows) {
 
         Click(d, UndoButtonId); // Undo takes back the arrow
         EXPECT_EQ(answer->accessibleDescription(), "Ag plus, plus Cl minus");
-        EXPECT_THAT(enabled(), ElementsAre("+", "->", "&Check", "&Restart", "&Undo", "&Quit"));
+        EXPECT_THAT(enabled(), ElementsAre("+", "->", "No Reaction", "&Check", "&Restart", "&Undo", "&Quit"));
+        // "No reaction" ends the answer where the arrow could go, and on an empty answer is the
+        // whole answer.
+        Click(d, KeyId(TKeyboardDialog::Answer, "No Reaction"));
+        EXPECT_EQ(answer->accessibleDescription(), "Ag plus, plus Cl minus, yields no reaction");
+        EXPECT_THAT(enabled(), ElementsAre("&Check", "&Restart", "&Undo", "&Quit"));
         Click(d, RestartButtonId); // Restart
+        EXPECT_EQ(answer->accessibleDescription(), "");
+        Click(d, KeyId(TKeyboardDialog::Answer, "No Reaction"));
+        EXPECT_EQ(answer->accessibleDescription(), "no reaction");
+        Click(d, UndoButtonId);
         EXPECT_EQ(answer->accessibleDescription(), "");
         Click(d, IDCANCEL);
     });
