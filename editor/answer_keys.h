@@ -10,8 +10,10 @@
 #include <vector>
 
 // The keys of the equation, or nothing when the keyboard could not have entered exactly it (a
-// count or charge with no key, a formula the keyboard refuses).
-std::optional<std::vector<std::string>> EquationKeys(const TSpeciesEquation& equation);
+// count or charge with no key, a formula the keyboard refuses). With noReaction the equation's
+// reactants are followed by "no reaction" in place of its products.
+std::optional<std::vector<std::string>> EquationKeys(const TSpeciesEquation& equation,
+                                                     bool noReaction = false);
 
 // The keys of the reaction's stored answer, its used slots in order, or nothing as above.
 std::optional<std::vector<std::string>> StoredAnswerKeys(const TReaction& reaction);

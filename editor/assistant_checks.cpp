@@ -21,8 +21,14 @@ std::string Sentence(std::string reason) {
 
 TSuggestedAnswer SuggestedAnswer(std::string_view question) {
     const TDerivation derivation = Derive(question);
-    if (derivation.Verdict == TVerdict::NoReaction)
-        return {{}, std::string(NoReactionMessage), "Suggest"};
+    if (derivation.Verdict == TVerdict::NoReaction) {
+        // The reactants as the question writes them, then "no reaction".
+        std::optional<std::vector<std::string>> keys =
+            EquationKeys({derivation.Molecular.Reactants, {}}, true);
+        if (!keys)
+            return {{}, std::string(NoReactionMessage), "Suggest"};
+        return {std::move(*keys), {}, {}};
+    }
     if (derivation.Verdict != TVerdict::Reaction)
         return {{}, std::string(CannotSuggestMessage) + "\n\n" + Sentence(derivation.Reason), "Information"};
     std::optional<std::vector<std::string>> keys = EquationKeys(derivation.Net);
@@ -33,10 +39,13 @@ TSuggestedAnswer SuggestedAnswer(std::string_view question) {
 
 std::int32_t StartingType(const TReactionForm& form, std::int32_t fallback, const TReactionForm* before) {
     const TSpeciesEquation answer = SpeciesEquation(form.Equation);
-    if (before && SameSpecies(answer, SpeciesEquation(before->Equation)))
+    if (before && SameSpecies(answer, SpeciesEquation(before->Equation)) &&
+        form.Equation.NoReaction == before->Equation.NoReaction)
         return fallback;
     const TDerivation derivation =
         Derive(std::string_view(form.Question, strnlen(form.Question, QuestionSize)));
+    if (form.Equation.NoReaction)
+        return derivation.Verdict == TVerdict::NoReaction ? derivation.Type : fallback;
     return derivation.Verdict == TVerdict::Reaction && SameSpecies(derivation.Net, answer) ? derivation.Type
                                                                                            : fallback;
 }

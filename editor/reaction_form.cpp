@@ -72,7 +72,7 @@ bool AcceptForm(const TEquation& answer, std::string_view question, TReactionFor
             fault = QuestionTooLongText;
         else if (AllEmpty(form.Equation, TSide::Reactants))
             fault = NoReactantText;
-        else if (AllEmpty(form.Equation, TSide::Products))
+        else if (!form.Equation.NoReaction && AllEmpty(form.Equation, TSide::Products))
             fault = NoProductText;
     }
     if (fault)
@@ -104,4 +104,7 @@ void WriteSlots(const TReactionForm& form, TReaction& record) {
             if (slot.Formula[0] != '\0')
                 slot.Charge = ChargeFromText(form.Equation.Charge(side, i));
         }
+    // AcceptForm let it through only with its reactants.
+    if (form.Equation.NoReaction)
+        MarkNoReaction(record);
 }

@@ -44,9 +44,9 @@ bool HasVisibleCharacter(std::string_view text);
 
 // The checks of the question editor's OK, in their order. The first that fails is shown as a
 // warning and the result is false; otherwise the form holds the answer's formula and charge texts
-// (as entered) and the question. A question longer than the record holds is refused, never cut;
-// one without a visible character counts as none. A refused attempt leaves nothing of itself in
-// the equation text of the form once OK passes.
+// (as entered) and the question; "no reaction" needs no product. A question longer than the record holds is
+// refused, never cut; one without a visible character counts as none. A refused attempt leaves nothing of
+// itself in the equation text of the form once OK passes.
 bool AcceptForm(const TEquation& answer, std::string_view question, TReactionForm& form,
                 TMessageSink& messages);
 
@@ -55,5 +55,5 @@ TReactionForm FormOf(const TReaction& reaction);
 // Rewrites each of the ten charge texts into the signed form ("2-" becomes "-2").
 void ChargesToSigned(TReactionForm& form);
 // Sets all ten slots of the record from the form: each formula text and the charge of its charge
-// text; an empty text gives an empty slot with no charge.
+// text; an empty text gives an empty slot with no charge. A "no reaction" form marks the record so.
 void WriteSlots(const TReactionForm& form, TReaction& record);

@@ -33,7 +33,7 @@ std::string EnabledGroups(QDialog& d) {
     const std::pair<TKeyGroup, char> names[] = {{TKeyGroup::Element, 'E'},   {TKeyGroup::Charge, 'C'},
                                                 {TKeyGroup::Plus, 'P'},      {TKeyGroup::Arrow, 'A'},
                                                 {TKeyGroup::OpenParen, 'L'}, {TKeyGroup::CloseParen, 'R'},
-                                                {TKeyGroup::Digit, 'D'}};
+                                                {TKeyGroup::Digit, 'D'},     {TKeyGroup::NoReaction, 'N'}};
     for (const auto& [group, name] : names)
         for (const TKeyButton& key : KeyboardLayout(TKeyboardDialog::QuestionEditor).Buttons)
             if (key.Group == group && ControlOf(d, key.Id)->isEnabled()) {
@@ -83,6 +83,31 @@ TEST(NewQuestionDialog, OpensOnTheQuestionWithAnEmptyAnswerAndNoCaretAndWarnsBef
 
 std::string AnswerShown(const TNewQuestionDialog& dialog) {
     return EquationNotation(*dialog.AnswerWindow->Equation());
+}
+
+// "&No Reaction" takes the place of the arrow after the reactants, ends the answer, and needs no
+// product; before a reactant it cannot be pressed.
+TEST(NewQuestionDialog, NoReactionFollowsTheReactantsAndNeedsNoProduct) {
+    TReactionForm form;
+    TTestHooks hooks;
+    TNewQuestionDialog dialog(nullptr, &form, "NaCl(aq) + KNO3(aq) ->");
+    hooks.ExpectDialog([&](QDialog& d) {
+        EXPECT_EQ(EnabledGroups(d), "EL");
+        Press(d, {"Na", "Cl", "+", "K", "N", "O", "3"});
+        EXPECT_EQ(EnabledGroups(d), "ECPALDN");
+        Press(d, {"&No Reaction"});
+        EXPECT_EQ(AnswerShown(dialog), "NaCl + KNO3 -> NR");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.AnswerWindow)->text(QAccessible::Description),
+                  "Na Cl, plus K N O 3, yields no reaction");
+        EXPECT_EQ(EnabledGroups(d), "");
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    EXPECT_TRUE(hooks.Messages().empty());
+    EXPECT_TRUE(form.Equation.NoReaction);
+    EXPECT_STREQ(form.Equation.Formula(TSide::Reactants, 1), "KNO3");
+    EXPECT_STREQ(form.Equation.Formula(TSide::Products, 0), "");
 }
 
 // Types each character of text into widget as a key press carrying it.
@@ -178,9 +203,14 @@ TEST(NewQuestionDialog, SuggestFillsTheAnswerOrSaysItCannot) {
         dialog.QuestionEdit->setText("What happens when zinc is put into copper sulfate?");
         Click(d, SuggestButtonId);
         EXPECT_EQ(AnswerShown(dialog), "Ag+ + Cl- -> Ag");
+        // Where nothing reacts the reactants as the question writes them are followed by "no
+        // reaction"; a reactant the keys cannot write leaves the answer as it is, with the verdict.
         dialog.QuestionEdit->setText("Cu(s) + HCl(aq) ->");
         Click(d, SuggestButtonId);
-        EXPECT_EQ(AnswerShown(dialog), "Ag+ + Cl- -> Ag");
+        EXPECT_EQ(AnswerShown(dialog), "Cu + HCl -> NR");
+        dialog.QuestionEdit->setText("Ca(C2H3O2)2(aq) + NaNO3(aq) ->");
+        Click(d, SuggestButtonId);
+        EXPECT_EQ(AnswerShown(dialog), "Cu + HCl -> NR");
         Click(d, IDCANCEL);
     });
     hooks.ExpectMessage(IDOK);
