@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -141,6 +142,16 @@ void ProtonPairs(const TReagents& r, std::vector<TPair>& pairs) {
                 pairs.emplace_back(acid, base);
 }
 
+// Two dissolved salts or strong acids, the anion's from an alkali cation or an acid as for the
+// precipitations: where no ion pairs off, nothing reacts.
+void StayingPairs(const TReagents& r, std::vector<TPair>& pairs) {
+    for (const TReagent& a : r.Dissolved)
+        for (const TReagent& b : r.Dissolved)
+            if (&a != &b && !Precipitates(a, b) && !Precipitates(b, a) &&
+                (IsAlkaliCation(b.Cation) || b.Cation == TIon{"H", 1}))
+                pairs.emplace_back(&a, &b);
+}
+
 void DisplacementPairs(const TReagents& r, std::vector<TPair>& pairs) {
     for (const TReagent& metal : r.Metals)
         for (const TReagent& d : r.Dissolved)
@@ -158,12 +169,26 @@ using TPools = std::map<std::int32_t, std::vector<TGeneratedQuestion>>;
 
 using TFamily = void (*)(const TReagents&, std::vector<TPair>&);
 
-// The questions of one family of pairs, kept for the types the family is for: each pool is made
+// The "no reaction" question of a derivation, where its reactants all stay in solution as ions and
+// the library can hold them as written; else nothing.
+std::optional<TGeneratedQuestion> NoReactionQuestion(const TDerivation& derivation,
+                                                     const std::string& question, unsigned weight) {
+    if (!IonsStayInSolution(derivation))
+        return std::nullopt;
+    const std::string equation =
+        Notation({derivation.Molecular.Reactants, {}}) + std::string(NoReactionNotation);
+    TReaction record;
+    if (!ParseEquation(equation, record).empty())
+        return std::nullopt;
+    return TGeneratedQuestion{derivation.Type, question, equation, weight};
+}
+
+// The questions of one family of pairs, kept for the kinds the family is for: each pool is made
 // only when first asked for, as a derivation takes its time.
-TPools MakePools(TFamily family, std::initializer_list<std::int32_t> types) {
+TPools MakePools(TFamily family, std::initializer_list<std::int32_t> kinds) {
     TPools pools;
-    for (std::int32_t type : types)
-        pools[type];
+    for (std::int32_t kind : kinds)
+        pools[kind];
     const TReagents reagents = AllReagents();
     std::vector<TPair> candidates;
     family(reagents, candidates);
@@ -175,16 +200,28 @@ TPools MakePools(TFamily family, std::initializer_list<std::int32_t> types) {
             continue;
         std::string question = Written(*a) + " + " + Written(*b) + " ->";
         TDerivation derivation = Derive(question);
+        const unsigned weight = a->Weight * b->Weight;
+        if (derivation.Verdict == TVerdict::NoReaction) {
+            auto pool = pools.find(NoReactionKind);
+            if (std::optional<TGeneratedQuestion> made = NoReactionQuestion(derivation, question, weight);
+                made && pool != pools.end())
+                pool->second.push_back(std::move(*made));
+            continue;
+        }
         auto pool = pools.find(derivation.Type);
         if (derivation.Verdict != TVerdict::Reaction || pool == pools.end())
             continue;
-        pool->second.push_back({derivation.Type, question, Notation(derivation.Net), a->Weight * b->Weight});
+        pool->second.push_back({derivation.Type, question, Notation(derivation.Net), weight});
     }
     return pools;
 }
 
 const TPools& PoolsOf(std::int32_t type) {
     static const TPools none;
+    if (type == NoReactionKind) {
+        static const TPools pools = MakePools(StayingPairs, {NoReactionKind});
+        return pools;
+    }
     if (type == rtPrecipitation) {
         static const TPools pools = MakePools(PrecipitationPairs, {rtPrecipitation});
         return pools;
@@ -213,20 +250,20 @@ std::span<const std::int32_t> GeneratedTypes() {
     return types;
 }
 
-const std::vector<TGeneratedQuestion>& GeneratedPool(std::int32_t type) {
+const std::vector<TGeneratedQuestion>& GeneratedPool(std::int32_t kind) {
     static const std::vector<TGeneratedQuestion> none;
-    const TPools& pools = PoolsOf(type);
-    auto pool = pools.find(type);
+    const TPools& pools = PoolsOf(kind);
+    auto pool = pools.find(kind);
     return pool == pools.end() ? none : pool->second;
 }
 
-std::vector<TGeneratedQuestion> GenerateQuestions(std::span<const std::int32_t> types, std::size_t count,
+std::vector<TGeneratedQuestion> GenerateQuestions(std::span<const std::int32_t> kinds, std::size_t count,
                                                   std::uint64_t seed) {
     std::vector<const TGeneratedQuestion*> left;
     std::set<std::int32_t> seen;
-    for (std::int32_t type : types)
-        if (seen.insert(type).second)
-            for (const TGeneratedQuestion& q : GeneratedPool(type))
+    for (std::int32_t kind : kinds)
+        if (seen.insert(kind).second)
+            for (const TGeneratedQuestion& q : GeneratedPool(kind))
                 left.push_back(&q);
     std::uint64_t total = 0;
     for (const TGeneratedQuestion* q : left)

@@ -1,8 +1,8 @@
 #pragma once
 // Questions made by the assistant: pairs of reactants from the tables of chemistry_tables.h,
 // written as teachers write them ("Pb(NO3)2(aq) + KI(aq) ->"), each kept only where Derive gives
-// its net ionic equation under the type asked for. A question Derive declines, or one where
-// nothing reacts, is never made.
+// its net ionic equation under the type asked for. A question Derive declines is never made, nor
+// one where nothing reacts but among the "no reaction" questions, which are asked for on their own.
 
 #include "library/reaction.h"
 
@@ -27,12 +27,18 @@ struct TGeneratedQuestion {
 // miscellaneous (gas-forming).
 std::span<const std::int32_t> GeneratedTypes();
 
-// Every question made for the type, each once, in a fixed order; empty for a type not made.
-const std::vector<TGeneratedQuestion>& GeneratedPool(std::int32_t type);
+// The kind asked for beside the types: two dissolved salts or strong acids whose ions all stay in
+// solution, answered "no reaction" ("NaCl + KNO3 -> NR") and filed as precipitation, as textbooks
+// file a pair of salts that gives no precipitate.
+inline constexpr std::int32_t NoReactionKind = -1;
 
-// count questions of the types drawn by weight without repeats, the same for the same seed on
-// every platform; fewer when the pools of the types hold fewer.
-std::vector<TGeneratedQuestion> GenerateQuestions(std::span<const std::int32_t> types, std::size_t count,
+// Every question made of the kind (a type, or NoReactionKind), each once, in a fixed order; empty
+// for a kind not made.
+const std::vector<TGeneratedQuestion>& GeneratedPool(std::int32_t kind);
+
+// count questions of the kinds drawn by weight without repeats, the same for the same seed on
+// every platform; fewer when the pools of the kinds hold fewer.
+std::vector<TGeneratedQuestion> GenerateQuestions(std::span<const std::int32_t> kinds, std::size_t count,
                                                   std::uint64_t seed);
 
 // The question as a library record, its equation in the record's slots; none for one whose

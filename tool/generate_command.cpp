@@ -36,11 +36,14 @@ template <typename T> bool ParseNumber(std::string_view text, T& value) {
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
+// "none" asks for the questions where nothing reacts.
+constexpr std::string_view NoReactionWord = "none";
+
 std::string TypeWords() {
     std::string words;
     for (std::int32_t type : GeneratedTypes())
         words += (words.empty() ? "" : ", ") + TypeText(type);
-    return words;
+    return words + ", " + std::string(NoReactionWord);
 }
 
 // The options, or what is wrong with them.
@@ -50,7 +53,9 @@ std::string ParseOptions(int argc, char** argv, TGenerateOptions& options) {
         if (i + 1 >= argc)
             return Quoted(option) + " needs a value";
         std::string_view value = argv[i + 1];
-        if (option == "--type") {
+        if (option == "--type" && value == NoReactionWord) {
+            options.Types.push_back(NoReactionKind);
+        } else if (option == "--type") {
             const auto types = GeneratedTypes();
             auto type = std::find_if(types.begin(), types.end(),
                                      [&](std::int32_t t) { return TypeText(t) == value; });

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -45,6 +46,32 @@ TEST(GenerateTest, EachPoolIsLargeAndEveryQuestionIsDerivedAgainToItsEquationAnd
             EXPECT_EQ(*record, *library.Reactions[i]);
         }
     }
+}
+
+// The "no reaction" questions: each is derived again as no reaction with every ion left in
+// solution, so that the tutor's explanation holds for it, and imports as a "no reaction" record
+// filed as precipitation.
+TEST(GenerateTest, NoReactionQuestionsAreManyAndEachIsDerivedAgainAsNoReaction) {
+    const std::vector<TGeneratedQuestion>& pool = GeneratedPool(NoReactionKind);
+    std::cout << "none: " << pool.size() << " questions\n";
+    EXPECT_GE(pool.size(), 300u);
+    std::set<std::string> questions;
+    for (const TGeneratedQuestion& q : pool) {
+        EXPECT_TRUE(questions.insert(q.Question).second) << q.Question << " twice";
+        EXPECT_EQ(q.Type, rtPrecipitation) << q.Question;
+        const TDerivation derivation = Derive(q.Question);
+        ASSERT_EQ(derivation.Verdict, TVerdict::NoReaction) << q.Question;
+        EXPECT_TRUE(IonsStayInSolution(derivation)) << q.Question;
+    }
+    TImportedLibrary library = ImportLibraryText(Lines(pool), "pool");
+    EXPECT_EQ(library.Faults, std::vector<std::string>{});
+    ASSERT_EQ(library.Reactions.size(), pool.size());
+    for (const auto& reaction : library.Reactions)
+        EXPECT_TRUE(IsNoReaction(*reaction)) << reaction->QuestionText();
+    // The textbooks' example is among them.
+    EXPECT_TRUE(std::any_of(pool.begin(), pool.end(), [](const TGeneratedQuestion& q) {
+        return q.Question == "NaCl(aq) + KNO3(aq) ->" && q.Equation == "NaCl + KNO3 -> NR";
+    }));
 }
 
 TEST(GenerateTest, ASeedGivesTheSameQuestionsNoneTwiceOfTheTypesAsked) {

@@ -50,6 +50,28 @@ TEST_F(GenerateCommandTest, ASeedGivesTheSameLinesThatImportAndSuggestBackToThei
     EXPECT_EQ(std::count(plain.Out.begin(), plain.Out.end(), '\n'), 10);
 }
 
+// "none" makes the questions where nothing reacts, filed as precipitation; each imports and is
+// suggested back to no reaction.
+TEST_F(GenerateCommandTest, NoneMakesNoReactionQuestionsThatImportAndSuggestBackToNoReaction) {
+    TToolRun run = Run("generate --type none --count 15 --seed 4");
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    WriteFileText(Folder.File("none.tsv"), run.Out);
+    EXPECT_EQ(Run("import " + Quoted("none.tsv") + " " + Quoted("none.rxn")).Exit, 0);
+    EXPECT_TRUE(Run("export " + Quoted("none.rxn")).Out.ends_with(run.Out));
+    std::istringstream lines(run.Out);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        std::vector<std::string> fields = Fields(line);
+        ASSERT_EQ(fields.size(), 3u) << line;
+        EXPECT_EQ(fields[0], "precipitation") << line;
+        EXPECT_TRUE(fields[2].ends_with(" -> NR")) << line;
+        TToolRun suggested = Run("suggest '" + fields[1] + "'");
+        EXPECT_EQ(suggested.Out, "no reaction\n") << line;
+        EXPECT_EQ(suggested.Exit, 3) << line;
+    }
+    EXPECT_EQ(count, 15);
+}
+
 TEST_F(GenerateCommandTest, WhatCannotBeMadeIsToldAndNothingIsPrinted) {
     struct {
         const char* Arguments;
@@ -60,7 +82,7 @@ TEST_F(GenerateCommandTest, WhatCannotBeMadeIsToldAndNothingIsPrinted) {
          "kemtutor-rxn: 100000 questions asked for, but the assistant makes only "},
         {"generate --type complex-ion", 2,
          "kemtutor-rxn: the type \"complex-ion\" is none of precipitation, acid-base, redox, "
-         "miscellaneous\n"},
+         "miscellaneous, none\n"},
         {"generate --count 0", 2, "kemtutor-rxn: the count \"0\" is not a whole number above 0\n"},
         {"generate --seed -1", 2, "kemtutor-rxn: the seed \"-1\" is not a whole number from 0 to 2^64 - 1\n"},
         {"generate --count", 2, "kemtutor-rxn: \"--count\" needs a value\n"},
