@@ -176,6 +176,44 @@ TEST(QuizWindow, AsksOnlyTheChosenTypesAndCongratulatesRightAnswersInAnyOrder) {
     EXPECT_EQ(quiz.Hooks.Messages()[2].HelpSection, "");
 }
 
+// A "no reaction" question: the key earns 3 and the congratulations say why nothing reacts; an
+// equation is told the same and ends in the result with "no reaction" as the correct answer.
+TEST(QuizWindow, ANoReactionQuestionIsAnsweredWithItsKey) {
+    TReactionList list;
+    list.push_back(MakeReaction("NaCl(aq) + KNO3(aq) ->", "NaCl + KNO3 -> NR"));
+    TQuizSetup quiz(list);
+    const std::string stay = "These substances do not react: all their ions stay in solution.";
+    ChooseTypes(quiz.Hooks, {rtPrecipitation});
+    quiz.Hooks.ExpectDialog([](QDialog& d) {
+        Click(d, KeyId(TKeyboardDialog::Answer, "No Reaction"));
+        Click(d, IDOK);
+    });
+    quiz.Hooks.ExpectMessage(IDOK); // Congratulations
+    quiz.Hooks.ExpectMessage(IDOK);
+    quiz.Hooks.ExpectMessage(IDOK); // the summary
+    quiz.Window.CmStart();
+    ASSERT_EQ(quiz.Hooks.Messages().size(), 3u);
+    EXPECT_EQ(quiz.Hooks.Messages()[0].Text, "Very good, you have the correct net ionic equation.\n" + stay);
+
+    ChooseTypes(quiz.Hooks, {rtPrecipitation});
+    quiz.Hooks.ExpectDialog([](QDialog& d) {
+        Type(d, "Na 1+ + Cl 1- -> Na Cl");
+        Click(d, IDOK);
+    });
+    quiz.Hooks.ExpectMessage(IDOK); // why nothing reacts
+    QStringList lines;
+    ExpectResult(quiz.Hooks, lines);
+    quiz.Hooks.ExpectMessage(IDOK);
+    quiz.Hooks.ExpectMessage(IDOK); // the summary
+    quiz.Window.CmStart();
+    EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
+    ASSERT_EQ(quiz.Hooks.Messages().size(), 6u);
+    EXPECT_EQ(quiz.Hooks.Messages()[3].Text, stay);
+    EXPECT_EQ(quiz.Hooks.Messages()[3].Caption, "Oops");
+    EXPECT_THAT(lines.mid(0, 5), ElementsAre("NaCl(aq) + KNO3(aq) ->", "Your Answer :", "Na+ + Cl- -> NaCl",
+                                             "Correct Answer :", "NaCl + KNO3 -> NR"));
+}
+
 TEST(QuizWindow, AQuizWithNothingChosenLeavesNoScoreLineToReadOrSee) {
     TQuizSetup quiz;
     ChooseTypes(quiz.Hooks, {rtMiscellaneous});
