@@ -23,16 +23,19 @@ int TAnswerCheck::CheckAnswer() {
                 Messages.ShowExclamation(StayInSolutionText, NoReactionCaption);
             return points;
         }
-        // What the student wrote before "no reaction" is where the corrections start.
-        if (Answer.NoReaction) {
-            Answer.NoReaction = false;
+        // What the student wrote before "no reaction" is where the corrections start; left
+        // as it was, the answer is still the student's "no reaction".
+        const bool noReaction = Answer.NoReaction;
+        Answer.NoReaction = false;
+        const TEquationText started = Answer.ToText();
+        if (noReaction)
             ScoreLive(Correct, Answer, correctText, AnswerText);
+        if (Tutoring)
+            Result.Tutoring = Tutoring->Run(Reaction, Correct, Answer, correctText, AnswerText);
+        if (!Tutoring || !Result.Tutoring.ReachedThree) {
+            Answer.NoReaction = noReaction && Answer.ToText() == started;
+            return Tutoring ? Result.Tutoring.Points : points;
         }
-        if (!Tutoring)
-            return points;
-        Result.Tutoring = Tutoring->Run(Reaction, Correct, Answer, correctText, AnswerText);
-        if (!Result.Tutoring.ReachedThree)
-            return Result.Tutoring.Points;
     }
     // A balanced quiz's student sees the equation with its coefficients, as the result would show it.
     if (Correct.Mode == TEquationMode::Balanced)

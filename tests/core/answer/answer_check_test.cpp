@@ -204,6 +204,11 @@ TEST(AnswerCheck, NoReactionIsExplainedOnlyWhereTheAssistantDerivesIt) {
             EXPECT_EQ(tutoring.CorrectTextSeen, " -> AgCl");
         }
     }
+    // Left as it was, the answer is the student's "no reaction" still.
+    TCheck check;
+    const TCheckResult result = check.Run("Ag+ + Cl- -> NR", nullptr);
+    EXPECT_EQ(result.End, TCheckEnd::BelowThree);
+    EXPECT_EQ(EquationNotation(check.AnswerText), "Ag+ + Cl- -> NR");
 }
 
 } // namespace

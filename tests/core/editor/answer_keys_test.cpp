@@ -70,6 +70,15 @@ TEST(StoredAnswerKeysTest, AnAnswerTheKeyboardCouldNotHaveEnteredHasNoKeys) {
     }
 }
 
+// A stored "no reaction" is its reactants, then "&No Reaction" in place of the arrow.
+TEST(StoredAnswerKeysTest, NoReactionIsEnteredAfterItsReactants) {
+    const auto reaction = MakeReaction("q", "NaCl + KNO3 -> NR");
+    const std::optional<std::vector<std::string>> keys = StoredAnswerKeys(*reaction);
+    ASSERT_TRUE(keys);
+    EXPECT_THAT(*keys, testing::ElementsAre("Na", "Cl", "+", "K", "N", "O", "3", "&No Reaction"));
+    EXPECT_EQ(Entered(*keys), "NaCl + KNO3 -> NR");
+}
+
 // Slots left empty between used ones are passed over.
 TEST(StoredAnswerKeysTest, EmptySlotsBetweenUsedOnesArePassedOver) {
     auto reaction =
