@@ -18,7 +18,8 @@
 //   hydroxides and Ca(OH)2, Sr(OH)2 and Ba(OH)2) and silver acetate where a question has them
 //   dissolved.
 //   Solubilities checked against the CRC Handbook of Chemistry and Physics, "Aqueous Solubility
-//   of Inorganic Compounds at Various Temperatures".
+//   of Inorganic Compounds at Various Temperatures"; the formates of Mg, Ca, Sr, Ba, Mn, Cu and
+//   Zn (5 g or more in 100 g of water) from its "Physical Constants of Inorganic Compounds".
 // - Oxalates, which the rules of that text leave out: insoluble but for those of the alkali
 //   cations and ammonium, by the same handbook's "Solubility Product Constants" (CaC2O4 2.3e-9,
 //   Ag2C2O4 5.4e-12, CuC2O4 4.4e-10, ZnC2O4 1.4e-9, FeC2O4 3.2e-7, MnC2O4 1.7e-7, Hg2C2O4
@@ -29,12 +30,17 @@
 //   the acetates, fluorides and oxalates are not covered.
 // - Oxidising and reducing species: the standard potentials of the same handbook's
 //   "Electrochemical Series"; which hydroxides dissolve in acetic acid, from their solubility
-//   products ("Solubility Product Constants") with the acid's pKa: Mg(OH)2 (Ksp 5.6e-12) does,
-//   Fe(OH)3, Al(OH)3 and Cu(OH)2 do not. Which sulfides dilute acid dissolves: the qualitative
+//   products ("Solubility Product Constants") with the acid's pKa: see WeakAcidDissolvesTable.
+//   Which sulfides dilute acid dissolves: the qualitative
 //   analysis of the metal ions in the same text, chapter 17 (MnS, FeS, ZnS in the acid-insoluble
 //   sulfide group's filtrate).
 // - pKa values at 25 degrees C: CRC Handbook of Chemistry and Physics, "Dissociation Constants
 //   of Inorganic Acids and Bases" and "Dissociation Constants of Organic Acids and Bases".
+// - Which weak bases are gases (boiling points below 10 degrees C): the same handbook, "Physical
+//   Constants of Organic Compounds". Which precipitates heat leaves alone: the gravimetric
+//   determinations of chloride, bromide, iodide and sulfate, which precipitate them from hot
+//   solutions (Skoog, West, Holler, Crouch, "Fundamentals of Analytical Chemistry", chapter 12).
+//   The colours of precipitates: the handbook's "Physical Constants of Inorganic Compounds".
 // - Standard reduction potentials of the metals, and the halogen order F2 > Cl2 > Br2 > I2: the
 //   same handbook, "Electrochemical Series". F2 is left out, as it oxidises water itself.
 
@@ -125,7 +131,8 @@ const std::vector<TSolubilityRule>& SolubilityRules() {
         {NO2, Uncovered, {}, {}, {}},
         {ClO, Uncovered, {}, {}, {}},
         {CN, Uncovered, {}, {}, {}},
-        {CHO2, Uncovered, {}, {}, {}},
+        // The formates that a formic acid dissolving a hydroxide leaves in solution.
+        {CHO2, Uncovered, {}, {Mg, Ca, Sr, Ba, Mn, Cu, Zn}, {}},
         {C7H5O2, Uncovered, {}, {}, {}},
         {HCO3, Uncovered, {}, {}, {}},
         {SO3, Uncovered, {}, {}, {}},
@@ -141,9 +148,10 @@ constexpr TStrongAcid StrongAcidTable[] = {
 // Permanganate, dichromate, chlorite, bromate, iodate and hydrogen peroxide oxidise as strongly,
 // but no salt or acid of the tables holds them: a question with them is not read at all.
 constexpr TIon Reducers[] = {Cl, Br, I, S, H2S, SO3, Fe2, Sn, Hg2, CN, CHO2, HCHO2, C2O4, H2C2O4};
-// Hypochlorite also takes ammonia and the ammonium ion to chloramines.
-constexpr TIon HypochloriteReduces[] = {Cl, Br,   I,     S,    H2S,    SO3, Fe2,  Sn,  Hg2,
-                                        CN, CHO2, HCHO2, C2O4, H2C2O4, NO2, HNO2, NH4, NH3};
+// Hypochlorite also takes ammonia and the ammonium ion to chloramines. Formic acid and formate
+// it oxidises only slowly in the cold: a proton passes between them long before.
+constexpr TIon HypochloriteReduces[] = {Cl,  Br, I,    S,      H2S, SO3,  Fe2, Sn,
+                                        Hg2, CN, C2O4, H2C2O4, NO2, HNO2, NH4, NH3};
 constexpr TIon ChlorateReduces[] = {Cl,  Br, I,    S,     H2S,  SO3,    Fe2, Sn,
                                     Hg2, CN, CHO2, HCHO2, C2O4, H2C2O4, NO2, HNO2};
 // Dilute nitric and perchloric acids leave chloride alone; whether they oxidise oxalic acid
@@ -231,9 +239,40 @@ constexpr TMetal ActivityTable[] = {
     {"Pt", Pt, 1.18, None, false, true},   {"Au", Au, 1.50, None, false, true},
 };
 
-constexpr std::pair<TIon, TIon> WeakAcidDissolvesTable[] = {{Mg, OH}, {Mg, O}};
+// M(OH)n + n HA -> M^n+ + n A- + n H2O has K = Ksp Ka^n / Kw^n; with acetic acid, the weakest
+// acid below GasAcidPKa, K is at least 1e-2 for these, so that a molar acid takes up a tenth of a
+// mole or more: Mg(OH)2 (Ksp 5.6e-12), Mn(OH)2 (2.1e-13), Co(OH)2 (5.9e-15), Ni(OH)2 (5.5e-16),
+// Cd(OH)2 (7.2e-15), Zn(OH)2 (3e-17), Cu(OH)2 (2.2e-20), Pb(OH)2 (1.4e-20); the oxides MgO, ZnO,
+// CuO and PbO likewise. Fe(OH)3 (2.8e-39), Al(OH)3 (1.3e-33), Cr(OH)3 and Sn(OH)2 (5.5e-27) fall
+// far below; Fe(OH)2 is left out, as air turns it to Fe(OH)3, and NiO, which even strong acids
+// take up only slowly. The oxides of the alkali and alkaline earth metals are basic oxides.
+constexpr std::pair<TIon, TIon> WeakAcidDissolvesTable[] = {
+    {Mg, OH}, {Mn, OH}, {Co, OH}, {Ni, OH}, {Cd, OH}, {Zn, OH},
+    {Cu, OH}, {Pb, OH}, {Mg, O},  {Zn, O},  {Cu, O},  {Pb, O},
+};
 // The sulfides of the qualitative analysis group that dilute acid keeps in solution, less those
 // (CoS, NiS) that once formed dissolve only slowly.
+constexpr std::string_view GasBaseTable[] = {"NH3", "CH3NH2", "(CH3)2NH", "(CH3)3N"};
+
+constexpr std::pair<TIon, TIon> HeatStablePrecipitates[] = {{Ag, Cl}, {Ag, Br}, {Ag, I}, {Ba, SO4}};
+
+// Only the colours that a precipitate has however it is made; where texts differ (Ag2CrO4,
+// Fe(OH)2) the salt is left out.
+struct TPrecipitateColour {
+    TIon Cation, Anion;
+    std::string_view Colour;
+};
+constexpr TPrecipitateColour ColourTable[] = {
+    {Ag, Cl, "white"},      {Ag, Br, "pale yellow"},    {Ag, Br, "cream"},     {Ag, I, "yellow"},
+    {Ag, PO4, "yellow"},    {Ag, S, "black"},           {Ba, SO4, "white"},    {Ba, CO3, "white"},
+    {Ba, CrO4, "yellow"},   {Pb, SO4, "white"},         {Pb, I, "yellow"},     {Pb, CrO4, "yellow"},
+    {Pb, S, "black"},       {Pb, CO3, "white"},         {Ca, CO3, "white"},    {Sr, CO3, "white"},
+    {Ca, PO4, "white"},     {Mg, OH, "white"},          {Zn, OH, "white"},     {Al, OH, "white"},
+    {Zn, S, "white"},       {Cu, OH, "blue"},           {Cu, OH, "pale blue"}, {Cu, S, "black"},
+    {Fe3, OH, "red-brown"}, {Fe3, OH, "reddish-brown"}, {Fe3, OH, "brown"},    {Ni, OH, "green"},
+    {Hg2, Cl, "white"},
+};
+
 constexpr std::pair<TIon, TIon> StrongAcidDissolvesTable[] = {{Mn, S}, {Fe2, S}, {Zn, S}};
 
 constexpr TOtherFormula OtherFormulaTable[] = {
@@ -331,8 +370,28 @@ std::span<const TConversion> Conversions() { return ConversionTable; }
 std::span<const TMetal> ActivitySeries() { return ActivityTable; }
 std::span<const THalogen> Halogens() { return HalogenTable; }
 
+bool IsBasicOxide(const TIon& cation, const TIon& anion) {
+    return anion == O && (In(AlkaliMetalCations, cation) || In(SlakingOxideCations, cation));
+}
+
+bool IsGasBase(std::string_view formula) {
+    return std::find(std::begin(GasBaseTable), std::end(GasBaseTable), formula) != std::end(GasBaseTable);
+}
+
+bool HeatLeavesPrecipitate(const TIon& cation, const TIon& anion) {
+    return std::find(std::begin(HeatStablePrecipitates), std::end(HeatStablePrecipitates),
+                     std::pair{cation, anion}) != std::end(HeatStablePrecipitates);
+}
+
+bool HasColour(const TIon& cation, const TIon& anion, std::string_view colour) {
+    return std::any_of(std::begin(ColourTable), std::end(ColourTable), [&](const TPrecipitateColour& c) {
+        return c.Cation == cation && c.Anion == anion && c.Colour == colour;
+    });
+}
+
 bool WeakAcidDissolves(const TIon& cation, const TIon& anion) {
-    return std::find(std::begin(WeakAcidDissolvesTable), std::end(WeakAcidDissolvesTable),
+    return IsBasicOxide(cation, anion) ||
+           std::find(std::begin(WeakAcidDissolvesTable), std::end(WeakAcidDissolvesTable),
                      std::pair{cation, anion}) != std::end(WeakAcidDissolvesTable);
 }
 

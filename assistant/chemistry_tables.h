@@ -111,8 +111,20 @@ struct TGasDecomposition {
 };
 std::span<const TGasDecomposition> GasDecompositions();
 // The insoluble hydroxides and oxides, by cation and anion, that a weak acid below GasAcidPKa
-// plainly dissolves; the others (Fe(OH)3, Al(OH)3, Cu(OH)2, ...) are too insoluble to say.
+// plainly dissolves, and the basic oxides; the others (Fe(OH)3, Al(OH)3, Sn(OH)2, ...) are too
+// insoluble to say.
 bool WeakAcidDissolves(const TIon& cation, const TIon& anion);
+// The oxides of the alkali metals and of calcium, strontium and barium: not there in water as
+// such, since water takes them up to the hydroxide, and acids dissolve them as they would the
+// hydroxide.
+bool IsBasicOxide(const TIon& cation, const TIon& anion);
+// The weak bases that are gases where the question writes them so: ammonia and the methylamines,
+// which dissolve freely and react as they do in solution.
+bool IsGasBase(std::string_view formula);
+// The precipitates that form from a hot solution as from a cold one: heat leaves them alone.
+bool HeatLeavesPrecipitate(const TIon& cation, const TIon& anion);
+// Whether a precipitate of the tables is known to have that colour ("white", "pale yellow").
+bool HasColour(const TIon& cation, const TIon& anion, std::string_view colour);
 // The insoluble sulfides that a dilute strong acid dissolves, setting H2S free (MnS, FeS, ZnS);
 // the others (CuS, PbS, Ag2S, ...) stay.
 bool StrongAcidDissolves(const TIon& cation, const TIon& anion);

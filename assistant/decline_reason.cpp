@@ -149,8 +149,13 @@ std::string NameReason(const std::vector<TNamedFormula>& names) {
     return {};
 }
 
-std::string UnchangedReason(const std::vector<TUnit>& /*units*/, bool heated) {
-    return heated ? std::string(HeatReason) : std::string();
+std::string UnchangedReason(const std::vector<TUnit>& units, bool heated) {
+    if (heated)
+        return std::string(HeatReason);
+    for (const TUnit& u : units)
+        if (u.Kind == TUnitKind::Solid && IsBasicOxide(u.Cation, u.Anion))
+            return u.Species.Formula + " reacts with the water of the solution: beyond the assistant";
+    return {};
 }
 
 std::string PairingReason(const std::vector<TUnit>& units, const std::vector<TQuestionReactant>& reactants,

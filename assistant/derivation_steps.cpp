@@ -22,6 +22,8 @@ constexpr std::string_view StrongAcidReason =
 constexpr std::string_view WeakAcidReason = "a weak acid, mostly not ionised in water: written as a molecule";
 constexpr std::string_view WeakBaseReason = "a weak base, mostly not ionised in water: written as a molecule";
 constexpr std::string_view SolidReason = "insoluble in water: written as the solid";
+constexpr std::string_view BasicOxideReason =
+    "a basic oxide, which reacts with water rather than dissolving as ions: written as the solid";
 constexpr std::string_view PrecipitateReason = "insoluble in water, it precipitates: written as the solid";
 constexpr std::string_view MetalReason = "a metal: written as the element";
 constexpr std::string_view ElementReason = "an element: written as its molecule";
@@ -74,11 +76,12 @@ std::optional<TReactantUnits> SaltUnits(const std::string& formula, const std::s
         ions[1].Partner = cation;
         return Treated(formula, std::move(ions), DissolvedReason(cation, anion), state);
     }
-    if (state == "s" && solubility == TSolubility::Insoluble) {
+    const bool basicOxide = IsBasicOxide(cation, anion);
+    if (state == "s" && (solubility == TSolubility::Insoluble || basicOxide)) {
         TUnit solid = unit({formula, 0}, TUnitKind::Solid);
         solid.Cation = cation;
         solid.Anion = anion;
-        return Treated(formula, {solid}, SolidReason, state);
+        return Treated(formula, {solid}, basicOxide ? BasicOxideReason : SolidReason, state);
     }
     return std::nullopt;
 }
@@ -112,6 +115,13 @@ bool KeptLowByMetal(const TSpecies& species, const std::vector<TUnit>& units, co
         return step.Result.Kind == TStepKind::Displacement && metal.Kind == TUnitKind::Metal &&
                !other.Excess && step.Result.Products.front() == species;
     });
+}
+
+// The cation and the anion of a precipitation step.
+std::pair<TIon, TIon> PrecipitateIons(const TReactionStep& step, const std::vector<TUnit>& units) {
+    const TIon a = IonOf(units[step.A].Species);
+    const TIon b = IonOf(units[step.B].Species);
+    return a.Charge > 0 ? std::pair{a, b} : std::pair{b, a};
 }
 
 } // namespace
@@ -170,7 +180,10 @@ std::optional<TReactantUnits> UnitsOf(const TQuestionReactant& reactant, std::si
     if (PairWithAcid(WeakAcids(), {formula, 0}) || PairWithAcid(PolyproticAcids(), {formula, 0}))
         return single(dissolved, TUnitKind::Molecule, WeakAcidReason);
     if (PairWithBase(WeakBases(), {formula, 0}))
-        return single(dissolved, TUnitKind::Molecule, WeakBaseReason);
+        return single(dissolved || (reactant.State == "g" && IsGasBase(formula)), TUnitKind::Molecule,
+                      WeakBaseReason);
+    if (formula == Water.Acid.Formula)
+        return single(reactant.State == "l", TUnitKind::Molecule, WaterReason);
     for (const TStrongAcid& acid : StrongAcids())
         if (formula == SaltFormula({"H", 1}, acid.Anion))
             return dissolved ? Treated(formula,
@@ -235,16 +248,36 @@ std::optional<TPairing> PairUnits(const std::vector<TUnit>& units, bool oxidizin
     return pairing;
 }
 
-bool StandsUnchanged(const std::vector<TUnit>& /*units*/, bool heated) {
-    // Heat may drive off water or a gas that the tables do not follow.
-    return !heated;
+bool StandsUnchanged(const std::vector<TUnit>& units, bool heated) {
+    // Heat may drive off water or a gas that the tables do not follow, and a basic oxide takes up
+    // the water itself.
+    return !heated && std::none_of(units.begin(), units.end(), [](const TUnit& u) {
+        return u.Kind == TUnitKind::Solid && IsBasicOxide(u.Cation, u.Anion);
+    });
 }
 
-bool HeatLeavesAlone(const std::vector<TReactionStep>& steps, bool heated) {
-    // Heat changes solubilities and what metals and halogens do.
-    return !heated || std::all_of(steps.begin(), steps.end(), [](const TReactionStep& s) {
-        return s.Result.Kind == TStepKind::ProtonTransfer;
+bool HeatLeavesAlone(const std::vector<TReactionStep>& steps, const std::vector<TUnit>& units, bool heated) {
+    // Heat changes most solubilities and what metals and halogens do.
+    return !heated || std::all_of(steps.begin(), steps.end(), [&](const TReactionStep& s) {
+        if (s.Result.Kind != TStepKind::Precipitation)
+            return s.Result.Kind == TStepKind::ProtonTransfer;
+        auto [cation, anion] = PrecipitateIons(s, units);
+        return HeatLeavesPrecipitate(cation, anion);
     });
+}
+
+bool ColourAgrees(const std::vector<TReactionStep>& steps, const std::vector<TUnit>& units,
+                  std::string_view colour) {
+    bool precipitate = false;
+    for (const TReactionStep& s : steps) {
+        if (s.Result.Kind != TStepKind::Precipitation)
+            continue;
+        auto [cation, anion] = PrecipitateIons(s, units);
+        if (!HasColour(cation, anion, colour))
+            return false;
+        precipitate = true;
+    }
+    return precipitate;
 }
 
 std::optional<TLeftAndFormed> LeftAndFormed(const std::vector<TUnit>& units, const TPairing& pairing) {

@@ -54,8 +54,13 @@ std::optional<TPairing> PairUnits(const std::vector<TUnit>& units, bool oxidizin
 
 // Where no pair reacts: whether the solution stands unchanged, so that "no reaction" is certain.
 bool StandsUnchanged(const std::vector<TUnit>& units, bool heated);
-// Whether heat leaves the reactions as they are: it only hastens a proton's transfer.
-bool HeatLeavesAlone(const std::vector<TReactionStep>& steps, bool heated);
+// Whether heat leaves the reactions as they are: it only hastens a proton's transfer, and leaves
+// alone the precipitates of HeatLeavesPrecipitate.
+bool HeatLeavesAlone(const std::vector<TReactionStep>& steps, const std::vector<TUnit>& units, bool heated);
+
+// Whether a precipitate forms and each one formed is known to have the colour a note gives.
+bool ColourAgrees(const std::vector<TReactionStep>& steps, const std::vector<TUnit>& units,
+                  std::string_view colour);
 
 // The species the reactions leave alone, and those they form.
 struct TLeftAndFormed {

@@ -54,8 +54,16 @@ std::string SaltFormula(const TIon& cation, const TIon& anion) {
 }
 
 std::optional<std::pair<TIon, TIon>> SaltIons(std::string_view formula) {
+    // The salts of the amines too (CH3NH3Cl), beside those of the cations of the tables.
+    static const std::vector<TIon> cations = [] {
+        std::vector<TIon> all(Cations().begin(), Cations().end());
+        for (const TConjugatePair& pair : WeakBases())
+            if (std::find(all.begin(), all.end(), pair.Acid) == all.end())
+                all.push_back(pair.Acid);
+        return all;
+    }();
     std::optional<std::pair<TIon, TIon>> found;
-    for (const TIon& cation : Cations())
+    for (const TIon& cation : cations)
         for (const TIon& anion : Anions())
             if (formula == SaltFormula(cation, anion)) {
                 if (found)

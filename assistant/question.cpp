@@ -176,6 +176,36 @@ bool SetAmount(std::string_view formula, TAmount amount, TQuestion& question) {
     return true;
 }
 
+// "a white precipitate forms", "pale yellow precipitate": the colour said, or nothing where the
+// clause is not of that form.
+std::optional<std::string> PrecipitateColour(std::vector<std::string> lower) {
+    if (!lower.empty() && (lower.front() == "a" || lower.front() == "an"))
+        lower.erase(lower.begin());
+    auto at = std::find(lower.begin(), lower.end(), "precipitate");
+    if (at == lower.begin() || at == lower.end())
+        return std::nullopt;
+    const std::vector<std::string> after(at + 1, lower.end());
+    if (!after.empty() && after != std::vector<std::string>{"forms"} &&
+        after != std::vector<std::string>{"is", "formed"} && after != std::vector<std::string>{"appears"})
+        return std::nullopt;
+    std::string colour;
+    for (auto word = lower.begin(); word != at; ++word)
+        colour += (colour.empty() ? "" : " ") + *word;
+    return colour;
+}
+
+// A clause giving the precipitate's colour: whether it agrees with any given before; nothing
+// where the clause gives none.
+std::optional<bool> ApplyColour(const std::vector<std::string>& lower, TQuestion& question) {
+    std::optional<std::string> colour = PrecipitateColour(lower);
+    if (!colour)
+        return std::nullopt;
+    if (!question.PrecipitateColour.empty() && question.PrecipitateColour != *colour)
+        return false;
+    question.PrecipitateColour = *colour;
+    return true;
+}
+
 // One clause of a note: a condition, an amount of a named reactant, or a name of one.
 bool ApplyClause(std::string_view clause, TQuestion& question) {
     std::vector<std::string_view> words = Split(clause, " \t");
@@ -190,6 +220,8 @@ bool ApplyClause(std::string_view clause, TQuestion& question) {
         return lower.size() == suffix.size() + 1 &&
                std::equal(suffix.begin(), suffix.end(), lower.begin() + 1);
     };
+    if (std::optional<bool> applied = ApplyColour(lower, question))
+        return *applied;
     if (lower.size() == 1 && IsHeatWord(lower[0])) {
         question.Heated = true;
         return true;

@@ -3,7 +3,8 @@
 // "2HCl(aq)+Na2CO3(aq)→", "NaCl (AQ) + excess AgNO3(aq, excess) =>". Each reactant may carry a
 // coefficient, words before it ("excess", "dilute", "concentrated", "hot") and words in its state
 // ("(aq, excess)"); words after the reactants (", heated") and notes after the arrow ("(NaOH in
-// excess)", "(one drop of HCl)", "(CH3NH2 is methylamine)") say more. Every word is read as one of
+// excess)", "(one drop of HCl)", "(CH3NH2 is methylamine)", "(a white precipitate forms)") say
+// more. Every word is read as one of
 // these or the question is not read at all.
 
 #include <optional>
@@ -36,6 +37,9 @@ struct TQuestion {
     std::vector<TQuestionReactant> Reactants; // in the order written
     bool Heated = false;                      // heated, warmed or hot
     std::vector<TNamedFormula> Names;
+    // The colour a note gives the precipitate, in lower case: "white" for "(a white precipitate
+    // forms)"; empty where none is given.
+    std::string PrecipitateColour;
 };
 
 // The question as the reader reads it: subscript digits made plain and the arrow characters

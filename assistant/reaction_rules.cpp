@@ -203,6 +203,18 @@ std::optional<TPairResult> Conversion(const TUnit& solid, const TUnit& anion) {
                        TStepKind::Precipitation};
 }
 
+// A basic oxide taken up by water: the hydroxide, where it dissolves (Na2O + H2O -> 2 Na+ + 2 OH-);
+// a hydroxide only slightly soluble (Ca(OH)2) is neither a plain solid nor its ions.
+std::optional<TPairResult> OxideHydration(const TUnit& oxide, const TUnit& water, bool /*oxidizingAcid*/) {
+    if (oxide.Kind != TUnitKind::Solid || !IsBasicOxide(oxide.Cation, oxide.Anion) ||
+        water.Species != SpeciesOf(Water.Acid))
+        return std::nullopt;
+    if (SolubilityOf(oxide.Cation, Water.Base) != TSolubility::Soluble)
+        return Uncovered;
+    return TPairResult{
+        TOutcome::Reaction, {SpeciesOf(oxide.Cation), SpeciesOf(Water.Base)}, TStepKind::ProtonTransfer};
+}
+
 // Pairs known to leave each other alone.
 bool Inert(const TUnit& a, const TUnit& b) {
     if (a.Kind == TUnitKind::Ion && b.Kind == TUnitKind::Ion)
@@ -291,8 +303,9 @@ std::optional<TPairResult> AcidBase(const TUnit& donorUnit, const TUnit& accepto
 using TRule = std::optional<TPairResult> (*)(const TUnit& a, const TUnit& b, bool oxidizingAcid);
 
 // The classes of reactions, tried in this order on each pair both ways round.
-constexpr std::array<TRule, 5> Rules = {
+constexpr std::array<TRule, 6> Rules = {
     [](const TUnit& a, const TUnit& b, bool /*oxidizingAcid*/) { return AcidBase(a, b); },
+    OxideHydration,
     MetalDisplacement,
     HalogenDisplacement,
     [](const TUnit& a, const TUnit& b, bool /*oxidizingAcid*/) { return Precipitation(a, b); },

@@ -52,6 +52,9 @@ TDerivation Derive(const TQuestion& question) {
     std::optional<TPairing> pairing = PairUnits(*units, oxidizingAcid);
     if (!pairing)
         return Declined(PairingReason(*units, *reactants, oxidizingAcid));
+    if (!question.PrecipitateColour.empty() &&
+        !ColourAgrees(pairing->Steps, *units, question.PrecipitateColour))
+        return Declined(ColourReason);
     if (pairing->Steps.empty()) {
         if (!StandsUnchanged(*units, question.Heated))
             return Declined(UnchangedReason(*units, question.Heated));
@@ -59,7 +62,7 @@ TDerivation Derive(const TQuestion& question) {
         derivation.Type = NoReactionType(*units);
         return derivation;
     }
-    if (!HeatLeavesAlone(pairing->Steps, question.Heated))
+    if (!HeatLeavesAlone(pairing->Steps, *units, question.Heated))
         return Declined(HeatReason);
     // What forms must not go on to react with what is left or with each other.
     std::optional<TLeftAndFormed> species = LeftAndFormed(*units, *pairing);

@@ -42,7 +42,10 @@ TEST(DeclineReasonTest, EachClassOfDeclineGivesItsReason) {
         {"NaOH(aq) + NH4HCO3(aq) ->",
          "a species would take part in two reactions: which comes first is beyond the assistant"},
         {"LiOH(aq) + NaHCO3(aq) ->", "what forms may react further: beyond the assistant"},
-        {"AgNO3(aq) + NaCl(aq), heated ->", "heat may change what happens: beyond the assistant"},
+        {"Pb(NO3)2(aq) + KI(aq), heated ->", "heat may change what happens: beyond the assistant"},
+        {"CaO(s) + NaCl(aq) ->", "CaO reacts with the water of the solution: beyond the assistant"},
+        {"AgNO3(aq) + NaI(aq) -> (white precipitate)",
+         "the note's precipitate is not one the assistant derives with that colour"},
         {"NaCl(aq) + KNO3(aq), heated ->", "heat may change what happens: beyond the assistant"},
     };
     for (const auto& c : cases) {

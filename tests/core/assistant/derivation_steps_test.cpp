@@ -189,14 +189,16 @@ TEST(DerivationStepsTest, NoReactionAndHeatOnlyWhereNothingElseHappens) {
         const char* Question;
         bool Allowed;
     } heated[] = {
-        {"NH4Cl(aq) + NaOH(aq), heated ->", true}, // a proton's transfer, hastened
-        {"AgNO3(aq) + NaCl(aq), heated ->", false},
-        {"Zn(s) + CuSO4(aq), heated ->", false},
-        {"AgNO3(aq) + NaCl(aq) ->", true},
+        {"NH4Cl(aq) + NaOH(aq), heated ->", true},     // a proton's transfer, hastened
+        {"AgNO3(aq) + NaCl(aq), heated ->", true},     // silver chloride is as insoluble hot
+        {"Pb(NO3)2(aq) + KI(aq), heated ->", false},   // lead(II) iodide dissolves in hot water
+        {"Ba(OH)2(aq) + MgSO4(aq), heated ->", false}, // one precipitate of two heat leaves alone
+        {"Zn(s) + CuSO4(aq), heated ->", false},       {"AgNO3(aq) + NaCl(aq) ->", true},
     };
     for (const auto& c : heated) {
         TSolution solution = Solution(c.Question);
-        EXPECT_EQ(HeatLeavesAlone(Pairing(solution).Steps, solution.Heated), c.Allowed) << c.Question;
+        EXPECT_EQ(HeatLeavesAlone(Pairing(solution).Steps, solution.Units, solution.Heated), c.Allowed)
+            << c.Question;
     }
 }
 

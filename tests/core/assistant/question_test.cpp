@@ -19,6 +19,8 @@ std::string Shown(const TQuestion& question) {
         text += " heated";
     for (const TNamedFormula& named : question.Names)
         text += " " + named.Formula + "=" + named.Name;
+    if (!question.PrecipitateColour.empty())
+        text += " [" + question.PrecipitateColour + "]";
     return text;
 }
 
@@ -69,6 +71,11 @@ TEST(QuestionTest, ReadsTheSpellingsTeachersUse) {
         {"NaOH(aq) + HCl(aq) -> (heated) (excess HCl)", "NaOH(aq) HCl(aq)+ heated"},
         {"HCHO2(aq) + LiOH(aq) -> (HCHO2 is formic acid)", "HCHO2(aq) LiOH(aq) HCHO2=formic acid"},
         {"HCHO2(aq) + LiOH(aq) -> (HCHO2 = Formic Acid)", "HCHO2(aq) LiOH(aq) HCHO2=formic acid"},
+        // What is seen, for the derivation to hold against its precipitate.
+        {"AgNO3(aq) + NaCl(aq) -> (a white precipitate)", "AgNO3(aq) NaCl(aq) [white]"},
+        {"AgNO3(aq) + NaBr(aq) -> (A Pale Yellow precipitate forms)", "AgNO3(aq) NaBr(aq) [pale yellow]"},
+        {"Pb(NO3)2(aq) + KI(aq) -> (yellow precipitate; hot)", "Pb(NO3)2(aq) KI(aq) heated [yellow]"},
+        {"BaCl2(aq) + Na2SO4(aq) -> (white precipitate is formed)", "BaCl2(aq) Na2SO4(aq) [white]"},
     };
     for (const auto& c : cases) {
         std::optional<TQuestion> question = ParseQuestion(c.Question);
@@ -89,7 +96,9 @@ TEST(QuestionTest, RefusesWhatItCannotRead) {
              "silver nitrate(aq) + NaCl(aq) ->",
              "AgNO3(aq) + cold NaCl(aq) ->",
              "AgNO3(aq) + NaCl(aq) -> AgCl(s) + NaNO3(aq)",
-             "AgNO3(aq) + NaCl(aq) -> (a white precipitate)",
+             "AgNO3(aq) + NaCl(aq) -> (precipitate)",
+             "AgNO3(aq) + NaCl(aq) -> (a white precipitate dissolves)",
+             "AgNO3(aq) + NaCl(aq) -> (white precipitate; yellow precipitate)",
              "AgNO3(aq) + NaCl(aq) -> (excess AgNO3",
              "AgNO3(aq) + NaCl(aq) -> (Zn in excess)",
              "AgNO3(aq) + NaCl(aq) -> (excess AgNO3) and more",

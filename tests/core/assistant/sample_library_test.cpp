@@ -47,7 +47,7 @@ TEST(SampleLibraryTest, EveryEquationBalancesAndEverySuggestionIsTheStoredOne) {
                                                {rtAcidBase, {14, 14}},
                                                {rtRedox, {12, 6}},
                                                {rtComplexIon, {10, 0}},
-                                               {rtMiscellaneous, {10, 6}}};
+                                               {rtMiscellaneous, {10, 7}}};
     EXPECT_EQ(counts, expected);
 }
 

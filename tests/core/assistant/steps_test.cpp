@@ -153,6 +153,28 @@ TEST(StepsTest, EachKindOfReaction) {
           "CuCl2 is a soluble ionic compound, a strong electrolyte: written as its ions, Cu^2+ and Cl-.",
           "Cu is a metal set free: written as the element.",
           "AlCl3 is a soluble ionic compound, a strong electrolyte: written as its ions, Al^3+ and Cl-."}},
+        // A basic oxide is no salt of dissolved ions: water or an acid takes it up.
+        {"Na2O(s) + H2O(l) ->",
+         "Na2O + H2O -> Na+ + OH-",
+         "Na2O(s) + H2O(l) -> 2 NaOH(aq)",
+         "Na2O(s) + H2O(l) -> 2 Na+(aq) + 2 OH-(aq)",
+         "Na2O(s) + H2O(l) -> 2 Na+(aq) + 2 OH-(aq)",
+         "->",
+         {"Na2O is a basic oxide, which reacts with water rather than dissolving as ions: written as the "
+          "solid.",
+          "H2O is water, a weak electrolyte: written as a molecule.",
+          "NaOH is a soluble ionic compound, a strong electrolyte: written as its ions, Na+ and OH-."}},
+        {"CaO(s) + HCl(aq) ->",
+         "CaO + H+ -> Ca^2+ + H2O",
+         "CaO(s) + 2 HCl(aq) -> H2O(l) + CaCl2(aq)",
+         "CaO(s) + 2 H+(aq) + 2 Cl-(aq) -> Ca^2+(aq) + H2O(l) + 2 Cl-(aq)",
+         "CaO(s) + 2 H+(aq) -> Ca^2+(aq) + H2O(l)",
+         "Cl- ->",
+         {"CaO is a basic oxide, which reacts with water rather than dissolving as ions: written as the "
+          "solid.",
+          "HCl is a strong acid, ionised completely in water: written as its ions, H+ and Cl-.",
+          "H2O is water, a weak electrolyte: written as a molecule.",
+          "CaCl2 is a soluble ionic compound, a strong electrolyte: written as its ions, Ca^2+ and Cl-."}},
         // The halogen set free stays dissolved.
         {"Cl2(aq) + NaBr(aq) ->",
          "Cl2 + Br- -> Cl- + Br2",
@@ -193,7 +215,7 @@ TEST(StepsTest, EverySampleQuestionsEquationsBalance) {
         EXPECT_TRUE(Balances(steps->Complete, steps->CompleteCoefficients)) << question;
         EXPECT_TRUE(Balances(steps->Net, steps->NetCoefficients)) << question;
     }
-    EXPECT_EQ(withSteps, 40);
+    EXPECT_EQ(withSteps, 41);
 }
 
 TEST(StepsTest, NoneWhereTheAssistantDeclinesOrDisagrees) {

@@ -192,7 +192,7 @@ TEST(SuggestTest, QuestionsOutsideTheTablesAreDeclined) {
              "AgNO3 + NaCl ->",
              "AgNO3(aq) + NaCl(aq)",
              "AgNO3(aq) + NaCl(aq) -> AgCl(s) + NaNO3(aq)",
-             "AgNO3(aq) + hot NaCl(aq) ->",
+             "Pb(NO3)2(aq) + hot KI(aq) ->",
              "AgNO3(aq) + NaCl(aq) + KBr(aq) ->",
              "",
              // Species the tables do not hold, or not in that state.
@@ -201,7 +201,7 @@ TEST(SuggestTest, QuestionsOutsideTheTablesAreDeclined) {
              "Fe(NO3)3(aq) + KSCN(aq) ->",
              "CaCO3(aq) + HCl(aq) ->",
              "NaCl(s) + AgNO3(aq) ->",
-             "Na2O(s) + H2O(l) ->",
+             "CaO(s) + H2O(l) ->",
              // A salt whose ions react with each other.
              "NH4CN(aq) + AgNO3(aq) ->",
              // Complex ions, amphoteric hydroxides, oxides and hydrolysis instead of the salt.

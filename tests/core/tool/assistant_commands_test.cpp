@@ -133,7 +133,7 @@ TEST_F(AssistantCommandsTest, CheckOfASoundLibraryGivesItsSummaryOnly) {
         TToolRun run = Run("check '" + path + "'");
         EXPECT_EQ(run.Exit, 0) << path;
         EXPECT_EQ(run.Out + run.Err,
-                  "60 reactions: 0 cannot be balanced, 0 differ from a suggestion, 20 have no suggestion\n")
+                  "60 reactions: 0 cannot be balanced, 0 differ from a suggestion, 19 have no suggestion\n")
             << path;
     }
 }
