@@ -62,6 +62,8 @@ constexpr TIon NO3{"NO3", -1}, NO2{"NO2", -1}, ClO4{"ClO4", -1}, ClO3{"ClO3", -1
 constexpr TIon CN{"CN", -1}, C2H3O2{"C2H3O2", -1}, CHO2{"CHO2", -1}, C7H5O2{"C7H5O2", -1};
 constexpr TIon HCO3{"HCO3", -1}, CO3{"CO3", -2}, SO4{"SO4", -2}, SO3{"SO3", -2}, S{"S", -2};
 constexpr TIon CrO4{"CrO4", -2}, C2O4{"C2O4", -2}, PO4{"PO4", -3};
+// The middle forms of the acids of ProtonLadderTable: no salt of the tables holds them.
+constexpr TIon H2PO4{"H2PO4", -1}, HPO4{"HPO4", -2}, HSO3{"HSO3", -1};
 // Molecules of the tables that oxidise or reduce.
 constexpr TIon HClO{"HClO", 0}, HNO2{"HNO2", 0}, HCHO2{"HCHO2", 0}, H2S{"H2S", 0}, NH3{"NH3", 0};
 constexpr TIon H2C2O4{"H2C2O4", 0};
@@ -80,7 +82,7 @@ constexpr TIon RedoxInertCations[] = {H, Li, Na, K, Rb, Cs, Mg, Ca, Sr, Ba};
 constexpr TIon SlakingOxideCations[] = {Ca, Sr, Ba};
 
 // The salts of the alkali cations that are not soluble, or only slightly.
-constexpr std::pair<TIon, TIon> AlkaliExceptions[] = {{Li, CO3}, {Li, PO4},  {Li, F},
+constexpr std::pair<TIon, TIon> AlkaliExceptions[] = {{Li, CO3}, {Li, PO4},  {Li, F},   {Li, HPO4},
                                                       {K, ClO4}, {Rb, ClO4}, {Cs, ClO4}};
 
 // Calcium and strontium hydroxide are strong bases though only slightly soluble (Ca(OH)2 Ksp
@@ -203,6 +205,16 @@ constexpr TConjugatePair WeakBaseTable[] = {
 constexpr TConjugatePair PolyproticTable[] = {
     {{"H3PO4", 0}, PO4, 12.35},
     {H2C2O4, C2O4, 4.19},
+};
+
+// The forms of the acids that give up their protons one at a time (CRC pKa: H3PO4 2.16, 7.21,
+// 12.35; H2CO3 6.35, 10.33; H2SO3 1.86, 7.17): the pKa lie far enough apart that a strong acid or
+// base takes the acid from one form to the next in full, one proton a mole. HS- and HSO4- are
+// left out: the tables know none of their salts.
+constexpr TProtonLadder ProtonLadderTable[] = {
+    {{{"H3PO4", 0}, H2PO4, HPO4, PO4}, ""}, {{{"H2CO3", 0}, HCO3, CO3, {}}, "CO2"},
+    {{{"H2SO3", 0}, HSO3, SO3, {}}, "SO2"}, {{{"H2S", 0}, {}, S, {}}, ""},
+    {{{"H2SO4", 0}, {}, SO4, {}}, "SO3"},
 };
 
 // Some sulfides dissolve in acids (FeS, ZnS) and others do not (CuS, HgS, Ag2S): StrongAcidDissolves.
@@ -365,6 +377,7 @@ std::span<const TConjugatePair> WeakAcids() { return WeakAcidTable; }
 std::span<const TConjugatePair> WeakBases() { return WeakBaseTable; }
 std::span<const TConjugatePair> PolyproticAcids() { return PolyproticTable; }
 std::span<const TGasFormer> GasFormers() { return GasFormerTable; }
+std::span<const TProtonLadder> ProtonLadders() { return ProtonLadderTable; }
 std::span<const TGasDecomposition> GasDecompositions() { return GasDecompositionTable; }
 std::span<const TConversion> Conversions() { return ConversionTable; }
 std::span<const TMetal> ActivitySeries() { return ActivityTable; }

@@ -88,6 +88,15 @@ inline constexpr double FullTransferPKaGap = 3.0;
 // Water and hydroxide: the strong bases are the soluble hydroxides.
 inline constexpr TConjugatePair Water{{"H2O", 0}, {"OH", -1}, 15.7};
 
+// An acid that gives up its protons one at a time, so that the amounts decide how many pass:
+// its forms from the acid (Forms[0]) to its last base, a form the tables leave out empty (HS-,
+// HSO4-), and the gas that is the acid less water (CO2 for H2CO3), if any.
+struct TProtonLadder {
+    TIon Forms[4];
+    std::string_view Anhydride;
+};
+std::span<const TProtonLadder> ProtonLadders();
+
 // Anions whose acid breaks down to a gas, or is one: protonated in full by a strong acid, or by
 // a weak acid below GasAcidPKa that is stronger than the gas's acid (PKa, its first step).
 // Dibasic ones take one proton only when they are in excess, so an excess of them is not covered.

@@ -81,6 +81,14 @@ std::string FormulaOf(const TUnit& unit, const std::vector<TQuestionReactant>& r
 
 // Why a pair's outcome is not in the tables.
 std::string PairReason(const TUnit& a, const TUnit& b, const std::vector<TQuestionReactant>& reactants) {
+    switch (AmountsFault(a, b)) {
+    case TAmountsFault::Unsaid:
+        return std::string(AmountsReason);
+    case TAmountsFault::Mixture:
+        return std::string(MixtureReason);
+    case TAmountsFault::None:
+        break;
+    }
     for (const TUnit* x : {&a, &b}) {
         const TUnit* y = x == &a ? &b : &a;
         const bool insoluble = x->Kind == TUnitKind::Ion && y->Kind == TUnitKind::Ion &&
@@ -153,7 +161,7 @@ std::string UnchangedReason(const std::vector<TUnit>& units, bool heated) {
     if (heated)
         return std::string(HeatReason);
     for (const TUnit& u : units)
-        if (u.Kind == TUnitKind::Solid && IsBasicOxide(u.Cation, u.Anion))
+        if (ReactsWithWater(u))
             return u.Species.Formula + " reacts with the water of the solution: beyond the assistant";
     return {};
 }

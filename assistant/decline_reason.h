@@ -22,6 +22,8 @@ inline constexpr std::string_view ComplexIonReason = "complex ions are beyond th
 inline constexpr std::string_view ColourReason =
     "the note's precipitate is not one the assistant derives with that colour";
 inline constexpr std::string_view AmountsReason = "the amounts decide the products: say which is in excess";
+inline constexpr std::string_view MixtureReason =
+    "the amounts given make a mixture of products: beyond the assistant";
 
 // A question the reader does not read: a coefficient it cannot take, a state it does not know, a
 // question in words or without an arrow, or one not written as reactants with their states.

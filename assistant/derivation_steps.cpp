@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -31,14 +32,18 @@ constexpr std::string_view WaterReason = "water, a weak electrolyte: written as 
 constexpr std::string_view DepositedReason = "a metal set free: written as the element";
 constexpr std::string_view SetFreeReason = "an element set free: written as its molecule";
 constexpr std::string_view GasReason = "a gas that leaves the solution: written as a molecule";
+constexpr std::string_view AnhydrideReason = "an acidic oxide, a molecular gas: written as a molecule";
 
-// The units of one reactant: its place among the reactants, and whether it is in excess.
+// The units of one reactant: its place among the reactants, whether it is in excess, and its
+// moles as the question states them (0 where it does not).
 struct TUnitMaker {
     std::size_t Reactant = 0;
     bool Excess = false;
+    long long Moles = 0;
 
-    TUnit operator()(TSpecies species, TUnitKind kind) const {
-        return TUnit{std::move(species), kind, Reactant, Excess, {}, {}, {}};
+    // count: of the species in one formula of the reactant.
+    TUnit operator()(TSpecies species, TUnitKind kind, int count = 1) const {
+        return TUnit{std::move(species), kind, Reactant, Excess, {}, {}, {}, Moles * count};
     }
 };
 
@@ -69,9 +74,10 @@ std::optional<TReactantUnits> SaltUnits(const std::string& formula, const std::s
     // A salt the tables call slightly soluble, or one that water hydrolyses, decomposes or
     // turns by redox into something else, is neither dissolved ions nor a plain solid.
     TSolubility solubility = SolubilityOf(cation, anion);
+    const int g = std::gcd(cation.Charge, -anion.Charge);
     if (state == "aq" && (solubility == TSolubility::Soluble || DissolvesAsWritten(cation, anion))) {
-        std::vector<TUnit> ions{unit(SpeciesOf(cation), TUnitKind::Ion),
-                                unit(SpeciesOf(anion), TUnitKind::Ion)};
+        std::vector<TUnit> ions{unit(SpeciesOf(cation), TUnitKind::Ion, -anion.Charge / g),
+                                unit(SpeciesOf(anion), TUnitKind::Ion, cation.Charge / g)};
         ions[0].Partner = anion;
         ions[1].Partner = cation;
         return Treated(formula, std::move(ions), DissolvedReason(cation, anion), state);
@@ -149,6 +155,12 @@ std::optional<std::vector<TQuestionReactant>> WithAmounts(const TQuestion& quest
         }
     if (reactants[0].Amount == TAmount::Excess && reactants[1].Amount == TAmount::Excess)
         return std::nullopt;
+    // A coefficient written, or equal amounts, state the moles of both: 1 where none is written.
+    const bool stated =
+        question.EqualAmounts || std::any_of(reactants.begin(), reactants.end(),
+                                             [](const TQuestionReactant& r) { return r.Coefficient > 0; });
+    for (TQuestionReactant& r : reactants)
+        r.Coefficient = stated ? std::max(r.Coefficient, 1u) : 0;
     return reactants;
 }
 
@@ -166,7 +178,7 @@ std::optional<TReactantUnits> UnitsOf(const TQuestionReactant& reactant, std::si
     if (reactant.Concentrated)
         return std::nullopt;
     const std::string formula = TableFormula(reactant.Formula);
-    const TUnitMaker unit{index, reactant.Amount == TAmount::Excess};
+    const TUnitMaker unit{index, reactant.Amount == TAmount::Excess, reactant.Coefficient};
     // A substance that is one unit, in the states the tables know it in.
     auto single = [&](bool inState, TUnitKind kind, std::string_view reason) {
         return inState ? Treated(formula, {unit({formula, 0}, kind)}, reason, reactant.State) : std::nullopt;
@@ -182,12 +194,15 @@ std::optional<TReactantUnits> UnitsOf(const TQuestionReactant& reactant, std::si
     if (PairWithBase(WeakBases(), {formula, 0}))
         return single(dissolved || (reactant.State == "g" && IsGasBase(formula)), TUnitKind::Molecule,
                       WeakBaseReason);
+    if (std::any_of(ProtonLadders().begin(), ProtonLadders().end(),
+                    [&](const TProtonLadder& ladder) { return formula == ladder.Anhydride; }))
+        return single(dissolved || reactant.State == "g", TUnitKind::Molecule, AnhydrideReason);
     if (formula == Water.Acid.Formula)
         return single(reactant.State == "l", TUnitKind::Molecule, WaterReason);
     for (const TStrongAcid& acid : StrongAcids())
         if (formula == SaltFormula({"H", 1}, acid.Anion))
             return dissolved ? Treated(formula,
-                                       {unit({"H", 1}, TUnitKind::Ion),
+                                       {unit({"H", 1}, TUnitKind::Ion, -acid.Anion.Charge),
                                         unit(SpeciesOf(acid.Anion), TUnitKind::Ion)},
                                        StrongAcidReason, reactant.State)
                              : std::nullopt;
@@ -249,11 +264,9 @@ std::optional<TPairing> PairUnits(const std::vector<TUnit>& units, bool oxidizin
 }
 
 bool StandsUnchanged(const std::vector<TUnit>& units, bool heated) {
-    // Heat may drive off water or a gas that the tables do not follow, and a basic oxide takes up
-    // the water itself.
-    return !heated && std::none_of(units.begin(), units.end(), [](const TUnit& u) {
-        return u.Kind == TUnitKind::Solid && IsBasicOxide(u.Cation, u.Anion);
-    });
+    // Heat may drive off water or a gas that the tables do not follow, and a basic oxide or an
+    // anhydride takes up the water itself.
+    return !heated && std::none_of(units.begin(), units.end(), ReactsWithWater);
 }
 
 bool HeatLeavesAlone(const std::vector<TReactionStep>& steps, const std::vector<TUnit>& units, bool heated) {

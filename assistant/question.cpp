@@ -143,6 +143,8 @@ std::optional<TQuestionReactant> ParseReactant(std::string_view text, TQuestion&
         return std::nullopt;
     if (fault = CoefficientFault(coefficient, formula); !fault.empty())
         return std::nullopt;
+    if (!coefficient.empty())
+        reactant.Coefficient = static_cast<unsigned>(std::stoul(std::string(coefficient)));
     reactant.Formula = formula;
     std::vector<std::string_view> state = Split(text.substr(open + 1, close - open - 1), ",");
     reactant.State = Lower(state[0]);
@@ -194,6 +196,22 @@ std::optional<std::string> PrecipitateColour(std::vector<std::string> lower) {
     return colour;
 }
 
+bool IsEqualAmounts(const std::vector<std::string>& lower) {
+    using TWords = std::vector<std::string>;
+    static const TWords clauses[] = {
+        {"equal", "moles"},
+        {"equal", "amounts"},
+        {"equimolar"},
+        {"equimolar", "amounts"},
+        {"in", "equal", "moles"},
+        {"in", "equal", "amounts"},
+        {"equal", "molar", "amounts"},
+        {"1:1"},
+        {"1:1", "mole", "ratio"},
+    };
+    return std::find(std::begin(clauses), std::end(clauses), lower) != std::end(clauses);
+}
+
 // A clause giving the precipitate's colour: whether it agrees with any given before; nothing
 // where the clause gives none.
 std::optional<bool> ApplyColour(const std::vector<std::string>& lower, TQuestion& question) {
@@ -224,6 +242,10 @@ bool ApplyClause(std::string_view clause, TQuestion& question) {
         return *applied;
     if (lower.size() == 1 && IsHeatWord(lower[0])) {
         question.Heated = true;
+        return true;
+    }
+    if (IsEqualAmounts(lower)) {
+        question.EqualAmounts = true;
         return true;
     }
     // "?" asks what forms: the question itself.
@@ -312,6 +334,10 @@ std::optional<TQuestion> Read(std::string_view written, std::string& fault) {
     }
     if (std::string_view note = Trimmed(std::string_view(text).substr(arrow + length));
         !note.empty() && !ApplyNote(note, question))
+        return std::nullopt;
+    // Equal amounts and a coefficient other than 1 say two things.
+    if (question.EqualAmounts && std::any_of(question.Reactants.begin(), question.Reactants.end(),
+                                             [](const TQuestionReactant& r) { return r.Coefficient > 1; }))
         return std::nullopt;
     return question;
 }

@@ -3,8 +3,8 @@
 // "2HCl(aq)+Na2CO3(aq)→", "NaCl (AQ) + excess AgNO3(aq, excess) =>". Each reactant may carry a
 // coefficient, words before it ("excess", "dilute", "concentrated", "hot") and words in its state
 // ("(aq, excess)"); words after the reactants (", heated") and notes after the arrow ("(NaOH in
-// excess)", "(one drop of HCl)", "(CH3NH2 is methylamine)", "(a white precipitate forms)") say
-// more. Every word is read as one of
+// excess)", "(one drop of HCl)", "(CH3NH2 is methylamine)", "(a white precipitate forms)", "(equal
+// moles)") say more. Every word is read as one of
 // these or the question is not read at all.
 
 #include <optional>
@@ -25,6 +25,8 @@ struct TQuestionReactant {
     std::string State; // "aq", "s", "l" or "g"
     TAmount Amount = TAmount::Unstated;
     bool Concentrated = false;
+    // As written before the formula; 0 where none is written.
+    unsigned Coefficient = 0;
 };
 
 // A note naming a reactant's substance: "(HCHO2 is formic acid)".
@@ -40,6 +42,8 @@ struct TQuestion {
     // The colour a note gives the precipitate, in lower case: "white" for "(a white precipitate
     // forms)"; empty where none is given.
     std::string PrecipitateColour;
+    // "(equal moles)", "(equimolar amounts)": the reactants in the same number of moles.
+    bool EqualAmounts = false;
 };
 
 // The question as the reader reads it: subscript digits made plain and the arrow characters

@@ -102,6 +102,106 @@ std::optional<TAcceptor> AcceptorOf(const TUnit& unit) {
     return std::nullopt;
 }
 
+// A unit's place on an acid of ProtonLadders(): its form, or the top where it is the anhydride.
+struct TRung {
+    const TProtonLadder* Ladder = nullptr;
+    int Form = 0;
+    bool Anhydride = false;
+};
+
+std::optional<TRung> RungOf(const TUnit& unit) {
+    if (unit.Kind != TUnitKind::Ion && unit.Kind != TUnitKind::Molecule)
+        return std::nullopt;
+    for (const TProtonLadder& ladder : ProtonLadders()) {
+        if (unit.Kind == TUnitKind::Molecule && unit.Species.Formula == ladder.Anhydride)
+            return TRung{&ladder, 0, true};
+        for (int form = 0; form < static_cast<int>(std::size(ladder.Forms)); ++form)
+            if (!ladder.Forms[form].Formula.empty() && unit.Species == SpeciesOf(ladder.Forms[form]))
+                return TRung{&ladder, form, false};
+    }
+    return std::nullopt;
+}
+
+int LastForm(const TProtonLadder& ladder) {
+    int last = 0;
+    for (int form = 0; form < static_cast<int>(std::size(ladder.Forms)); ++form)
+        if (!ladder.Forms[form].Formula.empty())
+            last = form;
+    return last;
+}
+
+// A strong base taking protons from an acid of the ladders, or a strong acid giving them to its
+// base, where more than one may pass: how many, by the excess named or the moles stated; none
+// where the amounts are unsaid or give a mixture of forms.
+struct TStepwise {
+    TRung Rung;
+    bool ToBase = false; // protons taken away by hydroxide
+    int Room = 0;        // the most that can pass
+    std::optional<int> Steps;
+};
+
+// The protons that pass to or from each unit by the moles stated: all there is room for where the
+// partner is in excess, one where the unit is; none where the moles give a mixture of forms.
+std::optional<int> StepsByMoles(long long partner, long long unit, int room) {
+    if (partner >= room * unit)
+        return room;
+    if (partner <= unit)
+        return 1;
+    if (partner % unit == 0)
+        return static_cast<int>(partner / unit);
+    return std::nullopt;
+}
+
+std::optional<TStepwise> Stepwise(const TUnit& unit, const TUnit& partner) {
+    std::optional<TRung> rung = RungOf(unit);
+    const bool toBase = partner.Species == SpeciesOf(Water.Base);
+    if (!rung || (!toBase && !IsHydrogenIon(partner)))
+        return std::nullopt;
+    // The hydrogen ion takes up only a base that accepts protons (not sulfate), hydroxide only
+    // an acid that gives them.
+    if (toBase ? !rung->Anhydride && !DonorOf(unit) : !AcceptorOf(unit))
+        return std::nullopt;
+    TStepwise s{*rung, toBase, toBase ? LastForm(*rung->Ladder) - rung->Form : rung->Form, std::nullopt};
+    if (s.Room < 2)
+        return std::nullopt;
+    // An acid poured on a carbonate, sulfite or sulfide, amounts unsaid, sets the gas free: the
+    // answer general chemistry gives.
+    const bool unsaid = !partner.Excess && !unit.Excess && (partner.Moles == 0 || unit.Moles == 0);
+    if (partner.Excess || (unsaid && !toBase && AcceptorOf(unit)->Kind == TAcceptorKind::Gas))
+        s.Steps = s.Room;
+    else if (unit.Excess)
+        s.Steps = 1;
+    else if (!unsaid)
+        s.Steps = StepsByMoles(partner.Moles, unit.Moles, s.Room);
+    return s;
+}
+
+std::optional<TPairResult> StepwiseTransfer(const TUnit& unit, const TUnit& partner, bool /*oxidizingAcid*/) {
+    std::optional<TStepwise> s = Stepwise(unit, partner);
+    if (!s) {
+        // A weak acid gives a base of several steps one proton or more as the amounts go, and
+        // which is beyond the tables where they are stated; unsaid, AcidBase answers.
+        std::optional<TRung> rung = RungOf(unit);
+        const bool weakAcid = partner.Kind == TUnitKind::Molecule && DonorOf(partner);
+        if (rung && rung->Form >= 2 && weakAcid && partner.Moles > 0 && !partner.Excess && AcceptorOf(unit))
+            return Uncovered;
+        return std::nullopt;
+    }
+    if (!s->Steps)
+        return Uncovered;
+    const int to = s->ToBase ? s->Rung.Form + *s->Steps : s->Rung.Form - *s->Steps;
+    const TIon& form = s->Rung.Ladder->Forms[to];
+    if (form.Formula.empty())
+        return Uncovered;
+    TPairResult reaction{TOutcome::Reaction, GasProducts(form.Formula), TStepKind::ProtonTransfer};
+    if (reaction.Products.empty())
+        reaction.Products = {SpeciesOf(form)};
+    // Each proton hydroxide takes makes water, but for the first that an anhydride takes up.
+    if (s->ToBase && !(s->Rung.Anhydride && *s->Steps == 1))
+        AppendNew(reaction.Products, {SpeciesOf(Water.Acid)});
+    return reaction;
+}
+
 // A metal displacing the ions of those below it in the activity series.
 std::optional<TPairResult> MetalDisplacement(const TUnit& a, const TUnit& b, bool oxidizingAcid) {
     if (a.Kind != TUnitKind::Metal)
@@ -238,6 +338,9 @@ bool Inert(const TUnit& a, const TUnit& b) {
         return IsHydrogenIon(b) ||
                SolubilityOf(ion, IonOf(DonorOf(a)->Products.front())) == TSolubility::Soluble;
     }
+    // An acidic oxide, like an acid, leaves alone the strong acids' anions and the alkali cations.
+    if (IsAnhydride(a))
+        return IsAnion(b) ? StrongAcidOf(ion) != nullptr : IsAlkaliCation(ion);
     // A weak base gives some hydroxide: it leaves alone the cations whose hydroxide dissolves,
     // and, if it is no stronger than ammonia, those whose hydroxide is a strong base: too little
     // hydroxide to precipitate Ca(OH)2 or Sr(OH)2.
@@ -255,6 +358,22 @@ bool Holds(const TUnit& unit, const TIon& species) {
 }
 
 } // namespace
+
+TAmountsFault AmountsFault(const TUnit& a, const TUnit& b) {
+    for (auto [x, y] : {std::pair{&a, &b}, std::pair{&b, &a}})
+        if (std::optional<TStepwise> s = Stepwise(*x, *y); s && !s->Steps)
+            return x->Moles > 0 ? TAmountsFault::Mixture : TAmountsFault::Unsaid;
+    return TAmountsFault::None;
+}
+
+bool IsAnhydride(const TUnit& unit) {
+    std::optional<TRung> rung = RungOf(unit);
+    return rung && rung->Anhydride;
+}
+
+bool ReactsWithWater(const TUnit& unit) {
+    return (unit.Kind == TUnitKind::Solid && IsBasicOxide(unit.Cation, unit.Anion)) || IsAnhydride(unit);
+}
 
 TSpecies SpeciesOf(const TIon& ion) { return {std::string(ion.Formula), ion.Charge}; }
 TIon IonOf(const TSpecies& species) { return {species.Formula, species.Charge}; }
@@ -280,7 +399,8 @@ std::optional<TPairResult> AcidBase(const TUnit& donorUnit, const TUnit& accepto
     AppendNew(reaction.Products, acceptor->Products);
     if (acceptor->Kind == TAcceptorKind::Polybasic)
         return Uncovered;
-    // An acid with several protons gives them all only to a strong base in excess.
+    // An acid with several protons gives them all only to a strong base in excess (those of
+    // ProtonLadders() as StepwiseTransfer says).
     if (donor->Polyprotic)
         return acceptor->Kind == TAcceptorKind::Hydroxide && acceptorUnit.Excess ? reaction : Uncovered;
     if (acceptor->Dibasic && acceptorUnit.Excess)
@@ -303,7 +423,8 @@ std::optional<TPairResult> AcidBase(const TUnit& donorUnit, const TUnit& accepto
 using TRule = std::optional<TPairResult> (*)(const TUnit& a, const TUnit& b, bool oxidizingAcid);
 
 // The classes of reactions, tried in this order on each pair both ways round.
-constexpr std::array<TRule, 6> Rules = {
+constexpr std::array<TRule, 7> Rules = {
+    StepwiseTransfer,
     [](const TUnit& a, const TUnit& b, bool /*oxidizingAcid*/) { return AcidBase(a, b); },
     OxideHydration,
     MetalDisplacement,
@@ -376,7 +497,8 @@ std::int32_t TypeOf(const std::vector<TReactionStep>& steps, const std::vector<T
             (units[step.A].Species == TSpecies{"NH4", 1} || units[step.B].Species == TSpecies{"NH4", 1});
         gas = gas || ammonia || std::any_of(r.Products.begin(), r.Products.end(), IsGas);
         oxide = oxide || (r.Kind == TStepKind::ProtonTransfer &&
-                          (units[step.A].Anion == TIon{"O", -2} || units[step.B].Anion == TIon{"O", -2}));
+                          (units[step.A].Anion == TIon{"O", -2} || units[step.B].Anion == TIon{"O", -2} ||
+                           IsAnhydride(units[step.A]) || IsAnhydride(units[step.B])));
         displacement = displacement || r.Kind == TStepKind::Displacement;
         proton = proton || r.Kind == TStepKind::ProtonTransfer;
     }

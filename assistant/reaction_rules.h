@@ -32,6 +32,8 @@ struct TUnit {
     TIon Anion;
     // Of an ion of a dissolved salt: the salt's other ion.
     TIon Partner = {};
+    // The moles of it that the question's coefficients give; 0 where they give none.
+    long long Moles = 0;
 };
 
 // None: the pair is known to leave each other alone; Uncovered: what happens is not in the tables.
@@ -60,6 +62,16 @@ const TMetal* MetalOf(std::string_view element);
 // The pair of the table with that acid, or with that base.
 const TConjugatePair* PairWithAcid(std::span<const TConjugatePair> table, const TSpecies& acid);
 const TConjugatePair* PairWithBase(std::span<const TConjugatePair> table, const TSpecies& base);
+
+// Where a strong acid or base meets an acid that gives up its protons one at a time (H3PO4, CO2,
+// CO3^2-): whether the question leaves unsaid the amounts that decide how many pass, or states
+// amounts that give a mixture of its forms.
+enum class TAmountsFault { None, Unsaid, Mixture };
+TAmountsFault AmountsFault(const TUnit& a, const TUnit& b);
+// A gas that is an acid less water: CO2, SO2, SO3.
+bool IsAnhydride(const TUnit& unit);
+// A basic oxide or an anhydride: it reacts with the water of any solution it is in.
+bool ReactsWithWater(const TUnit& unit);
 
 // A proton from donor to acceptor, where one of them is each; nothing where not.
 std::optional<TPairResult> AcidBase(const TUnit& donor, const TUnit& acceptor);

@@ -171,6 +171,28 @@ TEST(DerivationStepsTest, UnitsOfDifferentReactantsPairOnceEachAndThoseOfOneReac
     EXPECT_FALSE(PairUnits(units, false));
 }
 
+TEST(DerivationStepsTest, CoefficientsOrEqualAmountsStateTheMolesOfEverySpecies) {
+    struct {
+        const char* Question;
+        std::vector<long long> Moles;
+    } cases[] = {
+        {"H3PO4(aq) + 2 NaOH(aq) ->", {1, 2, 2}},
+        {"3Ba(NO3)2(aq) + 2Na3PO4(aq) ->", {3, 6, 6, 2}},
+        {"Na2CO3(aq) + HCl(aq) -> (equal moles)", {2, 1, 1, 1}},
+        {"H2SO4(aq) + 2 KOH(aq) ->", {2, 1, 2, 2}},
+        {"CO2(g) + Ba(OH)2(aq) -> (equal moles)", {1, 1, 2}},
+        // None stated: the answer may not depend on them.
+        {"H2SO4(aq) + Ba(OH)2(aq) ->", {0, 0, 0, 0}},
+        {"Na2CO3(aq) + HCl(aq) -> (one drop of HCl)", {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        std::vector<long long> moles;
+        for (const TUnit& unit : Solution(c.Question).Units)
+            moles.push_back(unit.Moles);
+        EXPECT_EQ(moles, c.Moles) << c.Question;
+    }
+}
+
 TEST(DerivationStepsTest, NoReactionAndHeatOnlyWhereNothingElseHappens) {
     struct {
         const char* Question;

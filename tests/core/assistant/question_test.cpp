@@ -14,6 +14,7 @@ std::string Shown(const TQuestion& question) {
         text += (text.empty() ? "" : " ") + r.Formula + "(" + r.State + ")";
         text += r.Amount == TAmount::Excess ? "+" : r.Amount == TAmount::Limiting ? "-" : "";
         text += r.Concentrated ? "!" : "";
+        text += r.Coefficient > 0 ? "*" + std::to_string(r.Coefficient) : "";
     }
     if (question.Heated)
         text += " heated";
@@ -21,6 +22,8 @@ std::string Shown(const TQuestion& question) {
         text += " " + named.Formula + "=" + named.Name;
     if (!question.PrecipitateColour.empty())
         text += " [" + question.PrecipitateColour + "]";
+    if (question.EqualAmounts)
+        text += " equal";
     return text;
 }
 
@@ -31,8 +34,9 @@ TEST(QuestionTest, ReadsTheSpellingsTeachersUse) {
     } cases[] = {
         {"AgNO3(aq) + NaCl(aq) ->", "AgNO3(aq) NaCl(aq)"},
         {"AgNO3(aq)+NaCl(aq)->", "AgNO3(aq) NaCl(aq)"},
-        {"2 HCl(aq) + Na2CO3(aq) ->", "HCl(aq) Na2CO3(aq)"},
-        {"2HCl(aq) + Na2CO3(aq) -->", "HCl(aq) Na2CO3(aq)"},
+        {"2 HCl(aq) + Na2CO3(aq) ->", "HCl(aq)*2 Na2CO3(aq)"},
+        {"2HCl(aq) + Na2CO3(aq) -->", "HCl(aq)*2 Na2CO3(aq)"},
+        {"1 HCl(aq) + 12Na2CO3(aq) -->", "HCl(aq)*1 Na2CO3(aq)*12"},
         {"AgNO3(aq) + NaCl(aq) → ", "AgNO3(aq) NaCl(aq)"},
         {"AgNO3(aq) + NaCl(aq) ⟶", "AgNO3(aq) NaCl(aq)"},
         {"AgNO3(aq) + NaCl(aq) =>", "AgNO3(aq) NaCl(aq)"},
@@ -56,6 +60,10 @@ TEST(QuestionTest, ReadsTheSpellingsTeachersUse) {
         {"Na2CO3(aq) + HCl(aq) -> (a few drops of HCl)", "Na2CO3(aq) HCl(aq)-"},
         {"Na2CO3(aq) + HCl(aq) -> (HCl limiting)", "Na2CO3(aq) HCl(aq)-"},
         {"Na2CO3(aq) + HCl(aq) -> (a little HCl)", "Na2CO3(aq) HCl(aq)-"},
+        {"Na2CO3(aq) + HCl(aq) -> (equal moles)", "Na2CO3(aq) HCl(aq) equal"},
+        {"Na2CO3(aq) + HCl(aq) -> (Equimolar amounts)", "Na2CO3(aq) HCl(aq) equal"},
+        {"CO2(g) + NaOH(aq) -> (1:1)", "CO2(g) NaOH(aq) equal"},
+        {"Na2CO3(aq) + 1 HCl(aq) -> (in equal moles)", "Na2CO3(aq) HCl(aq)*1 equal"},
         // Strength and heat.
         {"dilute HCl(aq) + Zn(s) ->", "HCl(aq) Zn(s)"},
         {"Dilute HCl(aq) + Zn(s) -> (dilute)", "HCl(aq) Zn(s)"},
@@ -97,6 +105,8 @@ TEST(QuestionTest, RefusesWhatItCannotRead) {
              "AgNO3(aq) + cold NaCl(aq) ->",
              "AgNO3(aq) + NaCl(aq) -> AgCl(s) + NaNO3(aq)",
              "AgNO3(aq) + NaCl(aq) -> (precipitate)",
+             "2 HCl(aq) + Na2CO3(aq) -> (equal moles)", // two amounts that disagree
+             "HCl(aq) + Na2CO3(aq) -> (equal)",
              "AgNO3(aq) + NaCl(aq) -> (a white precipitate dissolves)",
              "AgNO3(aq) + NaCl(aq) -> (white precipitate; yellow precipitate)",
              "AgNO3(aq) + NaCl(aq) -> (excess AgNO3",

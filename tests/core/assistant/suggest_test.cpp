@@ -236,7 +236,8 @@ TEST(SuggestTest, QuestionsOutsideTheTablesAreDeclined) {
              // Where the amounts decide the product.
              "H3PO4(aq) + NaOH(aq) ->",
              "H3PO4(aq) + excess NH3(aq) ->",
-             "excess Na2CO3(aq) + HCl(aq) ->",
+             "2 Na2CO3(aq) + 3 HCl(aq) ->",
+             "CO2(g) + NaOH(aq) ->",
              "HC2H3O2(aq) + NaF(aq) ->",
              "HCN(aq) + NH3(aq) ->",
              "Na2SO3(aq) + HC2H3O2(aq) ->",
