@@ -105,6 +105,21 @@ TEST(EditorCommands, ChangeNoWithAnotherTypeMovesTheRowAndKeepsTheRecordAsItWas)
     EXPECT_STREQ(record.Products[0].Formula, "BaSO4");
 }
 
+// The type alone changed, a "no reaction" stays one.
+TEST(EditorCommands, ChangeNoKeepsANoReactionAnswer) {
+    TReactionList list;
+    list.push_back(MakeReaction("Cu(s) + ZnSO4(aq) ->", "Cu + Zn^2+ -> NR"));
+    TReactionEditor editor(std::move(list));
+    TScriptedEditorDialogs dialogs;
+    dialogs.Numbers = {"1"};
+    dialogs.ChangeAll = {TChangeScope::TypeOnly};
+    dialogs.Types = {rtRedox};
+    editor.CmChange(dialogs);
+    EXPECT_EQ(editor.Reactions[0]->Type, rtRedox);
+    EXPECT_TRUE(IsNoReaction(*editor.Reactions[0]));
+    EXPECT_EQ(editor.Reactions[0]->Reactants[1].Charge, 2);
+}
+
 TEST(EditorCommands, ChangeYesRewritesQuestionAndEverySlotFromTheNewAnswer) {
     TReactionList list;
     list.push_back(MakeReaction("old", rtAcidBase, {{"A", 1}, {"B", -1}, {"C", 2}}, {{"D", 0}, {"E", 0}}));
