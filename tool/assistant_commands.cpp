@@ -238,7 +238,13 @@ int BalanceEquation(std::string_view written) {
         std::cerr << "This equation cannot be written in Kem Tutor's notation: " << fault << ".\n";
         return 1;
     }
-    TSpeciesEquation species = SpeciesEquation(EquationText(reaction));
+    const TEquationText text = EquationText(reaction);
+    // Where nothing reacts there is nothing to balance: it reads back as it is.
+    if (text.NoReaction) {
+        std::cout << EquationNotation(text) << "\n";
+        return 0;
+    }
+    TSpeciesEquation species = SpeciesEquation(text);
     TBalance balance = Balance(species);
     if (!balance.Sound()) {
         std::cerr << "This equation cannot be balanced: " << balance.Reason << ".\n";

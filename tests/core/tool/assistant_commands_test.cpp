@@ -271,6 +271,8 @@ TEST_F(AssistantCommandsTest, BalancePrintsTheSmallestCoefficientsOrTheReason) {
          ""},
         // A charge of two digits, which only a braced formula can carry.
         {"{Fe}^10+ + Fe -> Fe^5+", 0, "Fe^10+ + Fe -> 2 Fe^5+\n", ""},
+        // Nothing reacts: nothing to balance.
+        {"NaCl + 2 KNO3 -> NR", 0, "NaCl + KNO3 -> NR\n", ""},
         {"Ag+ + Cl- -> Ag2Cl", 1, "", "This equation cannot be balanced: the charge does not balance.\n"},
         {"Zn + Cu^2+ -> Zn^2+", 1, "",
          "This equation cannot be balanced: Cu is only on the reactant side.\n"},
