@@ -95,6 +95,40 @@ TEST(Keyboard, QuestionEditorBeginsLaterFormulasWithAnElement) {
     ExpectCases<TEquation>(cases, TKeyboardDialog::QuestionEditor, TKeyboardVariant::QuestionEditor);
 }
 
+// "No reaction" goes where the arrow could, or on an empty answer but in the question editor, which
+// needs the reactants first; nothing follows it, and Undo takes it back.
+TEST(Keyboard, NoReactionTakesThePlaceOfTheArrow) {
+    const struct {
+        TKeyboardDialog Dialog;
+        TKeyboardVariant Variant;
+        const char* Keys;
+        bool Enabled;
+    } cases[] = {
+        {TKeyboardDialog::Answer, TKeyboardVariant::Answer, "", true},
+        {TKeyboardDialog::QuestionEditor, TKeyboardVariant::QuestionEditor, "", false},
+        {TKeyboardDialog::QuestionEditor, TKeyboardVariant::QuestionEditor, "Na Cl", true},
+        {TKeyboardDialog::Answer, TKeyboardVariant::Answer, "Ag 1+", true},
+        {TKeyboardDialog::Answer, TKeyboardVariant::Answer, "Ag 1+ +", false},
+        {TKeyboardDialog::Answer, TKeyboardVariant::Answer, "( O H", false},
+        {TKeyboardDialog::Answer, TKeyboardVariant::Answer, "Ag ->", false},
+        {TKeyboardDialog::Answer, TKeyboardVariant::Answer, "Ag -> Undo", true},
+        {TKeyboardDialog::BalancedAnswer, TKeyboardVariant::BalancedAnswer, "2", false},
+        {TKeyboardDialog::Answer, TKeyboardVariant::Answer, "NR", false},
+        {TKeyboardDialog::Answer, TKeyboardVariant::Answer, "Ag NR Undo", true},
+    };
+    for (const auto& c : cases) {
+        TEquation answer;
+        TEquationKeyboard keyboard(answer, c.Variant);
+        ASSERT_EQ(Type(keyboard, c.Dialog, c.Keys), "") << c.Keys;
+        EXPECT_EQ(keyboard.IsKeyEnabled(*FindButton(KeyboardLayout(c.Dialog), "NR")), c.Enabled) << c.Keys;
+    }
+    TEquation answer;
+    TEquationKeyboard keyboard(answer);
+    ASSERT_EQ(Type(keyboard, TKeyboardDialog::Answer, "Ag NR"), "");
+    EXPECT_EQ(EquationNotation(answer), "Ag -> NR");
+    EXPECT_EQ(EnabledKeys(keyboard, TKeyboardDialog::Answer), "");
+}
+
 // The digits where a formula begins write its coefficient; "?" for the digits is all of them but
 // "0", which no coefficient begins with.
 TEST(Keyboard, BalancedAnswerTakesACoefficientWhereAFormulaBegins) {
