@@ -239,16 +239,18 @@ constexpr TConversion ConversionTable[] = {{Ag, Cl, Br}, {Ag, Cl, I}, {Ag, Br, I
 // Chromium and mercury are left out: their ions depend on conditions the question rarely states.
 constexpr double None = NoFurtherOxidation;
 constexpr TMetal ActivityTable[] = {
-    {"Li", Li, -3.04, None, true, false},  {"K", K, -2.93, None, true, false},
-    {"Ba", Ba, -2.91, None, true, false},  {"Ca", Ca, -2.87, None, true, false},
-    {"Na", Na, -2.71, None, true, false},  {"Mg", Mg, -2.37, None, false, false},
-    {"Al", Al, -1.66, None, false, false}, {"Mn", Mn, -1.19, None, false, false},
-    {"Zn", Zn, -0.76, None, false, true},  {"Fe", Fe2, -0.45, 0.77, false, true},
-    {"Cd", Cd, -0.40, None, false, true},  {"Co", Co, -0.28, None, false, true},
-    {"Ni", Ni, -0.26, None, false, true},  {"Sn", Sn, -0.14, 0.15, false, true},
-    {"Pb", Pb, -0.13, None, false, true},  {"H2", H, 0.00, None, false, true},
-    {"Cu", Cu, 0.34, None, false, true},   {"Ag", Ag, 0.80, None, false, true},
-    {"Pt", Pt, 1.18, None, false, true},   {"Au", Au, 1.50, None, false, true},
+    {"Li", Li, -3.04, None, true, false},  {"Cs", Cs, -3.03, None, true, false},
+    {"Rb", Rb, -2.98, None, true, false},  {"K", K, -2.93, None, true, false},
+    {"Ba", Ba, -2.91, None, true, false},  {"Sr", Sr, -2.89, None, true, false},
+    {"Ca", Ca, -2.87, None, true, false},  {"Na", Na, -2.71, None, true, false},
+    {"Mg", Mg, -2.37, None, false, false}, {"Al", Al, -1.66, None, false, false},
+    {"Mn", Mn, -1.19, None, false, false}, {"Zn", Zn, -0.76, None, false, true},
+    {"Fe", Fe2, -0.45, 0.77, false, true}, {"Cd", Cd, -0.40, None, false, true},
+    {"Co", Co, -0.28, None, false, true},  {"Ni", Ni, -0.26, None, false, true},
+    {"Sn", Sn, -0.14, 0.15, false, true},  {"Pb", Pb, -0.13, None, false, true},
+    {"H2", H, 0.00, None, false, true},    {"Cu", Cu, 0.34, None, false, true},
+    {"Ag", Ag, 0.80, None, false, true},   {"Pt", Pt, 1.18, None, false, true},
+    {"Au", Au, 1.50, None, false, true},
 };
 
 // M(OH)n + n HA -> M^n+ + n A- + n H2O has K = Ksp Ka^n / Kw^n; with acetic acid, the weakest

@@ -44,7 +44,7 @@ bool InWords(std::string_view text) {
 
 // Whether the tables know the formula in some state: a metal, a halogen, an acid, a base or a salt.
 bool Known(const std::string& formula) {
-    return MetalOf(formula) ||
+    return MetalOf(formula) || formula == Water.Acid.Formula ||
            std::any_of(Halogens().begin(), Halogens().end(),
                        [&](const THalogen& h) { return h.Element == formula; }) ||
            InWater(formula).Kind != TWaterKind::Unknown || SaltIons(formula).has_value();
@@ -54,6 +54,8 @@ std::string StateReason(const std::string& written, const std::string& formula) 
     const std::string& quoted = written;
     if (MetalOf(formula))
         return quoted + " is a metal: write it (s)";
+    if (formula == Water.Acid.Formula)
+        return quoted + " is known to the assistant as the liquid: write it (l)";
     if (std::any_of(Halogens().begin(), Halogens().end(),
                     [&](const THalogen& h) { return h.Element == formula; }))
         return quoted + " is known to the assistant dissolved, as a gas or as a liquid, not (s)";

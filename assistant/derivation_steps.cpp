@@ -130,6 +130,15 @@ std::pair<TIon, TIon> PrecipitateIons(const TReactionStep& step, const std::vect
     return a.Charge > 0 ? std::pair{a, b} : std::pair{b, a};
 }
 
+// Two products of one displacement, which it leaves side by side (Ca^2+ and OH- from calcium and
+// water). The products of a proton's transfer may still meet (Mg^2+ and F- from Mg(OH)2 and HF).
+bool FormedTogether(const TUnit& a, const TUnit& b, const TPairing& pairing) {
+    return std::any_of(pairing.Steps.begin(), pairing.Steps.end(), [&](const TReactionStep& step) {
+        return step.Result.Kind == TStepKind::Displacement && Holds(step.Result.Products, a.Species) &&
+               Holds(step.Result.Products, b.Species);
+    });
+}
+
 } // namespace
 
 bool ReactWithEachOther(const TUnit& a, const TUnit& b) {
@@ -319,6 +328,7 @@ bool ReactsFurther(const std::vector<TUnit>& units, const TPairing& pairing,
     for (std::size_t i = firstFormed; i < after.size(); ++i)
         for (std::size_t j = 0; j < after.size(); ++j)
             if (j != i && (j < firstFormed || j > i) &&
+                !(j > i && FormedTogether(after[i], after[j], pairing)) &&
                 Pair(after[i], after[j], oxidizingAcid).Outcome != TOutcome::None)
                 return true;
     std::vector<TUnit> all = units;

@@ -60,6 +60,7 @@ struct TReagents {
     std::vector<TReagent> Dissolved; // soluble salts, strong acids and soluble hydroxides, as ions
     std::vector<TReagent> Solids;    // insoluble salts
     std::vector<TReagent> WeakAcids, WeakBases, Metals, Halogens;
+    TReagent Water = Molecular("H2O", "l");
 };
 
 TReagents AllReagents() {
@@ -153,10 +154,12 @@ void StayingPairs(const TReagents& r, std::vector<TPair>& pairs) {
 }
 
 void DisplacementPairs(const TReagents& r, std::vector<TPair>& pairs) {
-    for (const TReagent& metal : r.Metals)
+    for (const TReagent& metal : r.Metals) {
+        pairs.emplace_back(&metal, &r.Water);
         for (const TReagent& d : r.Dissolved)
             if (IsMetalIon(d.Cation))
                 pairs.emplace_back(&metal, &d);
+    }
     for (const TReagent& halogen : r.Halogens)
         for (const TReagent& d : r.Dissolved)
             if (IsHalide(d.Anion))

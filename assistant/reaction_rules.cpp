@@ -202,13 +202,28 @@ std::optional<TPairResult> StepwiseTransfer(const TUnit& unit, const TUnit& part
     return reaction;
 }
 
+// A metal that water takes up: it sets hydrogen free from water (2 Na + 2 H2O -> 2 Na+ + 2 OH-
+// + H2), and from a non-oxidising strong acid that is not in short supply, which takes up the
+// hydroxide as it forms (2 Na + 2 H+ -> 2 Na+ + H2); the strong acids' anions stay as they are.
+// In any other solution the metal meets its water and what is dissolved at once.
+TPairResult ActiveMetal(const TMetal& metal, const TUnit& unit, const TUnit& other, bool oxidizingAcid) {
+    const TSpecies hydrogen{"H2", 0};
+    if (other.Kind == TUnitKind::Molecule && other.Species == SpeciesOf(Water.Acid))
+        return {TOutcome::Reaction,
+                {SpeciesOf(metal.Ion), SpeciesOf(Water.Base), hydrogen},
+                TStepKind::Displacement};
+    if (IsHydrogenIon(other) && !oxidizingAcid && !unit.Excess)
+        return {TOutcome::Reaction, {SpeciesOf(metal.Ion), hydrogen}, TStepKind::Displacement};
+    return IsAnion(other) && StrongAcidOf(IonOf(other.Species)) ? None : Uncovered;
+}
+
 // A metal displacing the ions of those below it in the activity series.
 std::optional<TPairResult> MetalDisplacement(const TUnit& a, const TUnit& b, bool oxidizingAcid) {
     if (a.Kind != TUnitKind::Metal)
         return std::nullopt;
     const TMetal* metal = MetalOf(a.Species.Formula);
     if (metal->ReactsWithWater)
-        return Uncovered;
+        return ActiveMetal(*metal, a, b, oxidizingAcid);
     // The anions of the strong acids leave a metal alone, but for iodide, whose silver and
     // copper salts are insoluble enough to draw the metals below hydrogen into solution;
     // basic anions take up aluminium and zinc, and oxidising ones were refused before.

@@ -25,6 +25,7 @@ TEST(DeclineReasonTest, EachClassOfDeclineGivesItsReason) {
         {"AgCl(aq) + NaBr(aq) ->", "AgCl does not dissolve in water: write it (s)"},
         {"HC2H3O2(s) + NaOH(aq) ->", "HC2H3O2 is known to the assistant in solution: write it (aq)"},
         {"Zn(aq) + CuSO4(aq) ->", "Zn is a metal: write it (s)"},
+        {"Na(s) + H2O(g) ->", "H2O is known to the assistant as the liquid: write it (l)"},
         {"Cl2(s) + KBr(aq) ->", "Cl2 is known to the assistant dissolved, as a gas or as a liquid, not (s)"},
         {"CaSO4(aq) + NaCl(aq) ->", "the assistant's tables do not say what CaSO4 is in water"},
         {"conc HCl(aq) + NaOH(aq) ->", "concentrated reagents are beyond the assistant"},
