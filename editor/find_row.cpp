@@ -16,8 +16,11 @@ bool Holds(std::string_view haystack, std::string_view needle) {
 
 } // namespace
 
+// A "no reaction" is found by its words, as the list shows it, and by its notation.
 bool RowHolds(const TReaction& row, std::string_view text) {
-    return Holds(TextAsUtf8(row.QuestionText()), text) || Holds(EquationNotation(EquationText(row)), text);
+    const TEquationText equation = EquationText(row);
+    return Holds(TextAsUtf8(row.QuestionText()), text) || Holds(EquationNotation(equation), text) ||
+           (equation.NoReaction && Holds(NoReactionWords, text));
 }
 
 std::optional<TFound> FindRow(const std::vector<TReaction*>& rows, std::string_view text,

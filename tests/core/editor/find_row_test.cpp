@@ -49,6 +49,14 @@ TEST_F(FindRowTest, QuestionsAndEquationsAreSearchedInAnyCase) {
         EXPECT_EQ(Find(c.Text, std::nullopt, TFindStep::Here), c.Row) << c.Text;
 }
 
+// "No reaction" is found as the list shows it and as the text form writes it.
+TEST_F(FindRowTest, ANoReactionIsFoundByItsWordsAndItsNotation) {
+    const auto row = MakeReaction("NaCl(aq) + KNO3(aq) ->", "NaCl + KNO3 -> NR");
+    for (const char* text : {"No Reaction", "kno3 -> nr", "NaCl + KNO3"})
+        EXPECT_TRUE(RowHolds(*row, text)) << text;
+    EXPECT_FALSE(RowHolds(*Rows[0], "no reaction"));
+}
+
 TEST_F(FindRowTest, TypingStaysOnTheRowAndNextAndPreviousGoRound) {
     // "Cl" is in rows 0 and 1 (AgCl, BaCl2).
     EXPECT_EQ(Find("cl", 1, TFindStep::Here), 1u);
