@@ -67,6 +67,10 @@ constexpr TIon H2PO4{"H2PO4", -1}, HPO4{"HPO4", -2}, HSO3{"HSO3", -1};
 // Molecules of the tables that oxidise or reduce.
 constexpr TIon HClO{"HClO", 0}, HNO2{"HNO2", 0}, HCHO2{"HCHO2", 0}, H2S{"H2S", 0}, NH3{"NH3", 0};
 constexpr TIon H2C2O4{"H2C2O4", 0};
+// The amines and their ions.
+constexpr TIon MeNH3{"CH3NH3", 1}, MeNH2{"CH3NH2", 0}, EtNH3{"C2H5NH3", 1}, EtNH2{"C2H5NH2", 0};
+constexpr TIon Me2NH2{"(CH3)2NH2", 1}, Me2NH{"(CH3)2NH", 0}, Me3NH{"(CH3)3NH", 1}, Me3N{"(CH3)3N", 0};
+constexpr TIon PyH{"C5H5NH", 1}, Py{"C5H5N", 0}, PhNH3{"C6H5NH3", 1}, PhNH2{"C6H5NH2", 0};
 
 constexpr TIon CationTable[] = {Li, Na,  K,   Rb, Cs, NH4, Mg, Ca, Sr, Ba, Al,  Ga, Sc, Cr,
                                 Mn, Fe2, Fe3, Co, Ni, Cu,  Zn, Cd, Ag, Hg, Hg2, Sn, Pb};
@@ -150,10 +154,13 @@ constexpr TStrongAcid StrongAcidTable[] = {
 // Permanganate, dichromate, chlorite, bromate, iodate and hydrogen peroxide oxidise as strongly,
 // but no salt or acid of the tables holds them: a question with them is not read at all.
 constexpr TIon Reducers[] = {Cl, Br, I, S, H2S, SO3, Fe2, Sn, Hg2, CN, CHO2, HCHO2, C2O4, H2C2O4};
-// Hypochlorite also takes ammonia and the ammonium ion to chloramines. Formic acid and formate
+// Hypochlorite also takes ammonia, the amines and their ions to chloramines, and chlorinates
+// aniline's ring, as fast as a proton passes between them (Greenwood and Earnshaw, "Chemistry of
+// the Elements", on the chloramines): no acid-base answer holds for them. Formic acid and formate
 // it oxidises only slowly in the cold: a proton passes between them long before.
-constexpr TIon HypochloriteReduces[] = {Cl,  Br, I,    S,      H2S, SO3,  Fe2, Sn,
-                                        Hg2, CN, C2O4, H2C2O4, NO2, HNO2, NH4, NH3};
+constexpr TIon HypochloriteReduces[] = {Cl,     Br,     I,     S,    H2S, SO3, Fe2,   Sn,    Hg2,   CN,
+                                        C2O4,   H2C2O4, NO2,   HNO2, NH4, NH3, MeNH3, MeNH2, EtNH3, EtNH2,
+                                        Me2NH2, Me2NH,  Me3NH, Me3N, PyH, Py,  PhNH3, PhNH2};
 constexpr TIon ChlorateReduces[] = {Cl,  Br, I,    S,     H2S,  SO3,    Fe2, Sn,
                                     Hg2, CN, CHO2, HCHO2, C2O4, H2C2O4, NO2, HNO2};
 // Dilute nitric and perchloric acids leave chloride alone; whether they oxidise oxalic acid
@@ -194,10 +201,8 @@ constexpr TConjugatePair WeakAcidTable[] = {
 };
 
 constexpr TConjugatePair WeakBaseTable[] = {
-    {{"NH4", 1}, {"NH3", 0}, 9.25},          {{"CH3NH3", 1}, {"CH3NH2", 0}, 10.64},
-    {{"C2H5NH3", 1}, {"C2H5NH2", 0}, 10.75}, {{"(CH3)2NH2", 1}, {"(CH3)2NH", 0}, 10.73},
-    {{"(CH3)3NH", 1}, {"(CH3)3N", 0}, 9.80}, {{"C5H5NH", 1}, {"C5H5N", 0}, 5.23},
-    {{"C6H5NH3", 1}, {"C6H5NH2", 0}, 4.60},
+    {NH4, NH3, 9.25},    {MeNH3, MeNH2, 10.64}, {EtNH3, EtNH2, 10.75}, {Me2NH2, Me2NH, 10.73},
+    {Me3NH, Me3N, 9.80}, {PyH, Py, 5.23},       {PhNH3, PhNH2, 4.60},
 };
 
 // Oxalic acid's last pKa, 4.19, from Ka2 = 6.4e-5 in the acid-dissociation table of the same
