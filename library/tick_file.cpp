@@ -1,5 +1,6 @@
 #include "library/tick_file.h"
 
+#include "library/file_lock.h"
 #include "library/reaction_file.h"
 #include "library/text_format.h"
 
@@ -96,37 +97,40 @@ std::string TicksText(const TTicks& ticks) {
     return text;
 }
 
-TTicksRead TTickFile::Read() {
+TTicksRead ReadTickFile(const std::string& path) {
     TTicksRead read;
-    DamagedToKeep = false;
-    Unreadable.clear();
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(Path, error);
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error == std::errc::no_such_file_or_directory)
         return read;
     std::string text;
     std::string reason;
     if (!error && size > MaxTickFileSize)
-        reason = Path + " is larger than a ticks file can be";
+        reason = path + " is larger than a ticks file can be";
     else
-        ReadWholeFile(Path, text, reason);
+        ReadWholeFile(path, text, reason);
     if (!reason.empty()) {
-        read.Unreadable = Unreadable = reason;
+        read.Unreadable = reason;
         return read;
     }
-    read = ParseTicks(text, std::filesystem::path(Path).filename().string());
-    DamagedToKeep = !read.Faults.empty();
-    return read;
+    return ParseTicks(text, std::filesystem::path(path).filename().string());
 }
 
-TWriteOutcome TTickFile::Write(const TTicks& ticks, std::string& kept) {
+TWriteOutcome UpdateTickFile(const std::string& path, const std::function<void(TTicks&)>& change,
+                             TTicks& ticks, std::string& kept) {
     kept.clear();
-    if (!Unreadable.empty())
-        return {false, Unreadable + "; it is not written over"};
-    if (DamagedToKeep) {
-        if (TWriteOutcome outcome = KeepDamagedFile(Path, kept); !outcome.Sound)
+    const TFileLock lock(path);
+    if (lock.Status() == TFileLock::TStatus::Busy)
+        return {false, TFileLock::BusyReason(path)};
+    TTicksRead now = ReadTickFile(path);
+    if (!now.Unreadable.empty())
+        return {false, now.Unreadable + "; it is not written over"};
+    if (!now.Faults.empty())
+        if (TWriteOutcome outcome = KeepDamagedFile(path, kept); !outcome.Sound)
             return outcome;
-        DamagedToKeep = false;
-    }
-    return WriteFileAtomically(Path, TicksText(ticks));
+    change(now.Ticks);
+    TWriteOutcome outcome = WriteFileAtomically(path, TicksText(now.Ticks));
+    if (outcome.Sound)
+        ticks = std::move(now.Ticks);
+    return outcome;
 }

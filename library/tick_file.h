@@ -12,6 +12,7 @@
 #include "library/file_access.h"
 #include "library/reaction.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,22 +65,13 @@ TTicksRead ParseTicks(std::string_view text, std::string_view fileName);
 // The header, the ticked reactions, then each set under "[NAME]".
 std::string TicksText(const TTicks& ticks);
 
-// A library's ticks file as the program keeps it: what it read, so that a file it could not read
-// is never written over, and a damaged one is kept as found before it is first replaced.
-class TTickFile {
-public:
-    explicit TTickFile(std::string path) : Path(std::move(path)) {}
+// Reads the ticks file at path; a missing one holds no ticks.
+TTicksRead ReadTickFile(const std::string& path);
 
-    // Reads the file; a missing one holds no ticks.
-    TTicksRead Read();
-    // Replaces the file durably with ticks. After a read that left lines out, the file as found is
-    // first kept as kemtutor.ticks.damaged (or -2 and on), named in kept; a file that could not be
-    // read is left alone and the write fails with that reason.
-    TWriteOutcome Write(const TTicks& ticks, std::string& kept);
-
-    const std::string Path;
-
-private:
-    bool DamagedToKeep = false;
-    std::string Unreadable;
-};
+// Makes change on the ticks the file at path holds now and replaces it durably with the result,
+// which ticks is given, all under the file's lock (TFileLock): what another copy of the program
+// wrote since this one last read it, such as a set it saved, is kept. A damaged file is first kept
+// as kemtutor.ticks.damaged (or -2 and on), named in kept, so that the lines left out are not lost
+// with it; one that cannot be read is never written over: the update fails with the reason.
+TWriteOutcome UpdateTickFile(const std::string& path, const std::function<void(TTicks&)>& change,
+                             TTicks& ticks, std::string& kept);

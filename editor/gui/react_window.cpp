@@ -130,7 +130,7 @@ void TMyCheck::EvKeyDown(QKeyEvent* event) {
 
 TReactWindow::TReactWindow(QWidget* parent, TLibraryFile& file)
     : QAbstractScrollArea(parent), File(file), Editor(LoadedReactions(file, this)),
-      TickFile(TickFilePath(file.Path)) {
+      TickPath(TickFilePath(file.Path)) {
     [[maybe_unused]] static const bool readWithFindBar = (QAccessible::installFactory(ListAccessible), true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -252,12 +252,13 @@ QString QuestionsOf(const std::vector<std::string>& keys) {
 } // namespace
 
 void TReactWindow::CmTickSet() {
-    if (Ticks.Sets.empty()) {
+    const std::vector<TTickSet>& kept = KeptSets();
+    if (kept.empty()) {
         platform::MessageBox(this, NoSetText, "Information", MB_OK | MB_ICONINFORMATION);
         return;
     }
     std::vector<TTickSetDialog::TNamedSet> sets;
-    for (const TTickSet& set : Ticks.Sets)
+    for (const TTickSet& set : kept)
         sets.push_back({set.Name, set.Keys.size()});
     std::string name;
     TTickSetDialog dialog(this, sets, &name);
@@ -278,7 +279,7 @@ void TReactWindow::CmTickSet() {
 }
 
 void TReactWindow::CmSaveTickedSet() {
-    std::vector<std::string> keys = Editor.TickedKeys();
+    const std::vector<std::string> keys = Editor.TickedKeys();
     if (keys.empty()) {
         platform::MessageBox(this, NothingToSaveText, "Information", MB_OK | MB_ICONINFORMATION);
         return;
@@ -287,26 +288,35 @@ void TReactWindow::CmSaveTickedSet() {
     TTickSetDialog dialog(this, keys.size(), &name);
     if (dialog.Execute() != IDOK)
         return;
+    KeptSets();
     if (Ticks.Set(name) &&
         platform::MessageBox(
             this, QString("A set named %1 is saved already. Replace it?").arg(QString::fromStdString(name)),
             "Confirmation", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    TTicks ticks = Ticks;
-    ticks.Ticked = keys;
-    ticks.SaveSet(name, std::move(keys));
     TickWriteFault.clear(); // a set not kept is told, whatever was told before
-    SaveTicks(ticks);
+    SaveTicks([&keys, &name](TTicks& ticks) {
+        ticks.Ticked = keys;
+        ticks.SaveSet(name, keys);
+    });
+}
+
+const std::vector<TTickSet>& TReactWindow::KeptSets() {
+    // Another copy of the program may have saved a set since; one that cannot be read now leaves the
+    // sets as last read.
+    if (TTicksRead now = ReadTickFile(TickPath); now.Unreadable.empty())
+        Ticks.Sets = std::move(now.Ticks.Sets);
+    return Ticks.Sets;
 }
 
 void TReactWindow::LoadTicks() {
-    const TTicksRead read = TickFile.Read();
+    const TTicksRead read = ReadTickFile(TickPath);
     Ticks = read.Ticks;
     Editor.TickOnly(Ticks.Ticked);
     if (!read.Unreadable.empty())
         platform::MessageBox(this,
-                             QString("The ticks kept beside the library could not be read (%1); they are not "
-                                     "kept in this run.")
+                             QString("The ticks kept beside the library could not be read (%1); no tick is "
+                                     "kept while it cannot be read.")
                                  .arg(QString::fromStdString(read.Unreadable)),
                              "Warning", MB_OK | MB_ICONEXCLAMATION);
     if (!read.Faults.empty()) {
@@ -322,22 +332,19 @@ void TReactWindow::LoadTicks() {
 }
 
 void TReactWindow::SaveTicks() {
-    TTicks ticks = Ticks;
-    ticks.Ticked = Editor.TickedKeys();
-    SaveTicks(ticks);
+    std::vector<std::string> keys = Editor.TickedKeys();
+    if (keys != Ticks.Ticked)
+        SaveTicks([&keys](TTicks& ticks) { ticks.Ticked = std::move(keys); });
 }
 
-void TReactWindow::SaveTicks(const TTicks& ticks) {
-    if (ticks == Ticks)
-        return;
+void TReactWindow::SaveTicks(const std::function<void(TTicks&)>& change) {
     std::string kept;
-    const TWriteOutcome outcome = TickFile.Write(ticks, kept);
+    const TWriteOutcome outcome = UpdateTickFile(TickPath, change, Ticks, kept);
     if (!kept.empty())
         platform::MessageBox(
             this, QString("The damaged ticks file was kept as %1.").arg(QString::fromStdString(kept)),
             "Information", MB_OK | MB_ICONINFORMATION);
     if (outcome.Sound) {
-        Ticks = ticks;
         TickWriteFault.clear();
     } else if (outcome.Reason != TickWriteFault) {
         TickWriteFault = outcome.Reason;

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,9 +104,9 @@ public:
 
     TLibraryFile& File;
     TReactionEditor Editor;
-    // The ticks and the named sets, kept beside the library.
-    TTickFile TickFile;
-    // What TickFile holds, as last read or written.
+    // The file of the ticks and the named sets, beside the library.
+    const std::string TickPath;
+    // What it holds, as this window last read or wrote it.
     TTicks Ticks;
     // Kept for the window's life, so the printer and page settings carry over between quizzes.
     TMyPrinter Printer;
@@ -122,9 +123,12 @@ protected:
 private:
     // Ticks the reactions of the ticks file, saying what of it could not be read.
     void LoadTicks();
-    // Writes the ticks file when the ticks or the sets have changed; a failure is told once.
-    void SaveTicks(const TTicks& ticks);
+    // Keeps the ticks in the file when they have changed.
     void SaveTicks();
+    // Makes change on the file as it stands; a failure is told once, until a write succeeds.
+    void SaveTicks(const std::function<void(TTicks&)>& change);
+    // The sets the file holds now.
+    const std::vector<TTickSet>& KeptSets();
     // Sets the scroll ranges, then lays out the boxes.
     void UpdateView();
     // Gives each row in view a box, reusing those of the rows out of view, and tells screen

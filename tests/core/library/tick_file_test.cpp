@@ -32,27 +32,53 @@ TEST(TickFile, KnowsAReactionByItsTypeQuestionAndEquationAsExportWritesThem) {
 // written; a set saved under a name it has already replaces it.
 TEST(TickFile, WritesTheTicksAndTheNamedSetsAndReadsThemBack) {
     TTempFolder folder;
-    TTicks ticks;
-    ticks.Ticked = {Silver, Water, Water};
-    ticks.SaveSet("Week 3 [lab]", {Water});
-    ticks.SaveSet("Quiz 1", {Silver});
-    ticks.SaveSet("Week 3 [lab]", {Silver, Water});
-    ASSERT_EQ(ticks.Sets.size(), 2u);
-    EXPECT_EQ(ticks.Set("Week 3 [lab]")->Keys, (std::vector<std::string>{Silver, Water}));
-    EXPECT_EQ(ticks.Set("Quiz"), nullptr);
-
-    TTickFile file(folder.File(TickFileName));
-    EXPECT_EQ(file.Read().Ticks, TTicks{}) << "a missing file holds no ticks";
+    const std::string path = folder.File(TickFileName);
+    EXPECT_EQ(ReadTickFile(path).Ticks, TTicks{}) << "a missing file holds no ticks";
+    TTicks written;
     std::string kept;
-    ASSERT_TRUE(file.Write(ticks, kept).Sound);
+    ASSERT_TRUE(UpdateTickFile(
+                    path,
+                    [](TTicks& ticks) {
+                        ticks.Ticked = {Silver, Water, Water};
+                        ticks.SaveSet("Week 3 [lab]", {Water});
+                        ticks.SaveSet("Quiz 1", {Silver});
+                        ticks.SaveSet("Week 3 [lab]", {Silver, Water});
+                    },
+                    written, kept)
+                    .Sound);
     EXPECT_EQ(kept, "");
-    EXPECT_EQ(ReadFileText(file.Path), std::string(TickFileHeader) + "\n" + Silver + "\n" + Water + "\n" +
-                                           Water + "\n[Week 3 [lab]]\n" + Silver + "\n" + Water +
-                                           "\n[Quiz 1]\n" + Silver + "\n");
-    const TTicksRead read = TTickFile(file.Path).Read();
-    EXPECT_EQ(read.Ticks, ticks);
+    ASSERT_EQ(written.Sets.size(), 2u);
+    EXPECT_EQ(written.Set("Week 3 [lab]")->Keys, (std::vector<std::string>{Silver, Water}));
+    EXPECT_EQ(written.Set("Quiz"), nullptr);
+    EXPECT_EQ(ReadFileText(path), std::string(TickFileHeader) + "\n" + Silver + "\n" + Water + "\n" + Water +
+                                      "\n[Week 3 [lab]]\n" + Silver + "\n" + Water + "\n[Quiz 1]\n" + Silver +
+                                      "\n");
+    const TTicksRead read = ReadTickFile(path);
+    EXPECT_EQ(read.Ticks, written);
     EXPECT_EQ(read.Unreadable, "");
     EXPECT_THAT(read.Faults, IsEmpty());
+}
+
+// An update is made on the file as it stands, not on what this program last read: a set another
+// copy of the program saved meanwhile is kept.
+TEST(TickFile, AnUpdateKeepsWhatAnotherProgramWroteSince) {
+    TTempFolder folder;
+    const std::string path = folder.File(TickFileName);
+    TTicks mine;
+    std::string kept;
+    ASSERT_TRUE(UpdateTickFile(
+                    path, [](TTicks& ticks) { ticks.Ticked = {Silver}; }, mine, kept)
+                    .Sound);
+    TTicks theirs;
+    ASSERT_TRUE(UpdateTickFile(
+                    path, [](TTicks& ticks) { ticks.SaveSet("Quiz 1", {Water}); }, theirs, kept)
+                    .Sound);
+    ASSERT_TRUE(UpdateTickFile(
+                    path, [](TTicks& ticks) { ticks.Ticked = {Water}; }, mine, kept)
+                    .Sound);
+    EXPECT_THAT(mine.Ticked, ElementsAre(Water));
+    ASSERT_NE(mine.Set("Quiz 1"), nullptr);
+    EXPECT_EQ(ReadTickFile(path).Ticks, mine);
 }
 
 // A damaged file gives what is sound and names each line left out; the first write keeps the file
@@ -67,8 +93,7 @@ TEST(TickFile, ADamagedFileGivesWhatIsSoundAndIsKeptBeforeItIsReplaced) {
                                 "[  ]\n" + Silver + "\n" +         // 6: a set without a name, with it 7
                                 "[Quiz 2]\n" + std::string("acid-base\tA\0B\tH+ -> H", 17) + "\n" + Silver;
     WriteFileText(path, damaged);
-    TTickFile file(path);
-    const TTicksRead read = file.Read();
+    const TTicksRead read = ReadTickFile(path);
     EXPECT_THAT(read.Ticks.Ticked, ElementsAre(Silver));
     ASSERT_EQ(read.Ticks.Sets.size(), 2u);
     EXPECT_THAT(read.Ticks.Set("Quiz 1")->Keys, ElementsAre(Water));
@@ -79,14 +104,18 @@ TEST(TickFile, ADamagedFileGivesWhatIsSoundAndIsKeptBeforeItIsReplaced) {
     EXPECT_EQ(read.Faults[2], "kemtutor.ticks:6: a set needs a name");
     EXPECT_EQ(read.Faults[3], "kemtutor.ticks:9: the line holds a NUL byte");
 
+    TTicks written;
     std::string kept;
-    ASSERT_TRUE(file.Write(read.Ticks, kept).Sound);
+    const auto untick = [](TTicks& ticks) { ticks.Ticked.clear(); };
+    ASSERT_TRUE(UpdateTickFile(path, untick, written, kept).Sound);
     EXPECT_EQ(kept, path + ".damaged");
     EXPECT_EQ(ReadFileText(kept), damaged);
-    EXPECT_EQ(TTickFile(path).Read().Ticks, read.Ticks);
-    ASSERT_TRUE(file.Write(read.Ticks, kept).Sound);
+    EXPECT_EQ(written.Sets, read.Ticks.Sets);
+    EXPECT_EQ(ReadTickFile(path).Ticks, written);
+    ASSERT_TRUE(UpdateTickFile(path, untick, written, kept).Sound);
     EXPECT_EQ(kept, "");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path), {}), 2);
+    // The file, its copy and the lock file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path), {}), 3);
 }
 
 // Something in the file's place that cannot be read is said with its reason and never written over.
@@ -94,14 +123,15 @@ TEST(TickFile, AFileThatCannotBeReadIsNeverWrittenOver) {
     TTempFolder folder;
     const std::string path = folder.File(TickFileName);
     std::filesystem::create_directory(path);
-    TTickFile file(path);
-    const TTicksRead read = file.Read();
-    EXPECT_EQ(read.Unreadable, "cannot open " + path + ": Is a directory");
+    EXPECT_EQ(ReadTickFile(path).Unreadable, "cannot open " + path + ": Is a directory");
+    TTicks written;
     std::string kept;
-    const TWriteOutcome written = file.Write(TTicks{{Silver}, {}}, kept);
-    EXPECT_FALSE(written.Sound);
-    EXPECT_EQ(written.Reason, "cannot open " + path + ": Is a directory; it is not written over");
+    const TWriteOutcome outcome = UpdateTickFile(
+        path, [](TTicks& ticks) { ticks.Ticked = {Silver}; }, written, kept);
+    EXPECT_FALSE(outcome.Sound);
+    EXPECT_EQ(outcome.Reason, "cannot open " + path + ": Is a directory; it is not written over");
     EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(written, TTicks{});
 }
 
 } // namespace

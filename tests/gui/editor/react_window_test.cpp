@@ -742,8 +742,7 @@ TEST(TickSets, SaveTickedSetNamesTheTicksAndTickSetTicksThemAgain) {
     EXPECT_FALSE(window.RowBox(1)->isChecked());
 
     // The sets outlive the run; a reaction of one deleted since is told, not an error.
-    TTickFile file(TickFilePath(ReactionFileName));
-    TTicks kept = file.Read().Ticks;
+    const TTicks kept = ReadTickFile(TickFilePath(ReactionFileName)).Ticks;
     ASSERT_EQ(kept.Sets.size(), 2u);
     EXPECT_EQ(kept.Sets[0].Name, "Week 3");
     TReactionList edited = Sample();
@@ -783,7 +782,7 @@ TEST(TickSets, ADamagedTicksFileIsReadAsFarAsItIsSoundAndKept) {
     opened.Window.SetTicked(0, true);
     ASSERT_EQ(hooks.Messages().size(), 2u);
     EXPECT_EQ(hooks.Messages()[1].Text, "The damaged ticks file was kept as kemtutor.ticks.damaged.");
-    const TTicks kept = TTickFile(TickFileName).Read().Ticks;
+    const TTicks kept = ReadTickFile(TickFileName).Ticks;
     ASSERT_NE(kept.Set("Unit 2"), nullptr);
     EXPECT_THAT(kept.Set("Unit 2")->Keys, ElementsAre(sound));
     EXPECT_EQ(kept.Ticked.size(), 2u);
@@ -808,7 +807,8 @@ TEST(TickSets, TicksThatCannotBeKeptAreToldOnceAndASetNotSavedAgain) {
     EXPECT_THAT(hooks.Problems(), IsEmpty());
     ASSERT_EQ(hooks.Messages().size(), 3u);
     EXPECT_EQ(hooks.Messages()[0].Text, "The ticks kept beside the library could not be read (cannot open "
-                                        "kemtutor.ticks: Is a directory); they are not kept in this run.");
+                                        "kemtutor.ticks: Is a directory); no tick is kept while it cannot be "
+                                        "read.");
     for (std::size_t i : {1u, 2u}) {
         EXPECT_EQ(hooks.Messages()[i].Text, "The ticks could not be kept: cannot open kemtutor.ticks: Is a "
                                             "directory; it is not written over.");
@@ -816,6 +816,28 @@ TEST(TickSets, TicksThatCannotBeKeptAreToldOnceAndASetNotSavedAgain) {
     }
     EXPECT_THAT(TickedQuestions(opened.Window), ElementsAre("AgNO3 + NaCl", "HCl + NaOH"));
     EXPECT_TRUE(std::filesystem::is_directory(TickFileName));
+}
+
+// Two copies of the program on one folder: a set one saves is listed by the other's Tick Set and
+// kept when the other changes its ticks.
+TEST(TickSets, ASetAnotherCopySavedIsListedAndKept) {
+    TWorkingFolder folder;
+    ASSERT_TRUE(WriteReactionFile(ReactionFileName, Sample()).Sound);
+    TTestHooks hooks;
+    TOpened one;
+    TOpened other;
+    one.Window.SetTicked(0, true);
+    SaveSetAs(hooks, "Week 3", "Saves the 1 ticked question under a name.");
+    one.Window.Command(CM_SAVETICKEDSET);
+    other.Window.SetTicked(2, true);
+    hooks.ExpectDialog([](QDialog& d) {
+        EXPECT_EQ(ControlOf<QComboBox>(d, TTickSetDialog::NameId)->currentText(), "Week 3 (1 question)");
+        Click(d, IDOK);
+    });
+    other.Window.Command(CM_TICKSET);
+    EXPECT_THAT(TickedQuestions(other.Window), ElementsAre("AgNO3 + NaCl"));
+    EXPECT_NE(ReadTickFile(TickFileName).Ticks.Set("Week 3"), nullptr);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
 } // namespace
