@@ -305,6 +305,19 @@ bool ApplyNote(std::string_view note, TQuestion& question) {
     return true;
 }
 
+// A note in parentheses after the last reactant, before the arrow: "Na2CO3(aq) + HCl(aq) (equal
+// moles) ->". Taken off the reactant and returned; empty where there is none.
+std::string_view NoteBeforeArrow(std::string_view& last) {
+    std::optional<std::pair<std::size_t, std::size_t>> group = StateGroup(last);
+    if (!group)
+        return {};
+    std::string_view rest = Trimmed(last.substr(group->second + 1));
+    if (!rest.starts_with('('))
+        return {};
+    last = last.substr(0, group->second + 1);
+    return rest;
+}
+
 std::optional<TQuestion> Read(std::string_view written, std::string& fault) {
     std::string text = PlainQuestion(written);
     auto [arrow, length] = Arrow(text);
@@ -326,12 +339,15 @@ std::optional<TQuestion> Read(std::string_view written, std::string& fault) {
             --depth;
         }
     }
+    const std::string_view before = NoteBeforeArrow(pieces.back());
     for (std::string_view piece : pieces) {
         std::optional<TQuestionReactant> reactant = ParseReactant(piece, question, fault);
         if (!reactant)
             return std::nullopt;
         question.Reactants.push_back(*reactant);
     }
+    if (!before.empty() && !ApplyNote(before, question))
+        return std::nullopt;
     if (std::string_view note = Trimmed(std::string_view(text).substr(arrow + length));
         !note.empty() && !ApplyNote(note, question))
         return std::nullopt;

@@ -2,10 +2,10 @@
 // A question written as reactants with their states, as teachers write it: "AgNO3(aq) + NaCl(aq) ->",
 // "2HCl(aq)+Na2CO3(aq)→", "NaCl (AQ) + excess AgNO3(aq, excess) =>". Each reactant may carry a
 // coefficient, words before it ("excess", "dilute", "concentrated", "hot") and words in its state
-// ("(aq, excess)"); words after the reactants (", heated") and notes after the arrow ("(NaOH in
-// excess)", "(one drop of HCl)", "(CH3NH2 is methylamine)", "(a white precipitate forms)", "(equal
-// moles)") say more. Every word is read as one of
-// these or the question is not read at all.
+// ("(aq, excess)"); words after the reactants (", heated") and notes after the arrow or just
+// before it ("(NaOH in excess)", "(one drop of HCl)", "(CH3NH2 is methylamine)", "(a white
+// precipitate forms)", "(equal moles)") say more. Every word is read as one of these or the
+// question is not read at all.
 
 #include <optional>
 #include <string>

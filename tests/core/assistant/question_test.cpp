@@ -61,6 +61,8 @@ TEST(QuestionTest, ReadsTheSpellingsTeachersUse) {
         {"Na2CO3(aq) + HCl(aq) -> (HCl limiting)", "Na2CO3(aq) HCl(aq)-"},
         {"Na2CO3(aq) + HCl(aq) -> (a little HCl)", "Na2CO3(aq) HCl(aq)-"},
         {"Na2CO3(aq) + HCl(aq) -> (equal moles)", "Na2CO3(aq) HCl(aq) equal"},
+        {"Na2CO3(aq) + HCl(aq) (equal moles) ->", "Na2CO3(aq) HCl(aq) equal"},
+        {"AgNO3(aq) + NaCl(aq) (white precipitate) -> (warm)", "AgNO3(aq) NaCl(aq) heated [white]"},
         {"Na2CO3(aq) + HCl(aq) -> (Equimolar amounts)", "Na2CO3(aq) HCl(aq) equal"},
         {"CO2(g) + NaOH(aq) -> (1:1)", "CO2(g) NaOH(aq) equal"},
         {"Na2CO3(aq) + 1 HCl(aq) -> (in equal moles)", "Na2CO3(aq) HCl(aq)*1 equal"},
@@ -107,6 +109,7 @@ TEST(QuestionTest, RefusesWhatItCannotRead) {
              "AgNO3(aq) + NaCl(aq) -> (precipitate)",
              "2 HCl(aq) + Na2CO3(aq) -> (equal moles)", // two amounts that disagree
              "HCl(aq) + Na2CO3(aq) -> (equal)",
+             "HCl(aq) (equal moles) + Na2CO3(aq) ->", // a note only after the last reactant
              "AgNO3(aq) + NaCl(aq) -> (a white precipitate dissolves)",
              "AgNO3(aq) + NaCl(aq) -> (white precipitate; yellow precipitate)",
              "AgNO3(aq) + NaCl(aq) -> (excess AgNO3",
