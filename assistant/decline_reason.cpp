@@ -108,7 +108,8 @@ std::string PairReason(const TUnit& a, const TUnit& b, const std::vector<TQuesti
         const bool dibasic = std::any_of(GasFormers().begin(), GasFormers().end(), [&](const TGasFormer& g) {
             return g.Dibasic && x->Excess && x->Species == SpeciesOf(g.Base);
         });
-        if (polyprotic || dibasic)
+        // Amounts stated that the tables still cannot follow are no amounts left unsaid.
+        if ((polyprotic || dibasic) && x->Moles == 0)
             return std::string(AmountsReason);
     }
     return "what " + FormulaOf(a, reactants) + " and " + FormulaOf(b, reactants) +

@@ -187,7 +187,9 @@ std::optional<TPairResult> StepwiseTransfer(const TUnit& unit, const TUnit& part
             return Uncovered;
         return std::nullopt;
     }
-    if (!s->Steps)
+    // In a solution of an ammonium salt (NH4)3PO4 the base has taken protons from its own cation
+    // already: how far a part of the acid takes it is beyond the tables.
+    if (!s->Steps || (*s->Steps < s->Room && GivesProton(SpeciesOf(unit.Partner))))
         return Uncovered;
     const int to = s->ToBase ? s->Rung.Form + *s->Steps : s->Rung.Form - *s->Steps;
     const TIon& form = s->Rung.Ladder->Forms[to];

@@ -34,6 +34,9 @@ TEST(DeclineReasonTest, EachClassOfDeclineGivesItsReason) {
         {"Zn(s) + HNO3(aq) ->",
          "an oxidising and a reducing species meet: a redox reaction beyond single displacement"},
         {"H3PO4(aq) + NaOH(aq) ->", "the amounts decide the products: say which is in excess"},
+        {"2 H3PO4(aq) + 3 NaOH(aq) ->", "the amounts given make a mixture of products: beyond the assistant"},
+        {"(NH4)3PO4(aq) + HCl(aq) -> (equal moles)",
+         "what (NH4)3PO4 and HCl do together is beyond the assistant's tables"},
         // Oxalate takes protons as the amounts go, but it meets no acid here.
         {"MgCl2(aq) + Na2C2O4(aq) ->", "what MgCl2 and Na2C2O4 do together is beyond the assistant's tables"},
         {"AgNO3(aq) + excess NaCl(aq) ->", "complex ions are beyond the assistant"},
