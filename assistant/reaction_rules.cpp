@@ -176,7 +176,7 @@ std::optional<TStepwise> Stepwise(const TUnit& unit, const TUnit& partner) {
     return s;
 }
 
-std::optional<TPairResult> StepwiseTransfer(const TUnit& unit, const TUnit& partner, bool /*oxidizingAcid*/) {
+std::optional<TPairResult> StepwiseOneWay(const TUnit& unit, const TUnit& partner) {
     std::optional<TStepwise> s = Stepwise(unit, partner);
     if (!s) {
         // A weak acid gives a base of several steps one proton or more as the amounts go, and
@@ -202,6 +202,13 @@ std::optional<TPairResult> StepwiseTransfer(const TUnit& unit, const TUnit& part
     if (s->ToBase && !(s->Rung.Anhydride && *s->Steps == 1))
         AppendNew(reaction.Products, {SpeciesOf(Water.Acid)});
     return reaction;
+}
+
+// Both ways round before AcidBase, the next rule, which would otherwise take a strong acid written
+// before a carbonate as if the amounts were unsaid.
+std::optional<TPairResult> StepwiseTransfer(const TUnit& a, const TUnit& b, bool /*oxidizingAcid*/) {
+    std::optional<TPairResult> result = StepwiseOneWay(a, b);
+    return result ? result : StepwiseOneWay(b, a);
 }
 
 // A metal that water takes up: it sets hydrogen free from water (2 Na + 2 H2O -> 2 Na+ + 2 OH-
