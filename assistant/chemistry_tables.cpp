@@ -63,7 +63,7 @@ constexpr TIon CN{"CN", -1}, C2H3O2{"C2H3O2", -1}, CHO2{"CHO2", -1}, C7H5O2{"C7H
 constexpr TIon HCO3{"HCO3", -1}, CO3{"CO3", -2}, SO4{"SO4", -2}, SO3{"SO3", -2}, S{"S", -2};
 constexpr TIon CrO4{"CrO4", -2}, C2O4{"C2O4", -2}, PO4{"PO4", -3};
 // The middle forms of the acids of ProtonLadderTable: no salt of the tables holds them.
-constexpr TIon H2PO4{"H2PO4", -1}, HPO4{"HPO4", -2}, HSO3{"HSO3", -1};
+constexpr TIon H2PO4{"H2PO4", -1}, HPO4{"HPO4", -2}, HSO3{"HSO3", -1}, HC2O4{"HC2O4", -1};
 // Molecules of the tables that oxidise or reduce.
 constexpr TIon HClO{"HClO", 0}, HNO2{"HNO2", 0}, HCHO2{"HCHO2", 0}, H2S{"H2S", 0}, NH3{"NH3", 0};
 constexpr TIon H2C2O4{"H2C2O4", 0};
@@ -219,7 +219,7 @@ constexpr TConjugatePair PolyproticTable[] = {
 constexpr TProtonLadder ProtonLadderTable[] = {
     {{{"H3PO4", 0}, H2PO4, HPO4, PO4}, ""}, {{{"H2CO3", 0}, HCO3, CO3, {}}, "CO2"},
     {{{"H2SO3", 0}, HSO3, SO3, {}}, "SO2"}, {{{"H2S", 0}, {}, S, {}}, ""},
-    {{{"H2SO4", 0}, {}, SO4, {}}, "SO3"},
+    {{{"H2SO4", 0}, {}, SO4, {}}, "SO3"},   {{H2C2O4, HC2O4, C2O4, {}}, "", false},
 };
 
 // Some sulfides dissolve in acids (FeS, ZnS) and others do not (CuS, HgS, Ag2S): StrongAcidDissolves.

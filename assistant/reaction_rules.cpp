@@ -155,7 +155,7 @@ std::optional<int> StepsByMoles(long long partner, long long unit, int room) {
 std::optional<TStepwise> Stepwise(const TUnit& unit, const TUnit& partner) {
     std::optional<TRung> rung = RungOf(unit);
     const bool toBase = partner.Species == SpeciesOf(Water.Base);
-    if (!rung || (!toBase && !IsHydrogenIon(partner)))
+    if (!rung || (!toBase && (!IsHydrogenIon(partner) || !rung->Ladder->StrongAcidClimbs)))
         return std::nullopt;
     // The hydrogen ion takes up only a base that accepts protons (not sulfate), hydroxide only
     // an acid that gives them.
