@@ -36,7 +36,8 @@ struct TQuestionPlace {
     std::string Text() const;
 };
 
-// What a practice asks for: the types of the questions the assistant makes, and how many.
+// What a practice asks for: the kinds of the questions the assistant makes (its types, and
+// NoReactionKind for "no reaction" questions), and how many.
 struct TPracticeChoice {
     std::vector<std::int32_t> Types;
     // 0 for "until I stop".

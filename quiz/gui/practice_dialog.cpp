@@ -1,7 +1,5 @@
 #include "quiz/gui/practice_dialog.h"
 
-#include "assistant/generate.h"
-
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -9,19 +7,27 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
 // The counts offered; 0 stands for "until I stop".
 constexpr std::array<int, 6> Counts = {5, 10, 20, 30, 50, 0};
 
-constexpr int TypeRow = 13;
+constexpr int KindRow = 13;
 
-// A check box per type the assistant makes questions of, in a box under the name; the count, the
+// The kinds of question offered, in the order of their boxes.
+std::vector<std::int32_t> Kinds() {
+    std::vector<std::int32_t> kinds(GeneratedTypes().begin(), GeneratedTypes().end());
+    kinds.push_back(NoReactionKind);
+    return kinds;
+}
+
+// A check box per kind of question the assistant makes, in a box under the name; the count, the
 // balanced choice and the buttons below it.
 TDialogTemplate MakePracticeTemplate() {
-    const int types = static_cast<int>(GeneratedTypes().size());
-    const int below = 42 + types * TypeRow; // the box's foot, under its last check box
+    const int kinds = static_cast<int>(Kinds().size());
+    const int below = 42 + kinds * KindRow; // the box's foot, under its last check box
     TDialogTemplate practice = {
         "Practice",
         85,
@@ -44,10 +50,11 @@ TDialogTemplate MakePracticeTemplate() {
             {TControlKind::PushButton, IDCANCEL, "Cancel", 100, below + 36, 50, 16},
         }};
     int y = 38;
-    for (const std::int32_t type : GeneratedTypes()) {
-        practice.Controls.push_back({TControlKind::CheckBox, TPracticeDialog::TypeButtonId(type),
-                                     TypeButtonLabel(type), 24, y, 120, 10});
-        y += TypeRow;
+    for (const std::int32_t kind : Kinds()) {
+        practice.Controls.push_back({TControlKind::CheckBox, TPracticeDialog::KindButtonId(kind),
+                                     kind == NoReactionKind ? "N&o Reaction" : TypeButtonLabel(kind), 24, y,
+                                     120, 10});
+        y += KindRow;
     }
     return practice;
 }
@@ -67,9 +74,9 @@ TPracticeDialog::TPracticeDialog(QWidget* parent, TPracticeChoice* practice, TQu
     name->setText(QString::fromStdString(Quiz->Name));
     name->setMaxLength(TTypeDialog::MaxNameLength);
     Control<QLabel>(NameLabelId)->setBuddy(name);
-    for (const std::int32_t type : GeneratedTypes())
-        Control<QAbstractButton>(TypeButtonId(type))
-            ->setChecked(std::count(Practice->Types.begin(), Practice->Types.end(), type) > 0);
+    for (const std::int32_t kind : Kinds())
+        Control<QAbstractButton>(KindButtonId(kind))
+            ->setChecked(std::count(Practice->Types.begin(), Practice->Types.end(), kind) > 0);
     auto* count = Control<QComboBox>(CountId);
     for (const int n : Counts)
         count->addItem(n == 0 ? QString(UntilIStopText) : QString::number(n), n);
@@ -81,9 +88,9 @@ TPracticeDialog::TPracticeDialog(QWidget* parent, TPracticeChoice* practice, TQu
 
 void TPracticeDialog::CmOk() {
     Practice->Types.clear();
-    for (const std::int32_t type : GeneratedTypes())
-        if (Control<QAbstractButton>(TypeButtonId(type))->isChecked())
-            Practice->Types.push_back(type);
+    for (const std::int32_t kind : Kinds())
+        if (Control<QAbstractButton>(KindButtonId(kind))->isChecked())
+            Practice->Types.push_back(kind);
     Practice->Count = static_cast<std::size_t>(Control<QComboBox>(CountId)->currentData().toInt());
     Quiz->Name = Control<QLineEdit>(NameId)->text().simplified().toStdString();
     Quiz->Balanced = Control<QAbstractButton>(BalancedId)->isChecked();

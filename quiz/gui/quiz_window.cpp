@@ -56,6 +56,11 @@ public:
         if (dialog.Execute() != IDOK)
             return false;
         Window.TakeChoices(choices);
+        // A kind's questions are made when first asked for, which can take a second or two.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        for (const std::int32_t kind : choice.Types)
+            GeneratedPool(kind);
+        QGuiApplication::restoreOverrideCursor();
         return true;
     }
     TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation& correct,

@@ -529,7 +529,7 @@ TEST(Quiz, APracticeAsksTheCountOfGeneratedQuestionsOfTheTypesNoneTwice) {
     TTempFolder temp;
     TQuiz quiz(Library({0, 1}));
     quiz.Results = {temp.Path, true};
-    const std::vector<std::int32_t> types = {rtPrecipitation, rtRedox};
+    const std::vector<std::int32_t> types = {rtRedox, NoReactionKind};
     const std::map<std::string, std::string> pool = PoolOf(types);
     std::set<std::string> firsts;
     for (unsigned practice = 0; practice < 3; ++practice) {

@@ -648,28 +648,34 @@ TEST(QuizWindow, PaintsTheScoreLineThreeLinesBelowThePrompt) {
     EXPECT_THAT(quiz.Hooks.Problems(), IsEmpty());
 }
 
-// The Practice dialog shows the types the assistant makes questions of, ticked as the choice
-// holds them, and the count; OK writes back what the student chose, Cancel nothing.
+// The Practice dialog shows the kinds of question the assistant makes, ticked as the choice holds
+// them, and the count; OK writes back what the student chose, Cancel nothing.
 TEST(PracticeDialog, OkWritesTheTypesTheCountTheNameAndTheBalancedChoice) {
     for (const int button : {IDCANCEL, IDOK}) {
         TPracticeChoice practice{{rtPrecipitation, rtRedox}, 10};
         TQuizChoices quiz{"Ana", false};
         TPracticeDialog dialog(nullptr, &practice, &quiz);
-        std::vector<std::string> ticked;
-        for (const std::int32_t type : GeneratedTypes()) {
-            auto* box = ControlOf<QCheckBox>(dialog, TPracticeDialog::TypeButtonId(type));
-            ASSERT_NE(box, nullptr) << type;
+        std::vector<std::string> boxes, ticked;
+        std::vector<std::int32_t> kinds(GeneratedTypes().begin(), GeneratedTypes().end());
+        kinds.push_back(NoReactionKind);
+        for (const std::int32_t kind : kinds) {
+            auto* box = ControlOf<QCheckBox>(dialog, TPracticeDialog::KindButtonId(kind));
+            ASSERT_NE(box, nullptr) << kind;
+            boxes.push_back(box->text().toStdString());
             if (box->isChecked())
                 ticked.push_back(box->text().toStdString());
         }
+        EXPECT_THAT(boxes,
+                    ElementsAre("&Precipitation", "&Acid/Base", "&Redox", "&Miscellaneous", "N&o Reaction"));
         EXPECT_THAT(ticked, ElementsAre("&Precipitation", "&Redox"));
         auto* count = ControlOf<QComboBox>(dialog, TPracticeDialog::CountId);
         EXPECT_EQ(count->currentText(), "10");
         EXPECT_EQ(count->itemText(count->count() - 1), "until I stop");
         EXPECT_EQ(ControlOf<QLineEdit>(dialog, TPracticeDialog::NameId)->text(), "Ana");
 
-        ControlOf<QCheckBox>(dialog, TPracticeDialog::TypeButtonId(rtPrecipitation))->setChecked(false);
-        ControlOf<QCheckBox>(dialog, TPracticeDialog::TypeButtonId(rtMiscellaneous))->setChecked(true);
+        ControlOf<QCheckBox>(dialog, TPracticeDialog::KindButtonId(rtPrecipitation))->setChecked(false);
+        ControlOf<QCheckBox>(dialog, TPracticeDialog::KindButtonId(rtMiscellaneous))->setChecked(true);
+        ControlOf<QCheckBox>(dialog, TPracticeDialog::KindButtonId(NoReactionKind))->setChecked(true);
         count->setCurrentIndex(count->count() - 1);
         ControlOf<QLineEdit>(dialog, TPracticeDialog::NameId)->setText("  Bo \t B ");
         ControlOf<QCheckBox>(dialog, TPracticeDialog::BalancedId)->setChecked(true);
@@ -680,7 +686,7 @@ TEST(PracticeDialog, OkWritesTheTypesTheCountTheNameAndTheBalancedChoice) {
             EXPECT_EQ(quiz.Name, "Ana");
             EXPECT_FALSE(quiz.Balanced);
         } else {
-            EXPECT_EQ(practice.Types, (std::vector<std::int32_t>{rtRedox, rtMiscellaneous}));
+            EXPECT_EQ(practice.Types, (std::vector<std::int32_t>{rtRedox, rtMiscellaneous, NoReactionKind}));
             EXPECT_EQ(practice.Count, 0u);
             EXPECT_EQ(quiz.Name, "Bo B");
             EXPECT_TRUE(quiz.Balanced);
@@ -697,7 +703,7 @@ TEST(QuizWindow, APracticeAsksGeneratedQuestionsUntilTheStudentQuits) {
         EXPECT_EQ(d.windowTitle(), "Practice");
         ControlOf<QLineEdit>(d, TPracticeDialog::NameId)->setText("Ana");
         for (const std::int32_t type : GeneratedTypes())
-            ControlOf<QCheckBox>(d, TPracticeDialog::TypeButtonId(type))->setChecked(type == rtRedox);
+            ControlOf<QCheckBox>(d, TPracticeDialog::KindButtonId(type))->setChecked(type == rtRedox);
         auto* count = ControlOf<QComboBox>(d, TPracticeDialog::CountId);
         count->setCurrentIndex(count->findText("until I stop"));
         Click(d, IDOK);
