@@ -48,10 +48,20 @@ TEST(KeyGrid, MovesSkipDisabledKeysWrapInARowAndStopAtTheEdges) {
         disabled.insert(id); // the charges
     disabled.insert(IdOf("Li"));
     const TCase cases[] = {
-        {"H", TGridMove::Right, "He"}, {"He", TGridMove::Right, "H"}, {"H", TGridMove::Left, "He"},
-        {"Na", TGridMove::Left, "Ar"}, {"H", TGridMove::Down, "Be"},  {"Be", TGridMove::Up, "H"},
-        {"H", TGridMove::Up, "H"},     {"Fr", TGridMove::Down, "Fr"}, {"Ag", TGridMove::Up, "Cu"},
-        {"Mt", TGridMove::Up, "Ir"},   {"Ne", TGridMove::Down, ")"},  {"He", TGridMove::Down, "Ne"},
+        {"H", TGridMove::Right, "He"},
+        {"He", TGridMove::Right, "H"},
+        {"H", TGridMove::Left, "He"},
+        {"Na", TGridMove::Left, "Ar"},
+        {"H", TGridMove::Down, "Be"},
+        {"Be", TGridMove::Up, "H"},
+        {"H", TGridMove::Up, "H"},
+        {"Fr", TGridMove::Down, "Fr"},
+        {"Ag", TGridMove::Up, "Cu"},
+        {"Mt", TGridMove::Up, "Ir"},
+        {"Ne", TGridMove::Down, ")"},
+        {"He", TGridMove::Down, "Ne"},
+        {"Fr", TGridMove::Left, "No Reaction"},
+        {"No Reaction", TGridMove::Right, "Fr"},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(grid.Move(IdOf(c.From), c.Move, enabled), IdOf(c.To)) << c.From << " " << int(c.Move);
