@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <string>
 
 namespace {
@@ -226,6 +227,12 @@ TPairResult ActiveMetal(const TMetal& metal, const TUnit& unit, const TUnit& oth
     return IsAnion(other) && StrongAcidOf(IonOf(other.Species)) ? None : Uncovered;
 }
 
+// Whether the moles stated of two units are not in the ratio a reaction takes them in (perA of a
+// to perB of b): one of them is then in excess.
+bool MolesDisagree(const TUnit& a, long long perA, const TUnit& b, long long perB) {
+    return a.Moles > 0 && b.Moles > 0 && a.Moles * perB != b.Moles * perA;
+}
+
 // A metal displacing the ions of those below it in the activity series.
 std::optional<TPairResult> MetalDisplacement(const TUnit& a, const TUnit& b, bool oxidizingAcid) {
     if (a.Kind != TUnitKind::Metal)
@@ -279,7 +286,7 @@ std::optional<TPairResult> HalogenDisplacement(const TUnit& a, const TUnit& b, b
     if (halogen > other)
         return None;
     // An excess of halogen oxidises further; an excess of halide takes up the halogen formed.
-    if (a.Excess || b.Excess)
+    if (a.Excess || b.Excess || MolesDisagree(a, 1, b, 2))
         return Uncovered;
     return TPairResult{TOutcome::Reaction,
                        {SpeciesOf(halogen->Halide), {std::string(other->Element), 0}},
@@ -299,8 +306,11 @@ std::optional<TPairResult> Precipitation(const TUnit& cation, const TUnit& anion
     case TSolubility::Insoluble:
         break;
     }
-    // An excess of a reagent may take the precipitate up again as a complex ion.
-    if (cation.Excess || anion.Excess)
+    // An excess of a reagent, named or in the moles stated, may take the precipitate up again as
+    // a complex ion (Zn(OH)4^2- from Zn^2+ and four OH-).
+    const TIon c = IonOf(cation.Species), a = IonOf(anion.Species);
+    const int g = std::gcd(c.Charge, -a.Charge);
+    if (cation.Excess || anion.Excess || MolesDisagree(cation, -a.Charge / g, anion, c.Charge / g))
         return Uncovered;
     if (anion.Partner == TIon{"NH4", 1} &&
         !PrecipitatesWithAmmonium(IonOf(cation.Species), IonOf(anion.Species)))

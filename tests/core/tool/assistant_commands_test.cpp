@@ -246,7 +246,7 @@ TEST_F(AssistantCommandsTest, SuggestRefusesAQuestionItCannotTakeAsWritten) {
                   "Kem Tutor cannot suggest an answer for this question.\nkemtutor-rxn: " + c.Fault + "\n")
             << shown;
     }
-    for (const std::string& question : {std::string("2AgNO3(aq) + 99 NaCl(aq) ->"), longest}) {
+    for (const std::string& question : {std::string("99AgNO3(aq) + 99 NaCl(aq) ->"), longest}) {
         TToolRun run = Run("suggest '" + question + "'");
         EXPECT_EQ(run.Exit, 0) << question;
         EXPECT_EQ(run.Out, "Ag+ + Cl- -> AgCl\n") << question;
