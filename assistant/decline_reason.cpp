@@ -88,6 +88,8 @@ std::string PairReason(const TUnit& a, const TUnit& b, const std::vector<TQuesti
         return std::string(AmountsReason);
     case TAmountsFault::Mixture:
         return std::string(MixtureReason);
+    case TAmountsFault::Disagree:
+        return std::string(DisagreeReason);
     case TAmountsFault::None:
         break;
     }

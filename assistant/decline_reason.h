@@ -24,6 +24,8 @@ inline constexpr std::string_view ColourReason =
 inline constexpr std::string_view AmountsReason = "the amounts decide the products: say which is in excess";
 inline constexpr std::string_view MixtureReason =
     "the amounts given make a mixture of products: beyond the assistant";
+inline constexpr std::string_view DisagreeReason =
+    "the moles given and the excess named disagree: say the amounts one way";
 
 // A question the reader does not read: a coefficient it cannot take, a state it does not know, a
 // question in words or without an arrow, or one not written as reactants with their states.

@@ -139,6 +139,8 @@ struct TStepwise {
     bool ToBase = false; // protons taken away by hydroxide
     int Room = 0;        // the most that can pass
     std::optional<int> Steps;
+    // An excess named that the moles stated do not bear out: "H3PO4 + 2 NaOH (NaOH in excess)".
+    bool Disagree = false;
 };
 
 // The protons that pass to or from each unit by the moles stated: all there is room for where the
@@ -167,13 +169,20 @@ std::optional<TStepwise> Stepwise(const TUnit& unit, const TUnit& partner) {
         return std::nullopt;
     // An acid poured on a carbonate, sulfite or sulfide, amounts unsaid, sets the gas free: the
     // answer general chemistry gives.
-    const bool unsaid = !partner.Excess && !unit.Excess && (partner.Moles == 0 || unit.Moles == 0);
+    const bool stated = partner.Moles > 0 && unit.Moles > 0;
+    const bool unsaid = !partner.Excess && !unit.Excess && !stated;
+    const std::optional<int> byMoles =
+        stated ? StepsByMoles(partner.Moles, unit.Moles, s.Room) : std::optional<int>();
     if (partner.Excess || (unsaid && !toBase && AcceptorOf(unit)->Kind == TAcceptorKind::Gas))
         s.Steps = s.Room;
     else if (unit.Excess)
         s.Steps = 1;
-    else if (!unsaid)
-        s.Steps = StepsByMoles(partner.Moles, unit.Moles, s.Room);
+    else
+        s.Steps = byMoles;
+    if (stated && s.Steps != byMoles) {
+        s.Steps = std::nullopt;
+        s.Disagree = true;
+    }
     return s;
 }
 
@@ -396,7 +405,9 @@ bool Holds(const TUnit& unit, const TIon& species) {
 TAmountsFault AmountsFault(const TUnit& a, const TUnit& b) {
     for (auto [x, y] : {std::pair{&a, &b}, std::pair{&b, &a}})
         if (std::optional<TStepwise> s = Stepwise(*x, *y); s && !s->Steps)
-            return x->Moles > 0 ? TAmountsFault::Mixture : TAmountsFault::Unsaid;
+            return s->Disagree    ? TAmountsFault::Disagree
+                   : x->Moles > 0 ? TAmountsFault::Mixture
+                                  : TAmountsFault::Unsaid;
     return TAmountsFault::None;
 }
 

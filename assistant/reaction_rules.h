@@ -66,7 +66,7 @@ const TConjugatePair* PairWithBase(std::span<const TConjugatePair> table, const 
 // Where a strong acid or base meets an acid that gives up its protons one at a time (H3PO4, CO2,
 // CO3^2-): whether the question leaves unsaid the amounts that decide how many pass, or states
 // amounts that give a mixture of its forms.
-enum class TAmountsFault { None, Unsaid, Mixture };
+enum class TAmountsFault { None, Unsaid, Mixture, Disagree };
 TAmountsFault AmountsFault(const TUnit& a, const TUnit& b);
 // A gas that is an acid less water: CO2, SO2, SO3.
 bool IsAnhydride(const TUnit& unit);

@@ -35,6 +35,8 @@ TEST(DeclineReasonTest, EachClassOfDeclineGivesItsReason) {
          "an oxidising and a reducing species meet: a redox reaction beyond single displacement"},
         {"H3PO4(aq) + NaOH(aq) ->", "the amounts decide the products: say which is in excess"},
         {"2 H3PO4(aq) + 3 NaOH(aq) ->", "the amounts given make a mixture of products: beyond the assistant"},
+        {"H3PO4(aq) + 2 NaOH(aq) -> (NaOH in excess)",
+         "the moles given and the excess named disagree: say the amounts one way"},
         {"(NH4)3PO4(aq) + HCl(aq) -> (equal moles)",
          "what (NH4)3PO4 and HCl do together is beyond the assistant's tables"},
         // Oxalate takes protons as the amounts go, but it meets no acid here.
