@@ -97,22 +97,28 @@ std::string TicksText(const TTicks& ticks) {
     return text;
 }
 
-TTicksRead ReadTickFile(const std::string& path) {
-    TTicksRead read;
+namespace {
+
+// The file's text, empty when it is missing; false with the reason when it cannot be read.
+bool ReadTickText(const std::string& path, std::string& text, std::string& reason) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error == std::errc::no_such_file_or_directory)
-        return read;
-    std::string text;
-    std::string reason;
-    if (!error && size > MaxTickFileSize)
+        return true;
+    if (!error && size > MaxTickFileSize) {
         reason = path + " is larger than a ticks file can be";
-    else
-        ReadWholeFile(path, text, reason);
-    if (!reason.empty()) {
-        read.Unreadable = reason;
-        return read;
+        return false;
     }
+    return ReadWholeFile(path, text, reason);
+}
+
+} // namespace
+
+TTicksRead ReadTickFile(const std::string& path) {
+    TTicksRead read;
+    std::string text;
+    if (!ReadTickText(path, text, read.Unreadable))
+        return read;
     return ParseTicks(text, std::filesystem::path(path).filename().string());
 }
 
@@ -122,9 +128,16 @@ TWriteOutcome UpdateTickFile(const std::string& path, const std::function<void(T
     const TFileLock lock(path);
     if (lock.Status() == TFileLock::TStatus::Busy)
         return {false, TFileLock::BusyReason(path)};
-    TTicksRead now = ReadTickFile(path);
-    if (!now.Unreadable.empty())
-        return {false, now.Unreadable + "; it is not written over"};
+    std::string text;
+    std::string reason;
+    if (!ReadTickText(path, text, reason))
+        return {false, reason + "; it is not written over"};
+    // A file as the caller last had it, the usual case, is not read line by line again.
+    TTicksRead now;
+    if (text == TicksText(ticks))
+        now.Ticks = ticks;
+    else if (!text.empty())
+        now = ParseTicks(text, std::filesystem::path(path).filename().string());
     if (!now.Faults.empty())
         if (TWriteOutcome outcome = KeepDamagedFile(path, kept); !outcome.Sound)
             return outcome;

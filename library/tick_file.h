@@ -70,8 +70,9 @@ TTicksRead ReadTickFile(const std::string& path);
 
 // Makes change on the ticks the file at path holds now and replaces it durably with the result,
 // which ticks is given, all under the file's lock (TFileLock): what another copy of the program
-// wrote since this one last read it, such as a set it saved, is kept. A damaged file is first kept
-// as kemtutor.ticks.damaged (or -2 and on), named in kept, so that the lines left out are not lost
-// with it; one that cannot be read is never written over: the update fails with the reason.
+// wrote since this one last read it, such as a set it saved, is kept. ticks comes in as the caller
+// last read or wrote the file; a file that still holds just that is not parsed again. A damaged file is first
+// kept as kemtutor.ticks.damaged (or -2 and on), named in kept, so that the lines left out are not lost with
+// it; one that cannot be read is never written over: the update fails with the reason.
 TWriteOutcome UpdateTickFile(const std::string& path, const std::function<void(TTicks&)>& change,
                              TTicks& ticks, std::string& kept);
