@@ -344,6 +344,36 @@ std::vector<platform::THelpViewer*> ShownHelp() {
     return shown;
 }
 
+// F1 in each dialog of the ticks opens the help at the part about it.
+TEST(Frame, F1InTheDialogsOfTheTicksOpensTheirPartOfTheHelp) {
+    TWorkingFolder folder;
+    WriteLibrary(2);
+    std::filesystem::copy_file(KEM_DATA_DIR "/kemtutor.html", "kemtutor.html");
+    const std::string html = ReadFileText("kemtutor.html");
+    TTestHooks hooks;
+    TFrame frame(nullptr, "Writing Kem Tutor Equations");
+    frame.Command(CM_EDITREACTIONS);
+    frame.ReactWindow->Editor.SetTicked(0, true);
+    const struct {
+        int Command;
+        const char* Section;
+    } cases[] = {{CM_QUIZTICKED, "quizticked"}, {CM_SAVETICKEDSET, "ticksets"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Section);
+        hooks.ExpectDialog([&c](QDialog& d) {
+            QTest::keyClick(&d, Qt::Key_F1);
+            const std::vector<platform::THelpViewer*> shown = ShownHelp();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0]->Page().fragment(), c.Section);
+            platform::Click(d, IDCANCEL);
+        });
+        frame.Command(c.Command);
+        EXPECT_NE(html.find(std::string("id=\"") + c.Section + "\""), std::string::npos);
+    }
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+    frame.close();
+}
+
 TEST(Frame, ClosingTheFrameClosesTheHelpItOpened) {
     TWorkingFolder folder;
     WriteLibrary(1);
