@@ -231,7 +231,10 @@ TPairResult ActiveMetal(const TMetal& metal, const TUnit& unit, const TUnit& oth
         return {TOutcome::Reaction,
                 {SpeciesOf(metal.Ion), SpeciesOf(Water.Base), hydrogen},
                 TStepKind::Displacement};
-    if (IsHydrogenIon(other) && !oxidizingAcid && !unit.Excess)
+    // The acid is short where the metal is named in excess or the moles stated say so.
+    const bool acidShort =
+        unit.Excess || (unit.Moles > 0 && other.Moles > 0 && other.Moles < metal.Ion.Charge * unit.Moles);
+    if (IsHydrogenIon(other) && !oxidizingAcid && !acidShort)
         return {TOutcome::Reaction, {SpeciesOf(metal.Ion), hydrogen}, TStepKind::Displacement};
     return IsAnion(other) && StrongAcidOf(IonOf(other.Species)) ? None : Uncovered;
 }
@@ -266,10 +269,13 @@ std::optional<TPairResult> MetalDisplacement(const TUnit& a, const TUnit& b, boo
     if (other->Potential - metal->Potential < DisplacementVolts || !other->Deposits)
         return Uncovered;
     // The displaced ion may oxidise the metal's ion further: the metal left over takes the higher
-    // ion back, but not where the solution is in excess, nor where the displaced ion and the
+    // ion back, but not where the solution is in excess (named, or more of the ion than the metal
+    // takes to its lower ion by the moles stated: Sn + 4 Ag+), nor where the displaced ion and the
     // metal's ion come only to an equilibrium (Ag+ and Fe^2+, 0.03 V apart).
+    const bool ionInExcess =
+        b.Excess || (a.Moles > 0 && b.Moles > 0 && b.Moles * other->Ion.Charge > a.Moles * metal->Ion.Charge);
     if (other->Potential > metal->FurtherPotential &&
-        (b.Excess || other->Potential - metal->FurtherPotential < DisplacementVolts))
+        (ionInExcess || other->Potential - metal->FurtherPotential < DisplacementVolts))
         return Uncovered;
     return TPairResult{TOutcome::Reaction,
                        {SpeciesOf(metal->Ion), {std::string(other->Element), 0}},
