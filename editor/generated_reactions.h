@@ -13,7 +13,8 @@
 
 // What "Add Generated Reactions" asks for.
 struct TGenerateChoice {
-    // Types the assistant makes questions for (assistant/generate.h); all of them at first.
+    // Kinds the assistant makes questions of (assistant/generate.h): types, and NoReactionKind;
+    // every type at first, and not the "no reaction" questions.
     std::vector<std::int32_t> Types;
     std::size_t Count = 10;
     // The same seed makes the same questions again.
@@ -34,6 +35,8 @@ inline constexpr const char* SeedFaultText = "A seed is a whole number from 0 to
 // A seed as typed: digits alone, up to 2^64 - 1 (the seeds kemtutor-rxn generate takes).
 std::optional<std::uint64_t> SeedFromText(std::string_view text);
 
+// The kinds the teacher can ask for: the types, then NoReactionKind.
+const std::vector<std::int32_t>& GeneratedKinds();
 // Every type the assistant makes questions for, ten questions, seed 0.
 TGenerateChoice DefaultGenerateChoice();
 

@@ -8,6 +8,7 @@
 #include "platform/qt_dc.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -25,6 +26,8 @@ namespace {
 // Each type's name, its first letter the box's Alt key, with the kind of reaction made for it
 // where the name does not say.
 std::string TypeLabel(std::int32_t type) {
+    if (type == NoReactionKind)
+        return "&No reaction (every ion stays in solution)";
     std::string label = "&" + std::string(ReactionTypeNames[static_cast<std::size_t>(type)]);
     if (type == rtRedox)
         label += " (single displacement)";
@@ -36,13 +39,13 @@ std::string TypeLabel(std::int32_t type) {
 constexpr int TypeTop = 20;
 constexpr int TypeStep = 13;
 // The top of the count's line, below the types' box.
-const int FieldsTop = TypeTop + TypeStep * static_cast<int>(GeneratedTypes().size()) + 10;
+const int FieldsTop = TypeTop + TypeStep * static_cast<int>(GeneratedKinds().size()) + 10;
 
 const TDialogTemplate GenerateTemplate = [] {
     // The template's texts are views: the labels live as long as the template.
     static const std::vector<std::string> labels = [] {
         std::vector<std::string> made;
-        for (std::int32_t type : GeneratedTypes())
+        for (std::int32_t type : GeneratedKinds())
             made.push_back(TypeLabel(type));
         return made;
     }();
@@ -55,14 +58,14 @@ const TDialogTemplate GenerateTemplate = [] {
         y + 74,
         "MS Sans Serif",
         8,
-        {{TControlKind::GroupBox, -1, "Make questions of these types:", 10, 6, 180, y - 12}}};
+        {{TControlKind::GroupBox, -1, "Make questions of these kinds:", 10, 6, 180, y - 12}}};
     for (std::size_t i = 0; i < labels.size(); ++i)
-        dialog.Controls.push_back({TControlKind::CheckBox, TGenerateDialog::TypeBoxId(GeneratedTypes()[i]),
+        dialog.Controls.push_back({TControlKind::CheckBox, TGenerateDialog::TypeBoxId(GeneratedKinds()[i]),
                                    labels[i], 24, TypeTop + TypeStep * static_cast<int>(i), 160, 10});
     dialog.Controls.insert(
         dialog.Controls.end(),
         {
-            {TControlKind::Static, TGenerateDialog::CountLabelId, "&Number of questions:", 10, y + 2, 90, 10},
+            {TControlKind::Static, TGenerateDialog::CountLabelId, "Number of &questions:", 10, y + 2, 90, 10},
             {TControlKind::Static, TGenerateDialog::SeedLabelId, "&Seed:", 10, y + 20, 90, 10},
             {TControlKind::Edit, TGenerateDialog::SeedId, "", 104, y + 18, 86, 12, "Seed"},
             {TControlKind::Static, -1, "The same seed makes the same questions again.", 10, y + 36, 180, 10},
@@ -79,11 +82,11 @@ TGenerateDialog::TGenerateDialog(QWidget* parent, TGenerateChoice* choice)
     SetHelpSection("generate");
     QWidget* ok = Control(IDOK);
     const auto anyTicked = [this] {
-        return std::any_of(GeneratedTypes().begin(), GeneratedTypes().end(), [this](std::int32_t type) {
+        return std::any_of(GeneratedKinds().begin(), GeneratedKinds().end(), [this](std::int32_t type) {
             return Control<QCheckBox>(TypeBoxId(type))->isChecked();
         });
     };
-    for (std::int32_t type : GeneratedTypes()) {
+    for (std::int32_t type : GeneratedKinds()) {
         auto* box = Control<QCheckBox>(TypeBoxId(type));
         box->setChecked(std::find(choice->Types.begin(), choice->Types.end(), type) != choice->Types.end());
         connect(box, &QCheckBox::toggled, ok, [ok, anyTicked] { ok->setEnabled(anyTicked()); });
@@ -101,9 +104,9 @@ TGenerateDialog::TGenerateDialog(QWidget* parent, TGenerateChoice* choice)
     seed->setMaxLength(20);
     seed->setText(QString::number(choice->Seed));
     Control<QLabel>(SeedLabelId)->setBuddy(seed);
-    setTabOrder(Control(TypeBoxId(GeneratedTypes().back())), count);
+    setTabOrder(Control(TypeBoxId(GeneratedKinds().back())), count);
     setTabOrder(count, seed);
-    Control(TypeBoxId(GeneratedTypes().front()))->setFocus();
+    Control(TypeBoxId(GeneratedKinds().front()))->setFocus();
     Bind(IDOK, [this] { CmOk(); });
 }
 
@@ -116,11 +119,17 @@ void TGenerateDialog::CmOk() {
         return;
     }
     Choice->Types.clear();
-    for (std::int32_t type : GeneratedTypes())
+    for (std::int32_t type : GeneratedKinds())
         if (Control<QCheckBox>(TypeBoxId(type))->isChecked())
             Choice->Types.push_back(type);
     Choice->Count = static_cast<std::size_t>(Control<QSpinBox>(CountId)->value());
     Choice->Seed = *seed;
+    // Each kind's questions are made when first asked for, which takes a second or so: the dialog
+    // stays up under a wait cursor meanwhile, rather than a window that does not answer.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    for (std::int32_t kind : Choice->Types)
+        (void)GeneratedPool(kind);
+    QGuiApplication::restoreOverrideCursor();
     EndDialog(IDOK);
 }
 

@@ -19,8 +19,8 @@ public:
     // while no type is ticked, and a seed that is no number is refused with a message.
     TGenerateDialog(QWidget* parent, TGenerateChoice* choice);
 
-    // The box of each type questions are made for, by type code.
-    static constexpr int TypeBoxId(std::int32_t type) { return 101 + type; }
+    // The box of each kind questions are made of, by its code (NoReactionKind's is 100).
+    static constexpr int TypeBoxId(std::int32_t kind) { return 101 + kind; }
     static constexpr int CountId = 110;
     static constexpr int SeedId = 111;
     static constexpr int CountLabelId = 112;

@@ -73,6 +73,21 @@ TEST(AddGenerated, AddsTheTickedQuestionsEachUnderItsTypeInOneSaveAndKeepsTheTic
     EXPECT_THAT(dialogs.Log, ElementsAre("generate 0 2 4 count 8 seed 12"));
 }
 
+TEST(AddGenerated, ANoReactionQuestionIsAddedWithItsReactantsAndNoReactionAsItsAnswer) {
+    TReactionEditor editor(Library({}));
+    TScriptedEditorDialogs dialogs;
+    dialogs.GenerateChoices = {Choice({NoReactionKind}, 2, 1)};
+    dialogs.Unticked = {std::vector<std::size_t>{}};
+    editor.CmAddGenerated(dialogs, 0);
+    EXPECT_TRUE(dialogs.Done());
+    ASSERT_EQ(editor.Reactions.size(), 2u);
+    for (const auto& record : editor.Reactions) {
+        EXPECT_TRUE(IsNoReaction(*record)) << record->Question;
+        EXPECT_EQ(record->Type, rtPrecipitation);
+        EXPECT_NE(record->Reactants[1].Formula[0], '\0');
+    }
+}
+
 TEST(AddGenerated, AQuestionTheLibraryHasIsLeftOutAndCounted) {
     const TGenerateChoice choice = Choice({rtAcidBase}, 5, 3);
     const std::vector<TGeneratedQuestion> made = GenerateQuestions(choice.Types, choice.Count, choice.Seed);

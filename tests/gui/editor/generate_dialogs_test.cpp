@@ -60,6 +60,9 @@ TEST(AddGeneratedReactions, TheTeacherChoosesTypesCountAndSeedThenUnticksAndTheR
         EXPECT_EQ(d.windowTitle(), "Add Generated Reactions");
         for (std::int32_t type : GeneratedTypes())
             EXPECT_TRUE(ControlOf<QCheckBox>(d, TGenerateDialog::TypeBoxId(type))->isChecked()) << type;
+        auto* none = ControlOf<QCheckBox>(d, TGenerateDialog::TypeBoxId(NoReactionKind));
+        EXPECT_FALSE(none->isChecked());
+        EXPECT_EQ(none->text(), "&No reaction (every ion stays in solution)");
         EXPECT_EQ(ControlOf<QCheckBox>(d, TGenerateDialog::TypeBoxId(rtRedox))->text(),
                   "&Redox (single displacement)");
         EXPECT_EQ(ControlOf<QSpinBox>(d, TGenerateDialog::CountId)->value(), 10);
@@ -121,7 +124,7 @@ TEST(AddGeneratedReactions, OkWantsATypeAndASeedThatIsANumberAndTheBoxesTickAllO
     TTestHooks hooks;
     hooks.ExpectDialog([](QDialog& d) {
         QWidget* ok = ControlOf(d, IDOK);
-        for (std::int32_t type : GeneratedTypes())
+        for (std::int32_t type : GeneratedKinds())
             ControlOf<QCheckBox>(d, TGenerateDialog::TypeBoxId(type))->setChecked(false);
         EXPECT_FALSE(ok->isEnabled());
         ControlOf<QCheckBox>(d, TGenerateDialog::TypeBoxId(rtAcidBase))->setChecked(true);
