@@ -247,11 +247,13 @@ std::uint64_t Below(std::mt19937_64& generator, std::uint64_t bound) { return ge
 
 } // namespace
 
-std::span<const std::int32_t> GeneratedTypes() {
-    static constexpr std::array<std::int32_t, 4> types = {rtPrecipitation, rtAcidBase, rtRedox,
-                                                          rtMiscellaneous};
-    return types;
+std::span<const std::int32_t> GeneratedKinds() {
+    static constexpr std::array<std::int32_t, 5> kinds = {rtPrecipitation, rtAcidBase, rtRedox,
+                                                          rtMiscellaneous, NoReactionKind};
+    return kinds;
 }
+
+std::span<const std::int32_t> GeneratedTypes() { return GeneratedKinds().first(GeneratedKinds().size() - 1); }
 
 const std::vector<TGeneratedQuestion>& GeneratedPool(std::int32_t kind) {
     static const std::vector<TGeneratedQuestion> none;

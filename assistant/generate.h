@@ -32,6 +32,10 @@ std::span<const std::int32_t> GeneratedTypes();
 // file a pair of salts that gives no precipitate.
 inline constexpr std::int32_t NoReactionKind = -1;
 
+// Every kind questions are made of, as a teacher or a student chooses them: the types, then
+// NoReactionKind.
+std::span<const std::int32_t> GeneratedKinds();
+
 // Every question made of the kind (a type, or NoReactionKind), each once, in a fixed order; empty
 // for a kind not made.
 const std::vector<TGeneratedQuestion>& GeneratedPool(std::int32_t kind);

@@ -13,15 +13,6 @@ std::optional<std::uint64_t> SeedFromText(std::string_view text) {
     return seed;
 }
 
-const std::vector<std::int32_t>& GeneratedKinds() {
-    static const std::vector<std::int32_t> kinds = [] {
-        std::vector<std::int32_t> made(GeneratedTypes().begin(), GeneratedTypes().end());
-        made.push_back(NoReactionKind);
-        return made;
-    }();
-    return kinds;
-}
-
 TGenerateChoice DefaultGenerateChoice() {
     TGenerateChoice choice;
     choice.Types.assign(GeneratedTypes().begin(), GeneratedTypes().end());

@@ -35,8 +35,6 @@ inline constexpr const char* SeedFaultText = "A seed is a whole number from 0 to
 // A seed as typed: digits alone, up to 2^64 - 1 (the seeds kemtutor-rxn generate takes).
 std::optional<std::uint64_t> SeedFromText(std::string_view text);
 
-// The kinds the teacher can ask for: the types, then NoReactionKind.
-const std::vector<std::int32_t>& GeneratedKinds();
 // Every type the assistant makes questions for, ten questions, seed 0.
 TGenerateChoice DefaultGenerateChoice();
 

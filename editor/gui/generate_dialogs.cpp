@@ -3,6 +3,7 @@
 #include "assistant/generate.h"
 #include "chem/spoken.h"
 #include "editor/list_layout.h"
+#include "library/gui/type_dialog.h"
 #include "platform/formula_style.h"
 #include "platform/message_box.h"
 #include "platform/qt_dc.h"
@@ -27,8 +28,8 @@ namespace {
 // where the name does not say.
 std::string TypeLabel(std::int32_t type) {
     if (type == NoReactionKind)
-        return "&No reaction (every ion stays in solution)";
-    std::string label = "&" + std::string(ReactionTypeNames[static_cast<std::size_t>(type)]);
+        return "N&o Reaction (every ion stays in solution)";
+    std::string label(TypeButtonLabel(type));
     if (type == rtRedox)
         label += " (single displacement)";
     else if (type == rtMiscellaneous)
@@ -41,7 +42,7 @@ constexpr int TypeStep = 13;
 // The top of the count's line, below the types' box.
 const int FieldsTop = TypeTop + TypeStep * static_cast<int>(GeneratedKinds().size()) + 10;
 
-const TDialogTemplate GenerateTemplate = [] {
+TDialogTemplate MakeGenerateTemplate() {
     // The template's texts are views: the labels live as long as the template.
     static const std::vector<std::string> labels = [] {
         std::vector<std::string> made;
@@ -73,12 +74,18 @@ const TDialogTemplate GenerateTemplate = [] {
             {TControlKind::PushButton, IDCANCEL, "Cancel", 120, y + 50, 50, 16},
         });
     return dialog;
-}();
+}
+
+// Made at the first dialog, after the type labels it takes.
+const TDialogTemplate& GenerateTemplate() {
+    static const TDialogTemplate dialog = MakeGenerateTemplate();
+    return dialog;
+}
 
 } // namespace
 
 TGenerateDialog::TGenerateDialog(QWidget* parent, TGenerateChoice* choice)
-    : TDialog(parent, GenerateTemplate), Choice(choice) {
+    : TDialog(parent, GenerateTemplate()), Choice(choice) {
     SetHelpSection("generate");
     QWidget* ok = Control(IDOK);
     const auto anyTicked = [this] {

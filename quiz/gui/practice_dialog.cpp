@@ -16,17 +16,10 @@ constexpr std::array<int, 6> Counts = {5, 10, 20, 30, 50, 0};
 
 constexpr int KindRow = 13;
 
-// The kinds of question offered, in the order of their boxes.
-std::vector<std::int32_t> Kinds() {
-    std::vector<std::int32_t> kinds(GeneratedTypes().begin(), GeneratedTypes().end());
-    kinds.push_back(NoReactionKind);
-    return kinds;
-}
-
 // A check box per kind of question the assistant makes, in a box under the name; the count, the
 // balanced choice and the buttons below it.
 TDialogTemplate MakePracticeTemplate() {
-    const int kinds = static_cast<int>(Kinds().size());
+    const int kinds = static_cast<int>(GeneratedKinds().size());
     const int below = 42 + kinds * KindRow; // the box's foot, under its last check box
     TDialogTemplate practice = {
         "Practice",
@@ -50,7 +43,7 @@ TDialogTemplate MakePracticeTemplate() {
             {TControlKind::PushButton, IDCANCEL, "Cancel", 100, below + 36, 50, 16},
         }};
     int y = 38;
-    for (const std::int32_t kind : Kinds()) {
+    for (const std::int32_t kind : GeneratedKinds()) {
         practice.Controls.push_back({TControlKind::CheckBox, TPracticeDialog::KindButtonId(kind),
                                      kind == NoReactionKind ? "N&o Reaction" : TypeButtonLabel(kind), 24, y,
                                      120, 10});
@@ -74,7 +67,7 @@ TPracticeDialog::TPracticeDialog(QWidget* parent, TPracticeChoice* practice, TQu
     name->setText(QString::fromStdString(Quiz->Name));
     name->setMaxLength(TTypeDialog::MaxNameLength);
     Control<QLabel>(NameLabelId)->setBuddy(name);
-    for (const std::int32_t kind : Kinds())
+    for (const std::int32_t kind : GeneratedKinds())
         Control<QAbstractButton>(KindButtonId(kind))
             ->setChecked(std::count(Practice->Types.begin(), Practice->Types.end(), kind) > 0);
     auto* count = Control<QComboBox>(CountId);
@@ -88,7 +81,7 @@ TPracticeDialog::TPracticeDialog(QWidget* parent, TPracticeChoice* practice, TQu
 
 void TPracticeDialog::CmOk() {
     Practice->Types.clear();
-    for (const std::int32_t kind : Kinds())
+    for (const std::int32_t kind : GeneratedKinds())
         if (Control<QAbstractButton>(KindButtonId(kind))->isChecked())
             Practice->Types.push_back(kind);
     Practice->Count = static_cast<std::size_t>(Control<QComboBox>(CountId)->currentData().toInt());

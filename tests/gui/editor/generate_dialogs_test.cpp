@@ -62,7 +62,7 @@ TEST(AddGeneratedReactions, TheTeacherChoosesTypesCountAndSeedThenUnticksAndTheR
             EXPECT_TRUE(ControlOf<QCheckBox>(d, TGenerateDialog::TypeBoxId(type))->isChecked()) << type;
         auto* none = ControlOf<QCheckBox>(d, TGenerateDialog::TypeBoxId(NoReactionKind));
         EXPECT_FALSE(none->isChecked());
-        EXPECT_EQ(none->text(), "&No reaction (every ion stays in solution)");
+        EXPECT_EQ(none->text(), "N&o Reaction (every ion stays in solution)");
         EXPECT_EQ(ControlOf<QCheckBox>(d, TGenerateDialog::TypeBoxId(rtRedox))->text(),
                   "&Redox (single displacement)");
         EXPECT_EQ(ControlOf<QSpinBox>(d, TGenerateDialog::CountId)->value(), 10);
