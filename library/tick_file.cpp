@@ -16,8 +16,11 @@ template <class TSets> auto FindSet(TSets& sets, std::string_view name) {
     return std::find_if(sets.begin(), sets.end(), [name](const TTickSet& set) { return set.Name == name; });
 }
 
-std::string Fault(std::string_view fileName, std::size_t line, const std::string& what) {
-    return std::string(fileName) + ":" + std::to_string(line) + ": " + what;
+void AddFault(TTicksRead& read, std::string_view fileName, std::size_t line, const std::string& what) {
+    if (read.Faults.size() < MaxTickFaults)
+        read.Faults.push_back(std::string(fileName) + ":" + std::to_string(line) + ": " + what);
+    else
+        ++read.MoreFaults;
 }
 
 // The keys of the set named, made where there is none yet (a set that comes twice, as only a hand
@@ -70,7 +73,7 @@ TTicksRead ParseTicks(std::string_view text, std::string_view fileName) {
             const std::string_view name = line.substr(1, line.size() - 2);
             keys = SetKeys(read.Ticks, name);
             if (!keys)
-                read.Faults.push_back(Fault(fileName, number, "a set needs a name"));
+                AddFault(read, fileName, number, "a set needs a name");
             continue;
         }
         std::unique_ptr<TReaction> reaction;
@@ -80,7 +83,7 @@ TTicksRead ParseTicks(std::string_view text, std::string_view fileName) {
         if (fault.empty())
             keys->push_back(TickKey(*reaction));
         else
-            read.Faults.push_back(Fault(fileName, number, fault));
+            AddFault(read, fileName, number, fault);
     }
     return read;
 }

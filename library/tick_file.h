@@ -55,12 +55,17 @@ struct TTicksRead {
     TTicks Ticks;
     // Why a file that is there could not be read; empty when it was read or is missing.
     std::string Unreadable;
-    // "kemtutor.ticks:LINE: what is wrong" for each line left out.
+    // "kemtutor.ticks:LINE: what is wrong" for each of the first MaxTickFaults lines left out.
     std::vector<std::string> Faults;
+    // The lines left out past those: a file of junk lines is counted, not kept line by line.
+    std::size_t MoreFaults = 0;
 };
 
+// As many faults as a teacher reads in one box.
+inline constexpr std::size_t MaxTickFaults = 10;
+
 // Reads the text of a ticks file; fileName names it in the faults. What is sound is read, each
-// other line left out with its fault.
+// other line left out with its fault (past MaxTickFaults, only counted).
 TTicksRead ParseTicks(std::string_view text, std::string_view fileName);
 // The header, the ticked reactions, then each set under "[NAME]".
 std::string TicksText(const TTicks& ticks);

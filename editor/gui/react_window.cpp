@@ -235,6 +235,13 @@ void TReactWindow::SetTicked(std::size_t row, bool ticked) {
 
 namespace {
 
+// A box's list of lines, the first of them followed by how many more there are.
+QString LinesAndMore(QStringList lines, std::size_t more) {
+    if (more > 0)
+        lines << QString("and %1 more").arg(more);
+    return lines.join('\n');
+}
+
 // The questions of keys, one a line, at most a screenful: the rest are counted.
 QString QuestionsOf(const std::vector<std::string>& keys) {
     constexpr std::size_t Shown = 10;
@@ -244,9 +251,7 @@ QString QuestionsOf(const std::vector<std::string>& keys) {
         ParseLibraryLine(keys[i], reaction);
         lines << (reaction ? QString::fromStdString(TextAsUtf8(reaction->QuestionText())) : QString());
     }
-    if (keys.size() > Shown)
-        lines << QString("and %1 more").arg(keys.size() - Shown);
-    return lines.join('\n');
+    return LinesAndMore(lines, keys.size() - std::min(keys.size(), Shown));
 }
 
 } // namespace
@@ -326,7 +331,7 @@ void TReactWindow::LoadTicks() {
         platform::MessageBox(this,
                              "These lines of the ticks kept beside the library could not be read and were "
                              "left out; the rest were read:\n" +
-                                 faults.join('\n'),
+                                 LinesAndMore(faults, read.MoreFaults),
                              "Warning", MB_OK | MB_ICONEXCLAMATION);
     }
 }

@@ -118,6 +118,20 @@ TEST(TickFile, ADamagedFileGivesWhatIsSoundAndIsKeptBeforeItIsReplaced) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path), {}), 3);
 }
 
+// A file of junk lines, however many, names only the first faults and counts the rest: a 60 MB
+// file of them once took all the memory there was.
+TEST(TickFile, AFileOfJunkLinesNamesTheFirstFaultsAndCountsTheRest) {
+    std::string text = Silver + "\n";
+    for (int i = 0; i < 100'000; ++i)
+        text += "x\n";
+    const TTicksRead read = ParseTicks(text, "kemtutor.ticks");
+    EXPECT_THAT(read.Ticks.Ticked, ElementsAre(Silver));
+    ASSERT_EQ(read.Faults.size(), MaxTickFaults);
+    EXPECT_THAT(read.Faults.front(), testing::StartsWith("kemtutor.ticks:2: "));
+    EXPECT_THAT(read.Faults.back(), testing::StartsWith("kemtutor.ticks:11: "));
+    EXPECT_EQ(read.MoreFaults, 100'000 - MaxTickFaults);
+}
+
 // Something in the file's place that cannot be read is said with its reason and never written over.
 TEST(TickFile, AFileThatCannotBeReadIsNeverWrittenOver) {
     TTempFolder folder;

@@ -789,6 +789,25 @@ TEST(TickSets, ADamagedTicksFileIsReadAsFarAsItIsSoundAndKept) {
     EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
+// A box names at most a screenful of damaged lines, however many the file has.
+TEST(TickSets, ManyDamagedLinesAreNamedAsAScreenfulAndCounted) {
+    TWorkingFolder folder;
+    ASSERT_TRUE(WriteReactionFile(ReactionFileName, Sample()).Sound);
+    std::string junk;
+    for (int i = 0; i < 25; ++i)
+        junk += "[]\n";
+    WriteFileText(TickFileName, junk);
+    TTestHooks hooks;
+    hooks.ExpectMessage(IDOK);
+    TOpened opened;
+    ASSERT_EQ(hooks.Messages().size(), 1u);
+    const QStringList lines = QString::fromStdString(hooks.Messages()[0].Text).split('\n');
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[10], "kemtutor.ticks:10: a set needs a name");
+    EXPECT_EQ(lines[11], "and 15 more");
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
+}
+
 // Ticks that cannot be kept are told once as the list opens and once as a click first fails, not
 // at every click after it; a set that cannot be saved is told again.
 TEST(TickSets, TicksThatCannotBeKeptAreToldOnceAndASetNotSavedAgain) {
