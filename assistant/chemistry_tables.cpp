@@ -219,7 +219,7 @@ constexpr TConjugatePair PolyproticTable[] = {
 constexpr TProtonLadder ProtonLadderTable[] = {
     {{{"H3PO4", 0}, H2PO4, HPO4, PO4}, ""}, {{{"H2CO3", 0}, HCO3, CO3, {}}, "CO2"},
     {{{"H2SO3", 0}, HSO3, SO3, {}}, "SO2"}, {{{"H2S", 0}, {}, S, {}}, ""},
-    {{{"H2SO4", 0}, {}, SO4, {}}, "SO3"},   {{H2C2O4, HC2O4, C2O4, {}}, "", false},
+    {{{"H2SO4", 0}, {}, SO4, {}}, "SO3"},   {{H2C2O4, HC2O4, C2O4, {}}, "", 1},
 };
 
 // Some sulfides dissolve in acids (FeS, ZnS) and others do not (CuS, HgS, Ag2S): StrongAcidDissolves.

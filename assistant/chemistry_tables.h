@@ -94,9 +94,9 @@ inline constexpr TConjugatePair Water{{"H2O", 0}, {"OH", -1}, 15.7};
 struct TProtonLadder {
     TIon Forms[4];
     std::string_view Anhydride;
-    // Whether the tables follow a strong acid's protons up the ladder: not oxalate's, as the
-    // first step of oxalic acid (pKa 1.23, Ka1 5.9e-2) is nearly strong; those stay uncovered.
-    bool StrongAcidClimbs = true;
+    // The most protons the tables follow a strong acid giving the base: one for oxalate, as the
+    // first step of oxalic acid (pKa 1.23, Ka1 5.9e-2) is nearly strong.
+    int StrongAcidSteps = 3;
 };
 std::span<const TProtonLadder> ProtonLadders();
 

@@ -158,7 +158,7 @@ std::optional<int> StepsByMoles(long long partner, long long unit, int room) {
 std::optional<TStepwise> Stepwise(const TUnit& unit, const TUnit& partner) {
     std::optional<TRung> rung = RungOf(unit);
     const bool toBase = partner.Species == SpeciesOf(Water.Base);
-    if (!rung || (!toBase && (!IsHydrogenIon(partner) || !rung->Ladder->StrongAcidClimbs)))
+    if (!rung || (!toBase && !IsHydrogenIon(partner)))
         return std::nullopt;
     // The hydrogen ion takes up only a base that accepts protons (not sulfate), hydroxide only
     // an acid that gives them.
@@ -199,7 +199,8 @@ std::optional<TPairResult> StepwiseOneWay(const TUnit& unit, const TUnit& partne
     }
     // In a solution of an ammonium salt (NH4)3PO4 the base has taken protons from its own cation
     // already: how far a part of the acid takes it is beyond the tables.
-    if (!s->Steps || (*s->Steps < s->Room && GivesProton(SpeciesOf(unit.Partner))))
+    if (!s->Steps || (*s->Steps < s->Room && GivesProton(SpeciesOf(unit.Partner))) ||
+        (!s->ToBase && *s->Steps > s->Rung.Ladder->StrongAcidSteps))
         return Uncovered;
     const int to = s->ToBase ? s->Rung.Form + *s->Steps : s->Rung.Form - *s->Steps;
     const TIon& form = s->Rung.Ladder->Forms[to];
