@@ -117,7 +117,9 @@ const std::vector<TSolubilityRule>& SolubilityRules() {
         {NO3, Soluble, {}, {}, {}},
         {ClO4, Soluble, {}, {}, {}},
         {ClO3, Soluble, {}, {}, {}},
-        {C2H3O2, Soluble, {}, {}, {Ag, Hg2, Ga, Sc}},
+        // Iron(III) and acetate make the deep red basic acetate complex at once, the test for
+        // acetate in Vogel's "Qualitative Inorganic Analysis": not a plain salt in solution.
+        {C2H3O2, Soluble, {}, {}, {Ag, Hg2, Ga, Sc, Fe3}},
         {Cl, Soluble, {Ag, Hg2}, {}, {Hg, Pb}},
         {Br, Soluble, {Ag, Hg2}, {}, {Hg, Pb}},
         {I, Soluble, {Ag, Pb, Hg2}, {}, {Hg, Cu, Fe3}},
