@@ -8,7 +8,7 @@
 // - Solubility rules and the activity series of metals in aqueous solution: the solubility
 //   guidelines for common ionic compounds in water and the activity series in Brown, LeMay,
 //   Bursten, Murphy, Woodward, "Chemistry: The Central Science", chapter 4 (aqueous reactions).
-//   Where a compound is only slightly soluble or on the border (CaSO4, Ag2SO4, Hg2SO4,
+//   Where a compound is only slightly soluble or on the border (CaSO4, Ag2SO4, Hg2SO4, SnI2,
 //   PbCl2, PbBr2, BaF2, Ca(OH)2, Sr(OH)2, and among the salts of the "always soluble" ions Li2CO3,
 //   Li3PO4, LiF and the perchlorates of K, Rb and Cs), or where what forms is not the plain salt
 //   (Ag2O and HgO for the hydroxides, hydroxide and gas for the carbonates and sulfides of Al,
@@ -122,7 +122,9 @@ const std::vector<TSolubilityRule>& SolubilityRules() {
         {C2H3O2, Soluble, {}, {}, {Ag, Hg2, Ga, Sc, Fe3}},
         {Cl, Soluble, {Ag, Hg2}, {}, {Hg, Pb}},
         {Br, Soluble, {Ag, Hg2}, {}, {Hg, Pb}},
-        {I, Soluble, {Ag, Pb, Hg2}, {}, {Hg, Cu, Fe3}},
+        // SnI2 dissolves to 0.98 g in 100 g of water (the handbook's "Physical Constants of
+        // Inorganic Compounds"), as PbCl2 does.
+        {I, Soluble, {Ag, Pb, Hg2}, {}, {Hg, Cu, Fe3, Sn}},
         {SO4, Soluble, {Ba, Sr, Pb}, {}, {Ca, Ag, Hg2, Hg}},
         {F, Uncovered, {Mg, Ca, Sr, Pb}, {Ag}, {Ba}},
         {CrO4, Uncovered, {Ag, Pb, Ba, Hg2}, {Mg}, {}},
