@@ -64,7 +64,7 @@ std::string ParseOptions(int argc, char** argv, TGenerateOptions& options) {
             options.Types.push_back(*type);
         } else if (option == "--count") {
             if (!ParseNumber(value, options.Count) || options.Count == 0)
-                return "the count " + Quoted(value) + " is not a whole number above 0";
+                return "the count " + Quoted(value) + " is not a whole number from 1 to 2^64 - 1";
         } else if (option == "--seed") {
             std::uint64_t seed = 0;
             if (!ParseNumber(value, seed))

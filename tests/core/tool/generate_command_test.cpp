@@ -83,7 +83,9 @@ TEST_F(GenerateCommandTest, WhatCannotBeMadeIsToldAndNothingIsPrinted) {
         {"generate --type complex-ion", 2,
          "kemtutor-rxn: the type \"complex-ion\" is none of precipitation, acid-base, redox, "
          "miscellaneous, none\n"},
-        {"generate --count 0", 2, "kemtutor-rxn: the count \"0\" is not a whole number above 0\n"},
+        {"generate --count 0", 2, "kemtutor-rxn: the count \"0\" is not a whole number from 1 to 2^64 - 1\n"},
+        {"generate --count 99999999999999999999999", 2,
+         "kemtutor-rxn: the count \"99999999999999999999999\" is not a whole number from 1 to 2^64 - 1\n"},
         {"generate --seed -1", 2, "kemtutor-rxn: the seed \"-1\" is not a whole number from 0 to 2^64 - 1\n"},
         {"generate --count", 2, "kemtutor-rxn: \"--count\" needs a value\n"},
         {"generate --colour red", 2, "kemtutor-rxn: \"--colour\" is none of --type, --count and --seed\n"},
