@@ -118,8 +118,10 @@ const std::vector<TSolubilityRule>& SolubilityRules() {
         {ClO4, Soluble, {}, {}, {}},
         {ClO3, Soluble, {}, {}, {}},
         // Iron(III) and acetate make the deep red basic acetate complex at once, the test for
-        // acetate in Vogel's "Qualitative Inorganic Analysis": not a plain salt in solution.
-        {C2H3O2, Soluble, {}, {}, {Ag, Hg2, Ga, Sc, Fe3}},
+        // acetate in Vogel's "Qualitative Inorganic Analysis": not a plain salt in solution. Tin(II)
+        // and mercury(II) hydrolyse unless acid holds them: acetate's weakly basic solution may
+        // bring down a basic salt or HgO.
+        {C2H3O2, Soluble, {}, {}, {Ag, Hg2, Hg, Sn, Ga, Sc, Fe3}},
         {Cl, Soluble, {Ag, Hg2}, {}, {Hg, Pb}},
         {Br, Soluble, {Ag, Hg2}, {}, {Hg, Pb}},
         // SnI2 dissolves to 0.98 g in 100 g of water (the handbook's "Physical Constants of
