@@ -223,9 +223,12 @@ constexpr TConjugatePair PolyproticTable[] = {
 // base takes the acid from one form to the next in full, one proton a mole. HS- and HSO4- are
 // left out: the tables know none of their salts.
 constexpr TProtonLadder ProtonLadderTable[] = {
-    {{{"H3PO4", 0}, H2PO4, HPO4, PO4}, ""}, {{{"H2CO3", 0}, HCO3, CO3, {}}, "CO2"},
-    {{{"H2SO3", 0}, HSO3, SO3, {}}, "SO2"}, {{{"H2S", 0}, {}, S, {}}, ""},
-    {{{"H2SO4", 0}, {}, SO4, {}}, "SO3"},   {{H2C2O4, HC2O4, C2O4, {}}, "", 1},
+    {{{"H3PO4", 0}, H2PO4, HPO4, PO4}, {2.16, 7.21, 12.35}, ""},
+    {{{"H2CO3", 0}, HCO3, CO3, {}}, {6.35, 10.33, 0}, "CO2"},
+    {{{"H2SO3", 0}, HSO3, SO3, {}}, {1.86, 7.17, 0}, "SO2"},
+    {{{"H2S", 0}, {}, S, {}}, {7.05, 0, 0}, ""},
+    {{{"H2SO4", 0}, {}, SO4, {}}, {0, 1.99, 0}, "SO3"},
+    {{H2C2O4, HC2O4, C2O4, {}}, {1.23, 4.19, 0}, "", 1},
 };
 
 // Some sulfides dissolve in acids (FeS, ZnS) and others do not (CuS, HgS, Ag2S): StrongAcidDissolves.

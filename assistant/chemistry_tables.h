@@ -93,6 +93,8 @@ inline constexpr TConjugatePair Water{{"H2O", 0}, {"OH", -1}, 15.7};
 // HSO4-), and the gas that is the acid less water (CO2 for H2CO3), if any.
 struct TProtonLadder {
     TIon Forms[4];
+    // PKa[k]: of Forms[k] giving a proton up to become Forms[k + 1]; 0 beside a form left out.
+    double PKa[3];
     std::string_view Anhydride;
     // The most protons the tables follow a strong acid giving the base: one for oxalate, as the
     // first step of oxalic acid (pKa 1.23, Ka1 5.9e-2) is nearly strong.

@@ -141,6 +141,8 @@ struct TStepwise {
     std::optional<int> Steps;
     // An excess named that the moles stated do not bear out: "H3PO4 + 2 NaOH (NaOH in excess)".
     bool Disagree = false;
+    // A weak acid giving the protons, where it is one.
+    std::optional<TDonor> Weak;
 };
 
 // The protons that pass to or from each unit by the moles stated: all there is room for where the
@@ -155,22 +157,46 @@ std::optional<int> StepsByMoles(long long partner, long long unit, int room) {
     return std::nullopt;
 }
 
+// Whether a weak acid takes the base on the rung down to the form to in full: each proton it
+// gives is held far more strongly by the form that takes it, or sets the gas free (as AcidBase
+// has it: an acid below GasAcidPKa, stronger than the gas's).
+bool WeakAcidClimbs(const TDonor& weak, const TRung& rung, int to) {
+    for (int form = rung.Form; form > to; --form) {
+        const double pKa = rung.Ladder->PKa[form - 1];
+        const bool gas = form == 1 && !GasProducts(rung.Ladder->Forms[0].Formula).empty();
+        if (pKa - weak.PKa < FullTransferPKaGap && !(gas && weak.PKa < GasAcidPKa && weak.PKa < pKa))
+            return false;
+    }
+    return true;
+}
+
 std::optional<TStepwise> Stepwise(const TUnit& unit, const TUnit& partner) {
     std::optional<TRung> rung = RungOf(unit);
     const bool toBase = partner.Species == SpeciesOf(Water.Base);
-    if (!rung || (!toBase && !IsHydrogenIon(partner)))
+    const bool strongAcid = IsHydrogenIon(partner);
+    // A weak acid of one proton, as a molecule: an ammonium salt of the base, (NH4)3PO4, is
+    // written as its ions, so ammonium is not taken to react with it in full.
+    std::optional<TDonor> weak =
+        toBase || strongAcid || partner.Kind != TUnitKind::Molecule ? std::nullopt : DonorOf(partner);
+    if (weak && weak->Polyprotic)
+        weak.reset();
+    if (!rung || (!toBase && !weak && !strongAcid))
         return std::nullopt;
     // The hydrogen ion takes up only a base that accepts protons (not sulfate), hydroxide only
     // an acid that gives them.
     if (toBase ? !rung->Anhydride && !DonorOf(unit) : !AcceptorOf(unit))
         return std::nullopt;
-    TStepwise s{*rung, toBase, toBase ? LastForm(*rung->Ladder) - rung->Form : rung->Form, std::nullopt};
+    TStepwise s{*rung,        toBase, toBase ? LastForm(*rung->Ladder) - rung->Form : rung->Form,
+                std::nullopt, false,  weak};
     if (s.Room < 2)
         return std::nullopt;
     // An acid poured on a carbonate, sulfite or sulfide, amounts unsaid, sets the gas free: the
     // answer general chemistry gives.
     const bool stated = partner.Moles > 0 && unit.Moles > 0;
     const bool unsaid = !partner.Excess && !unit.Excess && !stated;
+    // A weak acid, amounts unsaid, is AcidBase's.
+    if (weak && unsaid)
+        return std::nullopt;
     const std::optional<int> byMoles =
         stated ? StepsByMoles(partner.Moles, unit.Moles, s.Room) : std::optional<int>();
     if (partner.Excess || (unsaid && !toBase && AcceptorOf(unit)->Kind == TAcceptorKind::Gas))
@@ -188,15 +214,8 @@ std::optional<TStepwise> Stepwise(const TUnit& unit, const TUnit& partner) {
 
 std::optional<TPairResult> StepwiseOneWay(const TUnit& unit, const TUnit& partner) {
     std::optional<TStepwise> s = Stepwise(unit, partner);
-    if (!s) {
-        // A weak acid gives a base of several steps one proton or more as the amounts go, and
-        // which is beyond the tables where they are stated; unsaid, AcidBase answers.
-        std::optional<TRung> rung = RungOf(unit);
-        const bool weakAcid = partner.Kind == TUnitKind::Molecule && DonorOf(partner);
-        if (rung && rung->Form >= 2 && weakAcid && partner.Moles > 0 && !partner.Excess && AcceptorOf(unit))
-            return Uncovered;
+    if (!s)
         return std::nullopt;
-    }
     // In a solution of an ammonium salt (NH4)3PO4 the base has taken protons from its own cation
     // already: how far a part of the acid takes it is beyond the tables.
     if (!s->Steps || (*s->Steps < s->Room && GivesProton(SpeciesOf(unit.Partner))) ||
@@ -204,11 +223,15 @@ std::optional<TPairResult> StepwiseOneWay(const TUnit& unit, const TUnit& partne
         return Uncovered;
     const int to = s->ToBase ? s->Rung.Form + *s->Steps : s->Rung.Form - *s->Steps;
     const TIon& form = s->Rung.Ladder->Forms[to];
-    if (form.Formula.empty())
+    if (form.Formula.empty() || (s->Weak && !WeakAcidClimbs(*s->Weak, s->Rung, to)))
         return Uncovered;
     TPairResult reaction{TOutcome::Reaction, GasProducts(form.Formula), TStepKind::ProtonTransfer};
     if (reaction.Products.empty())
         reaction.Products = {SpeciesOf(form)};
+    // A weak acid leaves its own base.
+    if (s->Weak)
+        reaction.Products.insert(reaction.Products.begin(), s->Weak->Products.begin(),
+                                 s->Weak->Products.end());
     // Each proton hydroxide takes makes water, but for the first that an anhydride takes up.
     if (s->ToBase && !(s->Rung.Anhydride && *s->Steps == 1))
         AppendNew(reaction.Products, {SpeciesOf(Water.Acid)});
