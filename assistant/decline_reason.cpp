@@ -65,6 +65,11 @@ std::string StateReason(const std::string& written, const std::string& formula) 
         return quoted + " is known to the assistant in solution: write it (aq)";
     if (water.Kind == TWaterKind::Insoluble)
         return quoted + " does not dissolve in water: write it (s)";
+    // H2S the tables know only as set free by an acid; CO2 and SO2 also as acidic oxides.
+    if (water.Kind == TWaterKind::Gas &&
+        std::none_of(ProtonLadders().begin(), ProtonLadders().end(),
+                     [&](const TProtonLadder& ladder) { return ladder.Anhydride == formula; }))
+        return quoted + " is known to the assistant only as a gas a reaction sets free, not as a reactant";
     if (water.Kind != TWaterKind::Unknown)
         return quoted + " is known to the assistant in solution: write it (aq)";
     return "the assistant's tables do not say what " + quoted + " is in water";

@@ -28,6 +28,8 @@ TEST(DeclineReasonTest, EachClassOfDeclineGivesItsReason) {
         {"Na(s) + H2O(g) ->", "H2O is known to the assistant as the liquid: write it (l)"},
         {"Cl2(s) + KBr(aq) ->", "Cl2 is known to the assistant dissolved, as a gas or as a liquid, not (s)"},
         {"CaSO4(aq) + NaCl(aq) ->", "the assistant's tables do not say what CaSO4 is in water"},
+        {"H2S(aq) + NaOH(aq) ->",
+         "H2S is known to the assistant only as a gas a reaction sets free, not as a reactant"},
         {"conc HCl(aq) + NaOH(aq) ->", "concentrated reagents are beyond the assistant"},
         {"HCHO2(aq) + NaOH(aq) -> (HCHO2 is acetic acid)",
          "HCHO2 is not known to the assistant as acetic acid"},
