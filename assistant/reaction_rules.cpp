@@ -480,6 +480,12 @@ std::optional<TPairResult> AcidBase(const TUnit& donorUnit, const TUnit& accepto
         return acceptor->Kind == TAcceptorKind::Hydroxide && acceptorUnit.Excess ? reaction : Uncovered;
     if (acceptor->Dibasic && acceptorUnit.Excess)
         return Uncovered;
+    // A basic oxide the acid leaves over, named in excess or by the moles stated (two protons to
+    // an oxide ion), takes up the water to the hydroxide as well.
+    if (acceptorUnit.Kind == TUnitKind::Solid && IsBasicOxide(acceptorUnit.Cation, acceptorUnit.Anion) &&
+        (acceptorUnit.Excess ||
+         (acceptorUnit.Moles > 0 && donorUnit.Moles > 0 && donorUnit.Moles < 2 * acceptorUnit.Moles)))
+        return Uncovered;
     if (donor->Strong)
         return reaction;
     if (acceptor->Kind == TAcceptorKind::Solid && !acceptor->WeakAcidDissolves)
