@@ -67,6 +67,9 @@ TPracticeDialog::TPracticeDialog(QWidget* parent, TPracticeChoice* practice, TQu
     name->setText(QString::fromStdString(Quiz->Name));
     name->setMaxLength(TTypeDialog::MaxNameLength);
     Control<QLabel>(NameLabelId)->setBuddy(name);
+    // The name the last student typed, marked: the next one's typing replaces it.
+    name->setFocus();
+    name->selectAll();
     for (const std::int32_t kind : GeneratedKinds())
         Control<QAbstractButton>(KindButtonId(kind))
             ->setChecked(std::count(Practice->Types.begin(), Practice->Types.end(), kind) > 0);

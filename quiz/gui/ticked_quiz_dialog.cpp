@@ -38,6 +38,9 @@ TTickedQuizDialog::TTickedQuizDialog(QWidget* parent, std::size_t ticked, TQuizC
     name->setText(QString::fromStdString(Choices->Name));
     name->setMaxLength(TTypeDialog::MaxNameLength);
     Control<QLabel>(NameLabelId)->setBuddy(name);
+    // The name the last student typed, marked: the next one's typing replaces it.
+    name->setFocus();
+    name->selectAll();
     Control<QAbstractButton>(*Order == TQuizOrder::Given ? ListOrderId : ShuffledId)->setChecked(true);
     Control<QAbstractButton>(BalancedId)->setChecked(Choices->Balanced);
     Bind(IDOK, [this] { CmOk(); });

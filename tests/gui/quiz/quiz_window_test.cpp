@@ -17,6 +17,7 @@
 #include "platform/test_hooks.h"
 #include "quiz/gui/practice_dialog.h"
 #include "quiz/gui/result_window.h"
+#include "quiz/gui/ticked_quiz_dialog.h"
 #include "resources/commands.h"
 #include "results/results_reader.h"
 #include "tutoring/gui/change_charge_dialog.h"
@@ -691,6 +692,38 @@ TEST(PracticeDialog, OkWritesTheTypesTheCountTheNameAndTheBalancedChoice) {
             EXPECT_EQ(quiz.Name, "Bo B");
             EXPECT_TRUE(quiz.Balanced);
         }
+    }
+}
+
+// The name a student typed last is offered marked, so that the next student's typing replaces it
+// rather than running on from it, in each dialog that asks for a name as it opens there.
+TEST(PracticeDialog, AndTheTickedQuizTypedNameReplacesTheRememberedOne) {
+    TPracticeChoice practice{{rtRedox}, 10};
+    TQuizOrder order = TQuizOrder::Given;
+    struct TCase {
+        std::function<std::unique_ptr<platform::TDialog>(TQuizChoices&)> Make;
+        int NameId;
+    } cases[] = {
+        {[&](TQuizChoices& quiz) { return std::make_unique<TPracticeDialog>(nullptr, &practice, &quiz); },
+         TPracticeDialog::NameId},
+        {[&](TQuizChoices& quiz) { return std::make_unique<TTickedQuizDialog>(nullptr, 3, &quiz, &order); },
+         TTickedQuizDialog::NameId},
+    };
+    for (const TCase& c : cases) {
+        TQuizChoices quiz{"Ana", false};
+        const std::unique_ptr<platform::TDialog> dialog = c.Make(quiz);
+        auto* name = ControlOf<QLineEdit>(*dialog, c.NameId);
+        // As it opens, before a window manager hands it the focus.
+        EXPECT_EQ(dialog->focusWidget(), name);
+        EXPECT_EQ(name->selectedText(), "Ana");
+        TTestHooks hooks;
+        hooks.ExpectDialog([](QDialog& d) {
+            QTest::keyClicks(d.focusWidget(), "Ben");
+            QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        });
+        EXPECT_EQ(dialog->Execute(), IDOK);
+        EXPECT_EQ(quiz.Name, "Ben");
+        EXPECT_THAT(hooks.Problems(), IsEmpty());
     }
 }
 
