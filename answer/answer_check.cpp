@@ -15,7 +15,6 @@ int TAnswerCheck::CheckAnswer() {
     Result.FirstPoints = points;
     Result.FirstAnswer = EquationNotation(Answer);
     if (points < MaxPoints) {
-        Result.Tutored = true;
         // The corrections lead to an equation, never to "no reaction": the student is told why
         // nothing reacts where the assistant knows, and otherwise sees the answer.
         if (Correct.Text.NoReaction) {
@@ -30,8 +29,10 @@ int TAnswerCheck::CheckAnswer() {
         const TEquationText started = Answer.ToText();
         if (noReaction)
             ScoreLive(Correct, Answer, correctText, AnswerText);
-        if (Tutoring)
+        if (Tutoring) {
+            Result.Tutored = true;
             Result.Tutoring = Tutoring->Run(Reaction, Correct, Answer, correctText, AnswerText);
+        }
         if (!Tutoring || !Result.Tutoring.ReachedThree) {
             Answer.NoReaction = noReaction && Answer.ToText() == started;
             return Tutoring ? Result.Tutoring.Points : points;

@@ -42,7 +42,7 @@ enum class TCheckEnd { Three, BelowThree };
 struct TCheckResult {
     TCheckEnd End = TCheckEnd::Three;
     int Points = 0;
-    bool Tutored = false; // the first scoring was below 3 points
+    bool Tutored = false; // the tutoring ran: the first scoring was below 3 and led into corrections
     int FirstPoints = 0;
     // The answer at the first scoring, in the library's text notation.
     std::string FirstAnswer = {};

@@ -17,7 +17,7 @@ struct TTypeTally {
 
 class TQuizSummary {
 public:
-    // A checked question of a type code 0 to 4; tutored when the first check was below 3 points.
+    // A checked question of a type code 0 to 4; tutored when the tutoring ran on it.
     void Add(int type, int points, bool tutored);
     bool Empty() const;
     // A line a type that was asked, in the order of the type codes, under a heading, then in the

@@ -198,6 +198,8 @@ TEST(AnswerCheck, NoReactionIsExplainedOnlyWhereTheAssistantDerivesIt) {
         EXPECT_EQ(result.Points, c.Points) << c.Question << " answered " << c.Answer;
         EXPECT_EQ(check.Messages.Shown, c.Shown) << c.Question << " answered " << c.Answer;
         EXPECT_EQ(!tutoring.AnswerTextSeen.empty(), c.Tutored) << c.Question << " answered " << c.Answer;
+        // What the results record: a box alone is no tutoring.
+        EXPECT_EQ(result.Tutored, c.Tutored) << c.Question << " answered " << c.Answer;
         if (c.Tutored) {
             // The reactants matched; the products are what is left to correct.
             EXPECT_EQ(tutoring.AnswerTextSeen, " ->");
