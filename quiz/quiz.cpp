@@ -109,15 +109,13 @@ bool TQuiz::Run(TQuizDialogs& dialogs, const TRandom& random, TPractice practice
     dialogs.Repaint(); // the old score line is gone
     TQuestionPlace place{0, open ? 0 : Untaken(), 0};
     TQuizResults results(Results, OwnResults);
-    std::string reason;
-    // Told once, as the quiz starts or where writing fails later; the quiz goes on.
-    const auto tell = [&](bool written) {
-        if (!written)
-            dialogs.ShowResultsNotSaved(ResultsNotSavedText(reason));
+    // Told once a file, as the quiz starts or where writing fails later; the quiz goes on.
+    const auto tell = [&dialogs](const std::string& text) {
+        if (!text.empty())
+            dialogs.ShowResultsNotSaved(text);
     };
     if (!AllTaken())
-        tell(results.Start({Name, ResultsTime(std::time(nullptr)), {}, RecordedMode(Mode), practice, {}},
-                           reason));
+        tell(results.Start({Name, ResultsTime(std::time(nullptr)), {}, RecordedMode(Mode), practice, {}}));
     for (;;) {
         if (AllTaken()) {
             dialogs.ShowCompleted();
@@ -144,7 +142,7 @@ bool TQuiz::Run(TQuizDialogs& dialogs, const TRandom& random, TPractice practice
         answered.Seconds = static_cast<int>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - asked)
                 .count());
-        tell(results.Add(answered, reason));
+        tell(results.Add(answered));
         const int points = answered.FinalPoints;
         Summary.Add(reaction.Type, points, answered.Tutored);
         if (points < MaxPoints || answered.Tutored)

@@ -59,7 +59,7 @@ public:
     virtual TQuestionEnd AskQuestion(const TReaction& reaction, const TCorrectEquation& correct,
                                      const TQuestionPlace& place, TEquationText& answerText,
                                      TQuestionRecord& answered) = 0;
-    // "Results cannot be saved: ...", once in a quiz.
+    // "Results cannot be saved: ..." or that the student's own copy cannot be, once each in a quiz.
     virtual void ShowResultsNotSaved(const std::string& text) = 0;
     // The result dialog after a question that earned fewer than 3 points; correctText has the
     // coefficients the question asked for.

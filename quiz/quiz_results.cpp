@@ -9,44 +9,62 @@
 
 #include <unistd.h>
 
+namespace {
+
+// What a results file that cannot be written means to the student.
+std::string ResultsNotSavedText(const std::string& reason) {
+    return "Results cannot be saved: " + reason + ". The quiz goes on without them.";
+}
+
+// The copy is kept only where the results folder cannot be read.
+std::string CopyNotSavedText(const std::string& reason) {
+    return "Your own copy of the results cannot be saved: " + reason +
+           ". They still go to the results folder, which \"Only questions I have missed before\" cannot "
+           "read.";
+}
+
+// The reason a write failed, its file dropped so that it is told once; empty when it was sound.
+std::string Failed(std::optional<TResultsFile>& file, const TWriteOutcome& outcome) {
+    if (outcome.Sound)
+        return {};
+    file.reset();
+    return outcome.Reason;
+}
+
+} // namespace
+
 TQuizResults::TQuizResults(const TResultsFolder& folder, std::filesystem::path own)
     : Folder(folder), Own(std::move(own)) {}
 
-bool TQuizResults::Start(const TQuizRecord& quiz, std::string& reason) {
+std::string TQuizResults::Start(const TQuizRecord& quiz) {
     if (Folder.Path.empty())
-        return true;
+        return {};
     Shared.emplace(quiz);
-    const TWriteOutcome outcome = Shared->Create(Folder.Path, !Folder.Named);
-    if (!outcome.Sound) {
-        Shared.reset();
-        reason = outcome.Reason;
-    }
-    // The copy is the student's own record; where it cannot be made, the quiz has the other.
+    const std::string shared = Failed(Shared, Shared->Create(Folder.Path, !Folder.Named));
+    std::string copy;
     if (!Own.empty() && ::access(Folder.Path.c_str(), R_OK) != 0) {
         std::error_code ignored;
         std::filesystem::create_directories(Own.parent_path(), ignored);
         Copy.emplace(quiz);
-        if (!Copy->Create(Own, true).Sound)
-            Copy.reset();
+        copy = Failed(Copy, Copy->Create(Own, true));
     }
-    return outcome.Sound;
+    return Told(shared, copy);
 }
 
-bool TQuizResults::Add(const TQuestionRecord& question, std::string& reason) {
-    if (Copy)
-        Copy->Add(question);
-    if (!Shared)
-        return true;
-    const TWriteOutcome outcome = Shared->Add(question);
-    if (outcome.Sound)
-        return true;
-    Shared.reset(); // told once; the quiz goes on without it
-    reason = outcome.Reason;
-    return false;
+std::string TQuizResults::Add(const TQuestionRecord& question) {
+    const std::string copy = Copy ? Failed(Copy, Copy->Add(question)) : std::string();
+    const std::string shared = Shared ? Failed(Shared, Shared->Add(question)) : std::string();
+    return Told(shared, copy);
 }
 
-std::string ResultsNotSavedText(const std::string& reason) {
-    return "Results cannot be saved: " + reason + ". The quiz goes on without them.";
+// A results file that fails says all that is lost; the copy's failure alone is told while the
+// results folder still takes the quiz.
+std::string TQuizResults::Told(const std::string& sharedReason, const std::string& copyReason) const {
+    if (!sharedReason.empty())
+        return ResultsNotSavedText(sharedReason);
+    if (!copyReason.empty() && Shared)
+        return CopyNotSavedText(copyReason);
+    return {};
 }
 
 std::filesystem::path ReadableResults(const std::filesystem::path& folder, const std::filesystem::path& own) {

@@ -16,13 +16,15 @@ public:
     // folder with an empty path records nothing; own empty keeps no copy.
     TQuizResults(const TResultsFolder& folder, std::filesystem::path own);
 
-    // Makes the files for quiz; false with the reason when the results folder cannot be written.
-    bool Start(const TQuizRecord& quiz, std::string& reason);
-    // Records a question answered in each file made; false with the reason where the results file
-    // could not be written.
-    bool Add(const TQuestionRecord& question, std::string& reason);
+    // Makes the files for quiz. What to tell the student when a file cannot be written (each file
+    // is told once, and the quiz goes on without it), else empty.
+    std::string Start(const TQuizRecord& quiz);
+    // Records a question answered in each file made; what to tell as Start does.
+    std::string Add(const TQuestionRecord& question);
 
 private:
+    std::string Told(const std::string& sharedReason, const std::string& copyReason) const;
+
     TResultsFolder Folder;
     std::filesystem::path Own;
     std::optional<TResultsFile> Shared;
@@ -36,6 +38,3 @@ std::filesystem::path ReadableResults(const std::filesystem::path& folder, const
 // The questions (their texts) that name missed the last time they answered them in the quizzes of
 // folder: ended below 3 points or needed the tutor. Files that cannot be read are passed over.
 std::set<std::string> MissedQuestions(const std::filesystem::path& folder, const std::string& name);
-
-// "Results cannot be saved: REASON. The quiz goes on without them."
-std::string ResultsNotSavedText(const std::string& reason);

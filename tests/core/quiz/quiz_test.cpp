@@ -12,6 +12,8 @@
 
 #include <cstring>
 #include <deque>
+#include <functional>
+#include <iostream>
 #include <map>
 #include <random>
 #include <set>
@@ -363,28 +365,38 @@ TEST(Quiz, AResultsFolderThatCannotBeWrittenIsToldOnceAndTheQuizGoesOn) {
     EXPECT_TRUE(nothing.NotSaved.empty());
 }
 
+// A quiz of two questions taken by another user, recorded in temp/class (of mode classMode) with
+// the copy in temp/own/results; went, run in that user's process, says whether all went as it should.
+int QuizInClass(const TTempFolder& temp, mode_t classMode,
+                const std::function<bool(const TQuiz&, const TFakeQuizDialogs&)>& went) {
+    std::filesystem::create_directory(temp.Path / "class");
+    std::filesystem::create_directory(temp.Path / "own");
+    ::chmod(temp.Path.c_str(), 0755);
+    ::chmod((temp.Path / "class").c_str(), classMode);
+    ::chown((temp.Path / "own").c_str(), 65534, 65534);
+    return RunAsOtherUser([&] {
+        TQuiz quiz(Library({0, 0}));
+        quiz.Results = {temp.Path / "class", true};
+        quiz.OwnResults = temp.Path / "own" / "results";
+        TFakeQuizDialogs dialogs;
+        dialogs.Choice = {1, 0, 0, 0, 0};
+        quiz.CmStart(dialogs, Seeded(2));
+        return went(quiz, dialogs) ? 0 : 1;
+    });
+}
+
 // In a drop box the student cannot read back, the quiz is also kept in the student's own folder;
 // in a folder they can read, it is not copied.
 TEST(Quiz, AQuizInADropBoxIsCopiedToTheStudentsOwnFolder) {
     for (const bool dropBox : {true, false}) {
         SCOPED_TRACE(dropBox ? "drop box" : "readable folder");
         TTempFolder temp;
-        std::filesystem::create_directory(temp.Path / "class");
-        std::filesystem::create_directory(temp.Path / "own");
-        ::chmod(temp.Path.c_str(), 0755);
-        ::chmod((temp.Path / "class").c_str(), dropBox ? 01733 : 01777);
-        ::chown((temp.Path / "own").c_str(), 65534, 65534);
-        const int code = RunAsOtherUser([&] {
-            TQuiz quiz(Library({0, 0}));
-            quiz.Results = {temp.Path / "class", true};
-            quiz.OwnResults = temp.Path / "own" / "results";
-            TFakeQuizDialogs dialogs;
-            dialogs.Choice = {1, 0, 0, 0, 0};
-            quiz.CmStart(dialogs, Seeded(2));
-            // The questions missed before are read where the student can read them.
-            const bool readsOwn = ReadableResults(quiz.Results.Path, quiz.OwnResults) == quiz.OwnResults;
-            return dialogs.NotSaved.empty() && readsOwn == dropBox ? 0 : 1;
-        });
+        const int code = QuizInClass(
+            temp, dropBox ? 01733 : 01777, [&](const TQuiz& quiz, const TFakeQuizDialogs& dialogs) {
+                // The questions missed before are read where the student can read them.
+                const bool readsOwn = ReadableResults(quiz.Results.Path, quiz.OwnResults) == quiz.OwnResults;
+                return dialogs.NotSaved.empty() && readsOwn == dropBox;
+            });
         ASSERT_EQ(code, 0);
         const std::vector<TQuizRecord> shared = QuizzesIn(temp.Path / "class");
         ASSERT_EQ(shared.size(), 1u);
@@ -397,6 +409,27 @@ TEST(Quiz, AQuizInADropBoxIsCopiedToTheStudentsOwnFolder) {
             EXPECT_FALSE(std::filesystem::exists(temp.Path / "own" / "results"));
         }
     }
+}
+
+// An own copy that cannot be made is told once, with its reason, and the results folder still
+// gets every question.
+TEST(Quiz, AnOwnCopyThatCannotBeWrittenIsToldOnceAndTheResultsFolderKeepsAll) {
+    TTempFolder temp;
+    std::filesystem::create_directory(temp.Path / "own");
+    WriteFileText((temp.Path / "own" / "results").string(), ""); // a file where the folder goes
+    const int code = QuizInClass(temp, 01733, [](const TQuiz& quiz, const TFakeQuizDialogs& dialogs) {
+        const std::vector<std::string> told{
+            "Your own copy of the results cannot be saved: " + quiz.OwnResults.string() +
+            " is not a folder. They still go to the results folder, which \"Only questions I have missed "
+            "before\" cannot read."};
+        for (const std::string& text : dialogs.NotSaved)
+            std::cerr << text << "\n";
+        return dialogs.Asked.size() == 2 && dialogs.NotSaved == told;
+    });
+    ASSERT_EQ(code, 0);
+    const std::vector<TQuizRecord> shared = QuizzesIn(temp.Path / "class");
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0].Questions.size(), 2u);
 }
 
 // "&Practise the Missed" starts a quiz of the questions that ended below 3 or needed the tutor,
