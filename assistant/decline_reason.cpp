@@ -86,6 +86,26 @@ std::string FormulaOf(const TUnit& unit, const std::vector<TQuestionReactant>& r
     return reactants[unit.Reactant].Formula;
 }
 
+// Whether the precipitate's anion, in excess, is one known to take such a solid into a complex ion:
+// a halide or cyanide (AgCl2-, PbI4^2-, HgI4^2-), or hydroxide on an amphoteric metal (Al(OH)4-,
+// Zn(OH)4^2-). An excess of another ion (sulfate on Ba2+) forms none, so the reason says only that
+// an excess is beyond the assistant.
+bool ComplexingExcess(const TUnit& a, const TUnit& b) {
+    const bool aIsAnion = a.Kind == TUnitKind::Ion && a.Species.Charge < 0;
+    const TUnit& anion = aIsAnion ? a : b;
+    const TUnit& other = aIsAnion ? b : a;
+    if (!anion.Excess || anion.Species.Charge >= 0)
+        return false;
+    static constexpr std::array<std::string_view, 4> Complexing = {"Cl", "Br", "I", "CN"};
+    if (std::find(Complexing.begin(), Complexing.end(), anion.Species.Formula) != Complexing.end())
+        return true;
+    static constexpr std::array<std::string_view, 6> Amphoteric = {"Al", "Zn", "Pb", "Sn", "Cr", "Ga"};
+    const std::string_view metal =
+        other.Kind == TUnitKind::Solid ? other.Cation.Formula : std::string_view(other.Species.Formula);
+    return anion.Species.Formula == "OH" &&
+           std::find(Amphoteric.begin(), Amphoteric.end(), metal) != Amphoteric.end();
+}
+
 // Why a pair's outcome is not in the tables.
 std::string PairReason(const TUnit& a, const TUnit& b, const std::vector<TQuestionReactant>& reactants) {
     switch (AmountsFault(a, b)) {
@@ -107,7 +127,7 @@ std::string PairReason(const TUnit& a, const TUnit& b, const std::vector<TQuesti
         const bool onSolid = x->Kind == TUnitKind::Solid && IsAnion(*y) && y->Excess &&
                              SolubilityOf(x->Cation, IonOf(y->Species)) == TSolubility::Insoluble;
         if (onSolid || (insoluble && (x->Excess || y->Excess)))
-            return std::string(ComplexIonReason);
+            return std::string(ComplexingExcess(*x, *y) ? ComplexIonReason : ExcessIonReason);
         // The amounts decide only where a proton passes between the two.
         const bool polyprotic =
             (PairWithAcid(PolyproticAcids(), x->Species) || PairWithBase(PolyproticAcids(), x->Species)) &&

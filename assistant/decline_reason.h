@@ -19,6 +19,8 @@ inline constexpr std::string_view MixedReason =
 inline constexpr std::string_view NotationReason =
     "the answer does not fit the library's notation or cannot be balanced";
 inline constexpr std::string_view ComplexIonReason = "complex ions are beyond the assistant";
+inline constexpr std::string_view ExcessIonReason =
+    "a precipitate with one of its ions in excess is beyond the assistant";
 inline constexpr std::string_view ColourReason =
     "the note's precipitate is not one the assistant derives with that colour";
 inline constexpr std::string_view AmountsReason = "the amounts decide the products: say which is in excess";

@@ -45,6 +45,12 @@ TEST(DeclineReasonTest, EachClassOfDeclineGivesItsReason) {
         {"MgCl2(aq) + Na2C2O4(aq) ->", "what MgCl2 and Na2C2O4 do together is beyond the assistant's tables"},
         {"AgNO3(aq) + excess NaCl(aq) ->", "complex ions are beyond the assistant"},
         {"AgCl(s) + excess KI(aq) ->", "complex ions are beyond the assistant"},
+        {"Zn(NO3)2(aq) + excess NaOH(aq) ->", "complex ions are beyond the assistant"},
+        // Sulfate and barium form no complex: only the excess is beyond the assistant.
+        {"Ba(OH)2(aq) + H2SO4(aq) -> (Ba(OH)2 in excess)",
+         "a precipitate with one of its ions in excess is beyond the assistant"},
+        {"excess AgNO3(aq) + NaCl(aq) ->",
+         "a precipitate with one of its ions in excess is beyond the assistant"},
         {"Cu(s) + CuSO4(aq) ->", "what Cu and CuSO4 do together is beyond the assistant's tables"},
         {"NH4CN(aq) + NaCl(aq) ->", "the ions of NH4CN may react with each other: beyond the assistant"},
         {"NaOH(aq) + NH4HCO3(aq) ->",
