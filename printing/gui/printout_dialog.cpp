@@ -125,6 +125,7 @@ const TDialogTemplate& Template(TPrintoutDialog::TKind kind) {
 
 TPrintoutDialog::TPrintoutDialog(QWidget* parent, TKind kind, TPrintoutChoice* choice)
     : TDialog(parent, Template(kind)), Kind(kind), Choice(choice) {
+    SetHelpSection("printoptions");
     auto* balanced = Control<QCheckBox>(BalancedId);
     balanced->setChecked(choice->Balanced);
     Bind(IDOK, [this] { CmOk(); });

@@ -1,8 +1,10 @@
 // The answer key, the versions and the PDF file, printed or written and read back page by page.
 #include "printing/gui/print_quiz.h"
 
+#include "gui/shown_help.h"
 #include "library/settings.h"
 #include "make_reaction.h"
+#include "platform/help.h"
 #include "printing/gui/my_printer.h"
 #include "printing/gui/printout_dialog.h"
 #include "printing/gui/quiz_print.h"
@@ -12,6 +14,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -174,6 +177,27 @@ TEST_F(PrintoutsTest, TheStepsAreOfferedWhereverAKeyIsPrinted) {
     TPrintoutChoice quiz;
     TPrintoutDialog(&Owner, TPrintoutDialog::Quiz, &quiz).Execute();
     EXPECT_THAT(Hooks.Problems(), IsEmpty());
+}
+
+// F1 in the options of every printout opens the help at the part about them.
+TEST_F(PrintoutsTest, F1InTheOptionsOpensTheirPartOfTheHelp) {
+    std::filesystem::copy_file(KEM_DATA_DIR "/kemtutor.html", "kemtutor.html");
+    EXPECT_THAT(ReadFileText("kemtutor.html"), HasSubstr("id=\"printoptions\""));
+    for (const TPrintoutDialog::TKind kind :
+         {TPrintoutDialog::Quiz, TPrintoutDialog::Key, TPrintoutDialog::Versions, TPrintoutDialog::Pdf}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Hooks.ExpectDialog([](QDialog& dialog) {
+            QTest::keyClick(&dialog, Qt::Key_F1);
+            const std::vector<platform::THelpViewer*> shown = ShownHelp();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0]->Page().fragment(), "printoptions");
+            platform::Click(dialog, IDCANCEL);
+        });
+        TPrintoutChoice choice;
+        TPrintoutDialog(&Owner, kind, &choice).Execute();
+    }
+    EXPECT_THAT(Hooks.Problems(), IsEmpty());
+    platform::WinHelp(nullptr, "kemtutor.hlp", HELP_QUIT);
 }
 
 // Each command's options offer "Balanced equations"; ticked, every quiz page asks for balanced
