@@ -1,6 +1,7 @@
 #include "results/gui/results_window.h"
 
 #include "library/file_access.h"
+#include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "results/results_csv.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -62,11 +64,18 @@ QTableWidgetItem* NumberItem(int number) {
     return item;
 }
 
+// F1 in window opens the help at the part about the results window.
+void HelpOnF1(QWidget* window) {
+    QObject::connect(new QShortcut(Qt::Key_F1, window), &QShortcut::activated, window,
+                     [window] { platform::ShowHelp(window, "resultswindow"); });
+}
+
 } // namespace
 
 TResultsWindow::TResultsWindow(QWidget* parent, std::filesystem::path folder)
     : QDialog(parent, Qt::Window), Folder(std::move(folder)) {
     setWindowTitle("Results");
+    HelpOnF1(this);
     From = DateField(this, "From");
     To = DateField(this, "To");
     auto* fromLabel = new QLabel("&From:", this);
@@ -192,6 +201,7 @@ TStudentResults::TStudentResults(QWidget* parent, const std::string& name,
                                  const std::vector<TQuizRecord>& quizzes, const TDateRange& range)
     : QDialog(parent) {
     setWindowTitle(QString::fromStdString("Results of " + name));
+    HelpOnF1(this);
     Table = MakeTable(this,
                       {"Date", "Question", "First answer", "First check points", "Final points", "Practice"});
     Table->setAccessibleName("Questions");

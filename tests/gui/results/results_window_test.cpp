@@ -1,5 +1,7 @@
 #include "results/gui/results_window.h"
 
+#include "gui/shown_help.h"
+#include "platform/help.h"
 #include "platform/test_hooks.h"
 #include "results/results_csv.h"
 #include "results/results_file.h"
@@ -11,9 +13,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -132,6 +137,32 @@ TEST(ResultsWindow, AStudentsRowOpensTheirQuestionsOnePerLine) {
     EXPECT_THAT(lines,
                 ElementsAre("2027-01-02 AgNO3 + NaCl -> Ag+ + Cl- -> AgCl 3 3",
                             "2027-01-02 HCl + NaOH -> H2O 1 2", "2027-01-05 Zn + CuSO4 -> Zn -> Cu 2 3"));
+}
+
+// F1 in the window, and in a student's questions, opens the help at the part about the window.
+TEST(ResultsWindow, F1OpensItsPartOfTheHelp) {
+    TClassFolder folder;
+    std::filesystem::copy_file(KEM_DATA_DIR "/kemtutor.html", "kemtutor.html");
+    EXPECT_THAT(ReadFileText("kemtutor.html"), testing::HasSubstr("id=\"resultswindow\""));
+    const auto f1 = [](QWidget& window) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_F1);
+        const std::vector<platform::THelpViewer*> shown = ShownHelp();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0]->Page().fragment(), "resultswindow");
+        platform::WinHelp(nullptr, "kemtutor.hlp", HELP_QUIT);
+    };
+    TResultsWindow window(nullptr, folder.Folder);
+    f1(window);
+    platform::TTestHooks hooks;
+    hooks.ExpectDialog([&f1](QDialog& d) {
+        f1(d);
+        d.accept();
+    });
+    window.OpenStudent(0);
+    EXPECT_THAT(hooks.Problems(), IsEmpty());
 }
 
 // Each CSV is written as the core writes it for the dates chosen, to the file the teacher names.
