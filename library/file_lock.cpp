@@ -17,14 +17,18 @@ namespace {
 constexpr auto Wait = std::chrono::seconds(2);
 constexpr auto Poll = std::chrono::milliseconds(10);
 
-// The lock file of target, or, where none can be made (a folder the user may not write), target
-// itself: a save there can only rewrite the file in place, so every writer locks the same file.
+// The lock file of target, or, where none can be made (a folder the user may not write) or
+// something else is in its place (a FIFO, opened without waiting for a writer), target itself: a
+// save there can only rewrite the file in place, so every writer locks the same file.
 int OpenLockFile(const std::filesystem::path& target) {
     const std::filesystem::path lockFile =
         target.parent_path() / ("." + target.filename().string() + ".lock");
-    const int fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0)
+    const int fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
         return fd;
+    if (fd >= 0)
+        ::close(fd);
     return ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 

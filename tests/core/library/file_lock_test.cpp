@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +66,24 @@ TEST(FileLock, IsWaitedForBrieflyAndAKilledHolderLeavesNoLock) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
     ::close(ready[0]);
     ::close(ready[1]);
+}
+
+// Something other than a file in the lock file's place, such as a FIFO, is not waited on: the lock
+// is taken on the file itself at once.
+TEST(FileLock, AFifoInPlaceOfTheLockFileIsNotWaitedOn) {
+    TTempFolder temp;
+    const std::string path = temp.File("kemtutor.ticks");
+    WriteFileText(path, "ticks");
+    ASSERT_EQ(::mkfifo(temp.File(".kemtutor.ticks.lock").c_str(), 0600), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(10); // a lock that waits for a writer of the FIFO ends the child here
+        const TFileLock lock(path);
+        ::_exit(lock.Status() == TFileLock::TStatus::Held ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 } // namespace
